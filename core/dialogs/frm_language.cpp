@@ -1,0 +1,61 @@
+#include "core/dialogs/frm_language.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/dialogs/form_language.h"
+#include "core/globals.h"
+#include "core/language.h"
+#include "platform/app_paths.h"
+#include "platform/main_window_hooks.h"
+
+FrmLanguage::FrmLanguage(QWidget* parent) : QDialog(parent) {
+  setObjectName("FrmLanguage");
+  setModal(true);
+  Label1_ = new QLabel(this);
+  Label1_->setObjectName("Label1");
+  Combo1_ = new QComboBox(this);
+  Combo1_->setObjectName("Combo1");
+  CommandOK_ = new QPushButton(this);
+  CommandOK_->setObjectName("CommandOK");
+  CommandOK_->setDefault(true);
+  CommandCancel_ = new QPushButton(this);
+  CommandCancel_->setObjectName("CommandCancel");
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(CommandOK_);
+  buttons->addWidget(CommandCancel_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Label1_);
+  layout->addWidget(Combo1_);
+  layout->addLayout(buttons);
+  setMinimumWidth(260);
+  connect(CommandOK_, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
+  connect(CommandCancel_, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
+  Form_Load();
+}
+
+void FrmLanguage::Form_Load() {
+  const QString caption = QString::fromStdString(ModFunLang::GetLangText(1503));
+  setWindowTitle(caption);
+  Label1_->setText(caption);
+  ModPubFun::SetOkCancelCaptions(this);
+  Combo1_->clear();
+  Combo1_->addItem(QString::fromStdString(ModFunLang::GetLangText(1501)));
+  Combo1_->addItem(QString::fromStdString(ModFunLang::GetLangText(1502)));
+  Combo1_->setCurrentIndex(ModGlobeV::Language - 1);
+}
+
+void FrmLanguage::CommandOK_Click() {
+  const int chosen = Combo1_->currentIndex() < 0 ? 0 : Combo1_->currentIndex();
+  ModFunLang::SetLanguage(static_cast<Integer>(chosen + 1));
+  if (ModFunEnable::FeatureHelp != 0)
+    ModMain::HelpFile = AppPaths::InProgramDir(ModGlobeV::Language == 2 ? "LRP7140KR_USAC.chm" : "LRP7140KR_USAE.chm");
+  MainWindow::Hooks().Form_ReLoad();
+  accept();
+}
+
+void FrmLanguage::CommandCancel_Click() { reject(); }

@@ -1,0 +1,22 @@
+#pragma once
+// The language dialog: English or Chinese until the program ends (nothing is saved).
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+class FrmLanguage : public QDialog {
+  Q_OBJECT
+ public:
+  explicit FrmLanguage(QWidget* parent = nullptr);
+  void Form_Load();
+  void CommandOK_Click();
+  void CommandCancel_Click();
+
+ private:
+  QLabel* Label1_;
+  QComboBox* Combo1_;
+  QPushButton* CommandOK_;
+  QPushButton* CommandCancel_;
+};

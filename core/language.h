@@ -1,0 +1,57 @@
+#pragma once
+// Language texts: the lookup of text ids in the current language file, the readers of its
+// sections "MSG" and "OPTION", and the built-in two-language message tables.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/records.h"
+
+namespace ModFunLang {
+
+// Two-language table: index 1 English, 2 Chinese (index 0 stays empty).
+using LangTable = std::array<std::string, 3>;
+
+// The current language file (the program's folder followed by ModMain::LanguageIniPath).
+std::string LanguageFilePath();
+
+// Sets ModGlobeV::Language and ModMain::LanguageIniPath ("\language\chinese.ini" for 2, else
+// "\language\english.ini").
+void SetLanguage(Integer language);
+
+// The text of an id in section "OTHER" of the current language file; empty when missing.
+std::string GetLangText(int id);
+// Section "MSG" ("9001", "900C", ...), buffer of 512 characters.
+std::string GetMsgText(std::string_view key);
+// Section "OPTION", buffer of 255 characters.
+std::string GetOptionText(int key);
+
+// Fills the message tables below (all but CloseCaption and HelpCaption).
+void InitMessageTexts();
+// Fills CloseCaption and HelpCaption.
+void InitCommonCaptions();
+
+// Indexed by mode (1 read, 2 write) and by language.
+extern std::array<LangTable, 3> ProgressCaptionText;
+extern LangTable PercentLabelText;
+extern LangTable ReadConfirmText;
+extern LangTable WriteConfirmText;
+extern LangTable ModelWrongText;
+extern LangTable RadioKilledText;
+extern LangTable RadioStunnedText;
+extern LangTable VersionWrongText;
+extern LangTable BandWrongText;
+extern LangTable DataClearedText;
+extern LangTable FileErrorText;
+extern LangTable OverwriteText;
+extern LangTable ModifiedSaveText;
+extern LangTable DataFileText;
+extern LangTable FreqClearedText;
+extern LangTable WarningText;
+extern LangTable CloseCaption;
+extern LangTable HelpCaption;
+
+// The entry of a table in the current language.
+const std::string& Current(const LangTable& table);
+
+}  // namespace ModFunLang

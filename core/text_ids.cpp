@@ -1,0 +1,29 @@
+#include "core/text_ids.h"
+
+namespace {
+
+void AddOther(std::vector<TextIdUse>& v, std::initializer_list<int> ids) {
+  for (int id : ids) v.push_back({"OTHER", std::to_string(id)});
+}
+void AddRange(std::vector<TextIdUse>& v, const char* section, int first, int last) {
+  for (int id = first; id <= last; ++id) v.push_back({section, std::to_string(id)});
+}
+
+std::vector<TextIdUse> Build() {
+  std::vector<TextIdUse> v;
+  // Window font name and size.
+  AddOther(v, {20, 21});
+  // OK / Cancel captions.
+  AddOther(v, {101, 102});
+  // Language dialog.
+  AddOther(v, {1501, 1502, 1503});
+  (void)AddRange;
+  return v;
+}
+
+}  // namespace
+
+const std::vector<TextIdUse>& UsedTextIds() {
+  static const std::vector<TextIdUse> ids = Build();
+  return ids;
+}

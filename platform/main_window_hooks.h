@@ -1,0 +1,19 @@
+#pragma once
+// Calls from the model back into the main window (redraws after the data changed). The main
+// window installs its implementation at start-up; until then, and in tests that need no window,
+// the calls do nothing.
+class MainWindowHooks {
+ public:
+  virtual ~MainWindowHooks() = default;
+  // Redraws the whole channel grid and the window caption from the data.
+  virtual void ReShowListByData() {}
+  // Redraws one row of a grid (grid index, row, column).
+  virtual void ReShowGrid(int gridIndex, int row, int col) {}
+  // Relabels the main window, rebuilds its tree and grid after a language change.
+  virtual void Form_ReLoad() {}
+};
+
+namespace MainWindow {
+void InstallHooks(MainWindowHooks* hooks);
+MainWindowHooks& Hooks();
+}  // namespace MainWindow

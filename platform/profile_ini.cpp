@@ -1,0 +1,174 @@
+#include "platform/profile_ini.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/safe_file.h"
+
+namespace ProfileIni {
+namespace {
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (auto& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\0'))
+    s.remove_suffix(1);
+  return s;
+}
+
+std::vector<std::string> ReadLines(const std::string& path, bool& exists) {
+  std::vector<std::string> lines;
+  std::ifstream in(path, std::ios::binary);
+  exists = static_cast<bool>(in);
+  if (!in) return lines;
+  std::string line;
+  bool first = true;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (first && line.size() >= 3 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
+    first = false;
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// "[name]" gives the section name, otherwise nullopt-like empty with ok=false.
+bool ParseSection(std::string_view line, std::string& name) {
+  std::string_view t = Trim(line);
+  if (t.size() < 2 || t.front() != '[') return false;
+  const auto close = t.find(']');
+  if (close == std::string_view::npos) return false;
+  name = std::string(Trim(t.substr(1, close - 1)));
+  return true;
+}
+
+bool ParseKey(std::string_view line, std::string& key, std::string& value) {
+  std::string_view t = Trim(line);
+  if (t.empty() || t.front() == ';') return false;
+  const auto eq = t.find('=');
+  if (eq == std::string_view::npos) return false;
+  key = std::string(Trim(t.substr(0, eq)));
+  value = std::string(Trim(t.substr(eq + 1)));
+  return !key.empty();
+}
+
+struct Parsed {
+  long long mtime = 0;
+  long long size = -1;
+  // lower-case section -> lower-case key -> value (the first occurrence wins)
+  std::unordered_map<std::string, std::unordered_map<std::string, std::string>> values;
+};
+
+std::map<std::string, Parsed>& Cache() {
+  static std::map<std::string, Parsed> cache;
+  return cache;
+}
+
+const Parsed* Load(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) {
+    Cache().erase(path);
+    return nullptr;
+  }
+  const long long mtime = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+  auto it = Cache().find(path);
+  if (it != Cache().end() && it->second.mtime == mtime && it->second.size == st.st_size) return &it->second;
+  bool exists = false;
+  const auto lines = ReadLines(path, exists);
+  if (!exists) return nullptr;
+  Parsed p;
+  p.mtime = mtime;
+  p.size = st.st_size;
+  std::string section;
+  bool inSection = false;
+  for (const auto& line : lines) {
+    std::string name, key, value;
+    if (ParseSection(line, name)) {
+      section = Lower(name);
+      inSection = true;
+    } else if (inSection && ParseKey(line, key, value)) {
+      p.values[section].emplace(Lower(key), value);
+    }
+  }
+  return &(Cache()[path] = std::move(p));
+}
+
+}  // namespace
+
+std::string ReadString(const std::string& path, std::string_view section, std::string_view key,
+                       std::string_view defaultValue, std::size_t bufferSize) {
+  std::string result(Trim(defaultValue));
+  if (const Parsed* p = Load(path)) {
+    auto s = p->values.find(Lower(section));
+    if (s != p->values.end()) {
+      auto k = s->second.find(Lower(key));
+      if (k != s->second.end()) result = k->second;
+    }
+  }
+  if (bufferSize > 0) {
+    // Cut to the buffer's characters, never inside a UTF-8 sequence.
+    std::size_t chars = 0, i = 0;
+    while (i < result.size() && chars < bufferSize - 1) {
+      ++i;
+      while (i < result.size() && (static_cast<unsigned char>(result[i]) & 0xC0) == 0x80) ++i;
+      ++chars;
+    }
+    result.resize(i);
+  }
+  return result;
+}
+
+bool WriteString(const std::string& path, std::string_view section, std::string_view key,
+                 std::string_view value) {
+  bool exists = false;
+  auto lines = ReadLines(path, exists);
+  const std::string wantSection = Lower(section);
+  const std::string wantKey = Lower(key);
+  const std::string newLine = std::string(key) + "=" + std::string(value);
+  bool inSection = false;
+  std::ptrdiff_t sectionEnd = -1;  // index after the last non-blank line of the section
+  bool done = false;
+  for (std::size_t i = 0; i < lines.size() && !done; ++i) {
+    std::string name, k, v;
+    if (ParseSection(lines[i], name)) {
+      if (inSection) break;
+      inSection = Lower(name) == wantSection;
+      if (inSection) sectionEnd = static_cast<std::ptrdiff_t>(i) + 1;
+    } else if (inSection) {
+      if (ParseKey(lines[i], k, v) && Lower(k) == wantKey) {
+        lines[i] = newLine;
+        done = true;
+      } else if (!Trim(lines[i]).empty()) {
+        sectionEnd = static_cast<std::ptrdiff_t>(i) + 1;
+      }
+    }
+  }
+  if (!done) {
+    if (sectionEnd >= 0) {
+      lines.insert(lines.begin() + sectionEnd, newLine);
+    } else {
+      lines.push_back("[" + std::string(section) + "]");
+      lines.push_back(newLine);
+    }
+  }
+  std::string text;
+  for (const auto& l : lines) text += l + "\r\n";
+  Cache().erase(path);
+  return SafeFile::WriteAll(path, text);
+}
+
+void ClearCache() { Cache().clear(); }
+
+}  // namespace ProfileIni

@@ -1,0 +1,101 @@
+#include "platform/safe_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace SafeFile {
+namespace {
+
+bool WriteTemp(const std::string& path, const void* data, std::size_t size, std::string& temp) {
+  temp = path + ".XXXXXX";
+  int fd = mkstemp(temp.data());
+  if (fd < 0) return false;
+  const auto* p = static_cast<const char*>(data);
+  std::size_t left = size;
+  bool ok = true;
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  // Keep the permissions of the file being replaced, else the usual ones.
+  struct stat st {};
+  const mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+  if (ok) (void)::fchmod(fd, mode);  // a file system without modes still takes the data
+  if (::close(fd) != 0) ok = false;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
+
+}  // namespace
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return std::nullopt;
+  std::vector<std::uint8_t> data;
+  std::uint8_t buf[65536];
+  bool ok = true;
+  for (;;) {
+    const std::size_t n = std::fread(buf, 1, sizeof buf, f);
+    data.insert(data.end(), buf, buf + n);
+    if (n < sizeof buf) {
+      ok = !std::ferror(f);
+      break;
+    }
+  }
+  std::fclose(f);
+  if (!ok) return std::nullopt;
+  return data;
+}
+
+bool WriteAll(const std::string& path, std::string_view bytes) {
+  std::string temp;
+  if (!WriteTemp(path, bytes.data(), bytes.size(), temp)) return false;
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  return WriteAll(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+Batch::~Batch() {
+  for (auto& [temp, target] : staged_) ::unlink(temp.c_str());
+}
+
+bool Batch::Stage(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::string temp;
+  if (!WriteTemp(path, bytes.data(), bytes.size(), temp)) return false;
+  staged_.emplace_back(temp, path);
+  return true;
+}
+
+bool Batch::Commit() {
+  bool ok = true;
+  for (auto& [temp, target] : staged_) {
+    if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = false;
+    if (!ok) ::unlink(temp.c_str());
+  }
+  staged_.clear();
+  return ok;
+}
+
+}  // namespace SafeFile

@@ -1,0 +1,120 @@
+#include "core/dialogs/frm_language.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include "core/dialogs/form_language.h"
+#include "core/globals.h"
+#include "core/language.h"
+#include "platform/main_window_hooks.h"
+#include "program_dir.h"
+
+namespace {
+
+// A window defined the way the program defines its windows: numeric captions and tooltips.
+struct TestWindow : QMainWindow, MainWindowHooks {
+  QMenu* menu;
+  QAction* item;
+  QAction* button;
+  QLabel* label;
+  QPushButton* other;
+  TestWindow() {
+    ModFunLang::SetTag(this, 1503);
+    menu = menuBar()->addMenu("1503");
+    item = menu->addAction("1501");
+    auto* bar = addToolBar("tools");
+    button = bar->addAction("b");
+    button->setToolTip("1502");
+    label = new QLabel(this);
+    ModFunLang::SetTag(label, 1501);
+    other = new QPushButton(this);
+    ModFunLang::SetTag(other, 102);
+    other->setToolTip("101");
+  }
+  void Form_ReLoad() override { ModFunLang::ApplyFormLanguage(this); }
+};
+
+void ChooseLanguage(int item) {
+  FrmLanguage dlg;
+  auto* combo = dlg.findChild<QComboBox*>("Combo1");
+  ASSERT_NE(combo, nullptr);
+  combo->setCurrentIndex(item);
+  dlg.findChild<QPushButton*>("CommandOK")->click();
+}
+
+}  // namespace
+
+TEST(FrmLanguage, LoadShowsItsTextsAndTheCurrentLanguage) {
+  ProgramDir dir;
+  ModFunLang::SetLanguage(2);
+  FrmLanguage dlg;
+  EXPECT_EQ(dlg.windowTitle().toStdString(), "语言");
+  EXPECT_EQ(dlg.findChild<QLabel*>("Label1")->text().toStdString(), "语言");
+  EXPECT_EQ(dlg.findChild<QPushButton*>("CommandOK")->text().toStdString(), "确定");
+  EXPECT_EQ(dlg.findChild<QPushButton*>("CommandCancel")->text().toStdString(), "取消");
+  auto* combo = dlg.findChild<QComboBox*>("Combo1");
+  ASSERT_EQ(combo->count(), 2);
+  EXPECT_EQ(combo->itemText(0).toStdString(), "英文");
+  EXPECT_EQ(combo->currentIndex(), 1);
+  ModFunLang::SetLanguage(1);
+}
+
+TEST(FrmLanguage, RelabelsAnOpenWindowToChineseAndBack) {
+  ProgramDir dir;
+  ModFunLang::SetLanguage(1);
+  TestWindow w;
+  MainWindow::InstallHooks(&w);
+  ModFunLang::ApplyFormLanguage(&w);
+  EXPECT_EQ(w.windowTitle().toStdString(), "Language");
+  EXPECT_EQ(w.menu->title().toStdString(), "Language");
+  EXPECT_EQ(w.item->text().toStdString(), "English");
+  EXPECT_EQ(w.button->toolTip().toStdString(), "Chinese");
+  EXPECT_EQ(w.label->text().toStdString(), "English");
+  EXPECT_EQ(w.other->text().toStdString(), "Cancel");
+  EXPECT_EQ(w.other->toolTip().toStdString(), "OK");
+  EXPECT_EQ(w.font().family().toStdString(), "DejaVu Sans");
+
+  ChooseLanguage(1);
+  EXPECT_EQ(ModGlobeV::Language, 2);
+  EXPECT_EQ(w.windowTitle().toStdString(), "语言");
+  EXPECT_EQ(w.menu->title().toStdString(), "语言");
+  EXPECT_EQ(w.item->text().toStdString(), "英文");
+  EXPECT_EQ(w.button->toolTip().toStdString(), "中文");
+  EXPECT_EQ(w.label->text().toStdString(), "英文");
+  EXPECT_EQ(w.other->text().toStdString(), "取消");
+  EXPECT_EQ(w.other->toolTip().toStdString(), "确定");
+  EXPECT_EQ(w.font().family().toStdString(), "WenQuanYi Micro Hei");
+  EXPECT_EQ(w.item->property("tag").toInt(), 1501) << "the id moved into the tag";
+
+  ChooseLanguage(0);
+  EXPECT_EQ(ModGlobeV::Language, 1);
+  EXPECT_EQ(w.menu->title().toStdString(), "Language");
+  EXPECT_EQ(w.item->text().toStdString(), "English");
+  EXPECT_EQ(w.button->toolTip().toStdString(), "Chinese");
+  EXPECT_EQ(w.other->toolTip().toStdString(), "OK");
+  MainWindow::InstallHooks(nullptr);
+}
+
+TEST(FrmLanguage, CancelChangesNothing) {
+  ProgramDir dir;
+  ModFunLang::SetLanguage(1);
+  int reloads = 0;
+  struct Hooks : MainWindowHooks {
+    int* n;
+    void Form_ReLoad() override { ++*n; }
+  } hooks;
+  hooks.n = &reloads;
+  MainWindow::InstallHooks(&hooks);
+  FrmLanguage dlg;
+  dlg.findChild<QComboBox*>("Combo1")->setCurrentIndex(1);
+  dlg.findChild<QPushButton*>("CommandCancel")->click();
+  EXPECT_EQ(ModGlobeV::Language, 1);
+  EXPECT_EQ(reloads, 0);
+  MainWindow::InstallHooks(nullptr);
+}

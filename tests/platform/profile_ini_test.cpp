@@ -1,0 +1,65 @@
+#include "platform/profile_ini.h"
+
+#include <gtest/gtest.h>
+
+#include "temp_dir.h"
+
+namespace {
+const char* kFile =
+    "; settings\r\n"
+    "[Language]\r\n"
+    "IsFirstRun = 1 \r\n"
+    "comPort=3\r\n"
+    "\r\n"
+    "[MSG]\r\n"
+    "900C=  Own ID length  \r\n"
+    "9001=Save?\r\n"
+    "[other]\r\n"
+    "20=Font\r\n";
+}
+
+TEST(ProfileIni, ReadsCaseInsensitivelyAndTrims) {
+  TempDir dir;
+  dir.Write("a.ini", kFile);
+  const auto path = dir.File("a.ini");
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* value;
+  } cases[] = {
+      {"language", "isfirstrun", "1"}, {"LANGUAGE", "COMPORT", "3"}, {"MSG", "900C", "Own ID length"},
+      {"msg", "900c", "Own ID length"}, {"OTHER", "20", "Font"},     {"MSG", "missing", ""},
+      {"nosection", "20", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ProfileIni::ReadString(path, c.section, c.key), c.value) << c.section << "/" << c.key;
+  EXPECT_EQ(ProfileIni::ReadString(path, "x", "y", "dflt"), "dflt");
+  EXPECT_EQ(ProfileIni::ReadString(dir.File("none.ini"), "language", "comPort", ""), "");
+  EXPECT_FALSE(std::filesystem::exists(dir.File("none.ini"))) << "reading must not create the file";
+  EXPECT_EQ(ProfileIni::ReadString(path, "MSG", "900C", "", 6), "Own I") << "buffer of 6 keeps 5 characters";
+}
+
+TEST(ProfileIni, WriteReplacesOneValueInPlace) {
+  TempDir dir;
+  dir.Write("a.ini", kFile);
+  const auto path = dir.File("a.ini");
+  ASSERT_TRUE(ProfileIni::WriteString(path, "LANGUAGE", "ComPort", "7"));
+  EXPECT_EQ(dir.Read("a.ini"),
+            "; settings\r\n[Language]\r\nIsFirstRun = 1 \r\nComPort=7\r\n\r\n[MSG]\r\n"
+            "900C=  Own ID length  \r\n9001=Save?\r\n[other]\r\n20=Font\r\n");
+  EXPECT_EQ(ProfileIni::ReadString(path, "language", "comport"), "7");
+
+  // A new key goes to the end of its section, a new section to the end of the file.
+  ASSERT_TRUE(ProfileIni::WriteString(path, "language", "StopBit", "2"));
+  ASSERT_TRUE(ProfileIni::WriteString(path, "ports", "161", "/dev/pts/4"));
+  EXPECT_EQ(dir.Read("a.ini"),
+            "; settings\r\n[Language]\r\nIsFirstRun = 1 \r\nComPort=7\r\nStopBit=2\r\n\r\n[MSG]\r\n"
+            "900C=  Own ID length  \r\n9001=Save?\r\n[other]\r\n20=Font\r\n[ports]\r\n161=/dev/pts/4\r\n");
+}
+
+TEST(ProfileIni, WriteCreatesAMissingFileAndFailsCleanlyInAMissingFolder) {
+  TempDir dir;
+  ASSERT_TRUE(ProfileIni::WriteString(dir.File("new.ini"), "language", "IsFirstRun", "0"));
+  EXPECT_EQ(ProfileIni::ReadString(dir.File("new.ini"), "language", "IsFirstRun"), "0");
+  EXPECT_FALSE(ProfileIni::WriteString(dir.File("nofolder/x.ini"), "a", "b", "c"));
+}
