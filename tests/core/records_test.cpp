@@ -236,3 +236,14 @@ TEST(Records, WordAccessorsFollowTheWordNumbers) {
   EXPECT_EQ(o.LongPressTime, 20);
   EXPECT_EQ(o.Word(34), 0);
 }
+
+#include "core/frequency_text.h"
+
+TEST(TrimAtNul, TrimsSpacesThenCutsAtTheNul) {
+  using ModShowFreFun::TrimAtNul;
+  EXPECT_EQ(TrimAtNul(std::string("AB\0    ", 7)), "AB");
+  EXPECT_EQ(TrimAtNul("ABC    "), "ABC");
+  EXPECT_EQ(TrimAtNul(std::string("AB \0xyz", 7)), "AB ") << "spaces before the NUL stay";
+  EXPECT_EQ(TrimAtNul(std::string("\0      ", 7)), "");
+  EXPECT_EQ(TrimAtNul(""), "");
+}
