@@ -1,0 +1,31 @@
+#pragma once
+// Look-ups in choice lists: stored list positions to shown items and back (ModPubFun).
+// Item comparisons are exact: case-sensitive, whole text.
+#include <QString>
+#include <cstdint>
+
+class QComboBox;
+
+namespace ModPubFun {
+
+// With an item selected: value := the selected text as an Integer + offset. With none selected,
+// a text that is not a number or a sum beyond 16 bits, value is left unchanged.
+void GetComboNumber(const QComboBox* combo, std::int16_t& value, std::int16_t offset);
+
+// The first item equal to text; item 0 when none is; "" for an empty list.
+QString FindComboItem(const QComboBox* combo, const QString& text);
+
+// Selects FindComboItem(combo, text); clears the selection when the list is empty.
+void SelectComboText(QComboBox* combo, const QString& text);
+
+// Item index; item 0 when index is outside the list; "" for an empty list.
+QString GetComboItem(const QComboBox* combo, int index);
+
+// defaultIndex for an empty list or an empty text; else the position of the first item equal to
+// text, 0 when none is.
+int FindComboIndex(const QComboBox* combo, const QString& text, int defaultIndex);
+
+// Appends text unless an item equal to it exists.
+void AddComboItemUnique(QComboBox* combo, const QString& text);
+
+}  // namespace ModPubFun
