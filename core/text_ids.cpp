@@ -17,6 +17,8 @@ std::vector<TextIdUse> Build() {
   AddOther(v, {101, 102});
   // Language dialog.
   AddOther(v, {1501, 1502, 1503});
+  // Band tables and frequency texts (ModShowFreFun, ModHyper), the model dialog (FrmModel).
+  AddOther(v, {2001, 2300, 2301, 2302});
   (void)AddRange;
   return v;
 }

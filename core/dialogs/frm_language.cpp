@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/dialogs/form_language.h"
+#include "core/dialogs/ok_cancel_row.h"
 #include "core/globals.h"
 #include "core/language.h"
 #include "platform/app_paths.h"
@@ -19,15 +20,7 @@ FrmLanguage::FrmLanguage(QWidget* parent) : QDialog(parent) {
   Label1_->setObjectName("Label1");
   Combo1_ = new QComboBox(this);
   Combo1_->setObjectName("Combo1");
-  CommandOK_ = new QPushButton(this);
-  CommandOK_->setObjectName("CommandOK");
-  CommandOK_->setDefault(true);
-  CommandCancel_ = new QPushButton(this);
-  CommandCancel_->setObjectName("CommandCancel");
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(CommandOK_);
-  buttons->addWidget(CommandCancel_);
+  auto* buttons = MakeOkCancelRow(this, CommandOK_, CommandCancel_);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Label1_);
   layout->addWidget(Combo1_);
