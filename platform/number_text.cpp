@@ -37,7 +37,7 @@ Decimal ToDecimal15(double v) {
     if (s[i] != '.') d.digits.push_back(s[i]);
   d.pointPos = exp + 1;
   if (std::fabs(v) == 0.0) {
-    d.digits = "0";
+    d.digits.assign(1, '0');
     d.pointPos = 1;
   }
   return d;
