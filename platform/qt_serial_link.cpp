@@ -40,7 +40,9 @@ SerialLink::OpenResult QtSerialLink::Open(const Settings& settings) {
   }
   opening_ = false;
   if (!ok) {
+    const bool notFound = port_.error() == QSerialPort::DeviceNotFoundError;
     port_.close();
+    if (notFound) return {OpenFailure::Gone, ""};
     OpenResult why = PortTable::ExplainOpenFailure(path);
     // The device is there and may be used, yet did not open or take the settings: held elsewhere.
     if (why.Ok()) why.failure = OpenFailure::Busy;
