@@ -115,20 +115,16 @@ TEST_F(BookArea, AFailureLeavesTheBookAsItWas) {
   Book()[1].CallId.SetRaw(WithNul("12G"));
   Book()[2].CallId.SetRaw(WithNul("1"));
   const CommBook before = Book();
-  ModComm::SetCommDataByDTMFCommuBook();
-  EXPECT_FALSE(ModGlobeV::WriteDataOk);
-  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"SetCommDataByDTMFCommuBookError"});
+  ExpectEncoderFails(ModComm::SetCommDataByDTMFCommuBook, "SetCommDataByDTMFCommuBookError");
   EXPECT_EQ(Book(), before);
   EXPECT_EQ(ImageSlice(0x1980, 8), Bytes(8, 0x00)) << "nothing was sent";
 
+  // A name character that does not fit one byte.
   SetUp();
-  prompter.Clear();
   CodePageScope gbk(AnsiCodec::CodePage::Gbk);
   Book()[0].CallId.SetRaw(WithNul("1"));
   Book()[0].Name.Assign("\xE4\xB8\xAD");
-  ModComm::SetCommDataByDTMFCommuBook();
-  EXPECT_FALSE(ModGlobeV::WriteDataOk) << "a name character that does not fit one byte";
-  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"SetCommDataByDTMFCommuBookError"});
+  ExpectEncoderFails(ModComm::SetCommDataByDTMFCommuBook, "SetCommDataByDTMFCommuBookError");
 }
 
 // ---- Notes ----

@@ -140,11 +140,7 @@ TEST_F(DtmfArea, MemoryAndPttIdCodesAreCompletedWithZeroKillAndStunCodesAreNot) 
   for (const std::string& code : {WithNul("12"), WithNul("")}) {
     Dtmf().StunCode.Code.SetRaw(code);
     Dtmf().StunCode.Length = 3;
-    ModGlobeV::WriteDataOk = true;
-    prompter.Clear();
-    ModComm::SetCommDataByDTMF();
-    EXPECT_FALSE(ModGlobeV::WriteDataOk) << code;
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"SetCommDataByDTMFError"});
+    ExpectEncoderFails(ModComm::SetCommDataByDTMF, "SetCommDataByDTMFError");
   }
 }
 
@@ -229,9 +225,7 @@ TEST_F(DtmfArea, OwnIdIsCompletedOnTheRight) {
   }
   // A number whose characters are not all digits cannot be sent.
   Dtmf().OwnId.SetRaw(WithNul("1."));
-  ModComm::SetCommDataByDTMF();
-  EXPECT_FALSE(ModGlobeV::WriteDataOk);
-  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"SetCommDataByDTMFError"});
+  ExpectEncoderFails(ModComm::SetCommDataByDTMF, "SetCommDataByDTMFError");
 }
 
 TEST_F(DtmfArea, OwnIdReadFromTheRadio) {
@@ -268,10 +262,7 @@ TEST_F(DtmfArea, ValuesThatCannotBeSentFailTheEncoder) {
     SCOPED_TRACE(name);
     SetUp();
     spoil(Dtmf());
-    prompter.Clear();
-    ModComm::SetCommDataByDTMF();
-    EXPECT_FALSE(ModGlobeV::WriteDataOk);
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"SetCommDataByDTMFError"});
+    ExpectEncoderFails(ModComm::SetCommDataByDTMF, "SetCommDataByDTMFError");
   }
 }
 

@@ -158,10 +158,8 @@ TEST_F(FiveToneArea, PttIdCodesStayInTheirSixteenByteSlots) {
   EXPECT_EQ(ImageSlice(0x0364, 12), Bytes(12, 0x11));
   EXPECT_EQ(ImageSlice(0x0370, 6), (Bytes{0x00, 0, 3, 70, 0x12, 0x3E}));
 
-  FiveTone().PttIdBegin.Length = 25;
-  ModComm::SetCommDataBy5Tone();
-  EXPECT_FALSE(ModGlobeV::WriteDataOk) << "a PTT-ID of more than 24 digits does not fit";
-  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"SetCommDataBy5ToneError"});
+  FiveTone().PttIdBegin.Length = 25;  // more than 24 digits do not fit
+  ExpectEncoderFails(ModComm::SetCommDataBy5Tone, "SetCommDataBy5ToneError");
 }
 
 TEST_F(FiveToneArea, ReadKeepsWhatTheImageDoesNotCarry) {
@@ -267,23 +265,17 @@ TEST_F(FiveToneArea, ValuesThatCannotBeSentFailTheEncoder) {
     SCOPED_TRACE(name);
     SetUp();
     spoil(FiveTone());
-    prompter.Clear();
-    ModComm::SetCommDataBy5Tone();
-    EXPECT_FALSE(ModGlobeV::WriteDataOk);
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"SetCommDataBy5ToneError"});
+    ExpectEncoderFails(ModComm::SetCommDataBy5Tone, "SetCommDataBy5ToneError");
   }
 
+  // Characters that do not fit one byte: a code name, an information text.
   SetUp();
-  prompter.Clear();
   CodePageScope gbk(AnsiCodec::CodePage::Gbk);
   FiveTone().Codes[7].Name.Assign("\xE4\xB8\xAD");
-  ModComm::SetCommDataBy5Tone();
-  EXPECT_FALSE(ModGlobeV::WriteDataOk) << "a name character that does not fit one byte";
+  ExpectEncoderFails(ModComm::SetCommDataBy5Tone, "SetCommDataBy5ToneError");
   FiveTone().Codes[7].Name.SetRaw("");
   FiveTone().InfoCodes[3].Text.Assign("\xE4\xB8\xAD");
-  ModGlobeV::WriteDataOk = true;
-  ModComm::SetCommDataBy5Tone();
-  EXPECT_FALSE(ModGlobeV::WriteDataOk) << "an information text character that does not fit";
+  ExpectEncoderFails(ModComm::SetCommDataBy5Tone, "SetCommDataBy5ToneError");
 }
 
 }  // namespace

@@ -64,6 +64,17 @@ class ImageTest : public ::testing::Test {
     ModGlobeV::WriteDataOk = true;
     ModComm::SetCommData();
   }
+  // Runs an area encoder and checks its failure: the write flag cleared and exactly its own
+  // message, with an OK button and no icon.
+  void ExpectEncoderFails(void (*encoder)(), const char* message) {
+    ModGlobeV::WriteDataOk = true;
+    prompter.Clear();
+    encoder();
+    EXPECT_FALSE(ModGlobeV::WriteDataOk);
+    ASSERT_EQ(prompter.texts(), std::vector<std::string>{message});
+    EXPECT_EQ(prompter.shown()[0].buttons, Prompter::Buttons::Ok);
+    EXPECT_EQ(prompter.shown()[0].icon, Prompter::Icon::None);
+  }
   ScriptedPrompter prompter;
 };
 

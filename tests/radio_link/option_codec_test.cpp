@@ -163,11 +163,7 @@ TEST_F(OptionArea, ValuesThatDoNotFitFailTheEncoder) {
     DataImage = ::DataImage{};
     c.spoil(DataImage);
     const ::DataImage before = DataImage;
-    ModGlobeV::WriteDataOk = true;
-    prompter.Clear();
-    ModComm::SetCommDataByOption();
-    EXPECT_FALSE(ModGlobeV::WriteDataOk);
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"SetCommDataByOptionError"});
+    ExpectEncoderFails(ModComm::SetCommDataByOption, "SetCommDataByOptionError");
     EXPECT_EQ(DataImage, before) << "the encoder works on copies";
   }
 }
@@ -180,9 +176,7 @@ TEST_F(OptionArea, ATextCharacterMustFitOneByte) {
 
   CodePageScope gbk(AnsiCodec::CodePage::Gbk);
   Option().PowerOnText.Assign("\xE4\xB8\xAD");  // a double-byte character under GBK
-  ModComm::SetCommDataByOption();
-  EXPECT_FALSE(ModGlobeV::WriteDataOk);
-  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"SetCommDataByOptionError"});
+  ExpectEncoderFails(ModComm::SetCommDataByOption, "SetCommDataByOptionError");
 }
 
 TEST_F(OptionArea, SendTimeAndPreSendDelaySurviveTheDtmfDecoding) {
@@ -267,6 +261,8 @@ TEST_F(OptionArea, NewestNoteGoesInTheBlockTheDisplayStyleSelects) {
   ModComm::GetCommDataByHyper(2);
   EXPECT_EQ(DataImage.Notes.Newest, 6);
   PutImage(0x0283, {2});
+  PutImage(0x02B8, {7});
+  PutImage(0x02C8, {8});
   ModComm::GetCommDataByOption();
   ModComm::GetCommDataByHyper(1);
   ModComm::GetCommDataByHyper(2);
@@ -285,12 +281,7 @@ TEST_F(OptionArea, HyperValuesThatDoNotFitFailTheEncoder) {
     SCOPED_TRACE(c.name);
     DataImage = ::DataImage{};
     c.spoil(DataImage);
-    ModGlobeV::WriteDataOk = true;
-    prompter.Clear();
-    ModComm::InitCommData();
-    ModComm::SetCommDataByHyper(1);
-    EXPECT_FALSE(ModGlobeV::WriteDataOk);
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"SetCommDataByHyperError"});
+    ExpectEncoderFails([] { ModComm::SetCommDataByHyper(1); }, "SetCommDataByHyperError");
   }
 }
 

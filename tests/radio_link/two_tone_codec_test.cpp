@@ -123,20 +123,16 @@ TEST_F(TwoToneArea, ReadReplacesTheWholeRecord) {
 
 TEST_F(TwoToneArea, ValuesThatCannotBeSentFailTheEncoder) {
   TwoTone().Entries[2].Empty = 2;
-  ModComm::SetCommDataBy2Tone();
-  EXPECT_FALSE(ModGlobeV::WriteDataOk);
+  ExpectEncoderFails(ModComm::SetCommDataBy2Tone, "SetCommDataBy2ToneError");
   EXPECT_EQ(ImageSlice(0x038D, 3), (Bytes{0xFF, 0xFF, 0xFF})) << "no bit is carried into a neighbour";
 
   SetUp();
-  prompter.Clear();
   TwoTone().Entries[0].Name.Assign("\xC3\xA9t\xC3\xA9");  // "été" fits windows-1252
   ModComm::SetCommDataBy2Tone();
   EXPECT_TRUE(ModGlobeV::WriteDataOk);
   CodePageScope gbk(AnsiCodec::CodePage::Gbk);
   TwoTone().Entries[0].Name.Assign("A\xE4\xB8\xAD");  // a double-byte character under GBK
-  ModComm::SetCommDataBy2Tone();
-  EXPECT_FALSE(ModGlobeV::WriteDataOk);
-  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"SetCommDataBy2ToneError"});
+  ExpectEncoderFails(ModComm::SetCommDataBy2Tone, "SetCommDataBy2ToneError");
 }
 
 }  // namespace
