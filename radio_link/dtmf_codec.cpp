@@ -4,7 +4,6 @@
 
 #include "core/frequency_text.h"
 #include "core/globals.h"
-#include "core/pub_fun.h"
 #include "platform/number_text.h"
 #include "radio_link/image_bytes.h"
 #include "radio_link/image_map.h"
@@ -58,8 +57,7 @@ void PackDigits(const DigitSlot& slot, const FixedText<N>& code, Integer length)
   text.resize(digits);
   if (text.size() % 2 != 0) text.push_back('0');
   PutByte(slot.lengthByte, digits);
-  for (int k = 0; k < (digits + 1) / 2; ++k)
-    PutByte(slot.digits + k, HexDigit(text[2 * k]) * 16 + HexDigit(text[2 * k + 1]));
+  PutPackedDigits(slot.digits, text);
 }
 
 template <std::size_t N>
@@ -67,9 +65,7 @@ void UnpackDigits(const DigitSlot& slot, FixedText<N>& code, Integer& length) {
   int digits = Get(slot.lengthByte);
   if (digits > slot.maxDigits) digits = 0;
   length = static_cast<Integer>(digits);
-  std::string text;
-  for (int k = 0; k < (digits + 1) / 2; ++k) text += ModPubFun::ByteToHex2(Get(slot.digits + k));
-  text.resize(digits);
+  std::string text = GetPackedDigits(slot.digits, digits);
   if (text.size() < N) text.push_back('\0');
   code.SetRaw(text);
 }

@@ -6,7 +6,6 @@
 
 #include "core/frequency_text.h"
 #include "core/globals.h"
-#include "core/pub_fun.h"
 #include "radio_link/image_bytes.h"
 #include "radio_link/image_map.h"
 
@@ -74,8 +73,7 @@ bool SetCommDataByCodeEntry(const FiveToneCode& code, int a, bool withName) {
     PutByte(a + kEntryPeriod, RepairedPeriod(code.Period));
     std::string text = CompletedDigits(code.Code.Raw(), code.Length);
     if (text.size() % 2 != 0) text.push_back(kPadDigit);
-    for (int k = 0; k < (code.Length + 1) / 2; ++k)
-      PutByte(a + kEntryDigits + k, HexDigit(text[2 * k]) * 16 + HexDigit(text[2 * k + 1]));
+    PutPackedDigits(a + kEntryDigits, text);
     if (withName) PutName(a + kEntryName, kNameSize, ImageText(code.Name));
     return true;
   } catch (const EncodeFailure&) {
@@ -89,10 +87,7 @@ void GetCommDataByCodeEntry(FiveToneCode& code, int a, bool withName) {
   const int length = std::min<int>(Get(a + kEntryLength), maxDigits);
   code.Length = static_cast<Byte>(length);
   code.Period = RepairedPeriod(Get(a + kEntryPeriod));
-  std::string text;
-  for (int k = 0; k < (length + 1) / 2; ++k) text += ModPubFun::ByteToHex2(Get(a + kEntryDigits + k));
-  text.resize(length);
-  code.Code.SetRaw(text);
+  code.Code.SetRaw(GetPackedDigits(a + kEntryDigits, length));
   if (withName) StoreImageText(code.Name, a + kEntryName, kNameSize);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/frequency_text.h"
 #include "core/globals.h"
+#include "core/pub_fun.h"
 #include "platform/ansi_codec.h"
 #include "platform/prompter.h"
 #include "radio_link/comm_image.h"
@@ -56,6 +57,18 @@ int HexDigit(char c) {
 int DecimalDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   throw EncodeFailure{};
+}
+
+void PutPackedDigits(int address, const std::string& digits) {
+  for (std::size_t k = 0; k + 1 < digits.size(); k += 2)
+    PutByte(address + static_cast<int>(k / 2), HexDigit(digits[k]) * 16 + HexDigit(digits[k + 1]));
+}
+
+std::string GetPackedDigits(int address, int count) {
+  std::string text;
+  for (int k = 0; k < (count + 1) / 2; ++k) text += ModPubFun::ByteToHex2(Get(address + k));
+  text.resize(static_cast<std::size_t>(count));
+  return text;
 }
 
 std::string ImageText(std::string_view raw) {

@@ -43,6 +43,11 @@ Integer EntryEmptyInBitmap(int bitmapFirst, int entry);
 int HexDigit(char c);
 int DecimalDigit(char c);
 
+// Digits packed two to a byte, the first in the high nibble: the characters of `digits` (an
+// even number of them) into the bytes from an address, and `count` digits back out, upper-case.
+void PutPackedDigits(int address, const std::string& digits);
+std::string GetPackedDigits(int address, int count);
+
 // The bytes of a fixed text as they go into the image: cut at its first NUL and trimmed. A
 // character that does not fit one byte of the code page is a failure.
 std::string ImageText(std::string_view raw);
