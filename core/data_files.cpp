@@ -1,6 +1,7 @@
 #include "core/data_files.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "core/band_table.h"
@@ -120,13 +121,24 @@ bool WriteDataFile() {
   image.ChannelCount = static_cast<Integer>(count);
   const auto companion = ModTestData::SaveTestDataByDataFile(path);
 
-  // A main file named like its own channel file or companion would be overwritten by it.
-  bool ok = channelPath != path && !(companion && (companion->path == path || companion->path == channelPath));
+  // The channel file, the companion, then the main file. A main file named like its own channel
+  // file or companion would be overwritten by it; a target that is a folder would fail only
+  // after the files before it were replaced.
+  std::vector<std::pair<std::string, std::vector<std::uint8_t>>> files;
+  files.emplace_back(channelPath, ChannelFileBytes(ChannelList, count));
+  if (companion) files.emplace_back(companion->path, companion->bytes);
+  files.emplace_back(path, ToBytes(image));
+  bool ok = true;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(files[i].first, ec)) ok = false;
+    for (std::size_t j = 0; j < i; ++j)
+      if (files[j].first == files[i].first) ok = false;
+  }
   if (ok) {
-    SafeFile::Batch files;
-    ok = files.Stage(channelPath, ChannelFileBytes(ChannelList, count)) &&
-         (!companion || files.Stage(companion->path, companion->bytes)) && files.Stage(path, ToBytes(image)) &&
-         files.Commit();
+    SafeFile::Batch batch;
+    for (const auto& [target, bytes] : files) ok = ok && batch.Stage(target, bytes);
+    ok = ok && batch.Commit();
   }
   if (!ok) {
     ShowFileError();
