@@ -1,6 +1,7 @@
 // The modified test: whether the working data still equal the baseline in everything the user
-// edits and the radio receives. Fixed texts compare after TrimAtNul; derived fields (the DCS
-// high bits, the communication-book slots, the band variant) and list entries beyond the
+// edits and the radio receives. Fixed texts compare after TrimAtNul. Derived fields (the DCS
+// high bits, the 2-Tone format tones), positions (the communication-book slots, the list
+// position of a memory channel), the band variant of the record and list entries beyond the
 // channel count do not count.
 #include "core/channel_store.h"
 #include "core/data_files.h"
