@@ -41,6 +41,11 @@ QString GetComboItem(const QComboBox* combo, int index) {
   return combo->itemText(index >= 0 && index < combo->count() ? index : 0);
 }
 
+QString GetComboItemOrDefault(int index, const QComboBox* combo, int defaultIndex) {
+  const bool inList = index >= 0 && index < combo->count();
+  return combo->itemText(inList ? index : defaultIndex);
+}
+
 int FindComboIndex(const QComboBox* combo, const QString& text, int defaultIndex) {
   if (combo->count() == 0 || text.isEmpty()) return defaultIndex;
   const int i = IndexOfExact(combo, text);

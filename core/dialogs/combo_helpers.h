@@ -21,6 +21,10 @@ void SelectComboText(QComboBox* combo, const QString& text);
 // Item index; item 0 when index is outside the list; "" for an empty list.
 QString GetComboItem(const QComboBox* combo, int index);
 
+// Item index when 0 <= index < count, else item defaultIndex ("" when that is outside too): a
+// stored list index shown safely.
+QString GetComboItemOrDefault(int index, const QComboBox* combo, int defaultIndex);
+
 // defaultIndex for an empty list or an empty text; else the position of the first item equal to
 // text, 0 when none is.
 int FindComboIndex(const QComboBox* combo, const QString& text, int defaultIndex);

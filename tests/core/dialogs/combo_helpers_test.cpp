@@ -84,3 +84,16 @@ TEST(ComboHelpers, GetComboNumberLeavesTheValueWhenItCannotGiveOne) {
     EXPECT_EQ(value, c.expected) << c.items.join(",").toStdString() << " @" << c.index;
   }
 }
+
+TEST(ComboHelpers, GetComboItemOrDefault) {
+  QComboBox combo;
+  Fill(combo);
+  const struct {
+    int index, defaultIndex;
+    const char* item;
+  } cases[] = {{0, 2, "A"}, {3, 2, "B"}, {-1, 2, "C"}, {4, 2, "C"}, {4, 9, ""}};
+  for (const auto& c : cases)
+    EXPECT_EQ(GetComboItemOrDefault(c.index, &combo, c.defaultIndex), c.item) << c.index << "/" << c.defaultIndex;
+  QComboBox empty;
+  EXPECT_EQ(GetComboItemOrDefault(0, &empty, 0), "");
+}

@@ -119,6 +119,7 @@ TEST_F(FrmModelTest, ChangedBandAnsweredOkSwitchesTheVariantAndStartsNewData) {
   EXPECT_EQ(ModPreFile::BandTxLow[0], 144);
   EXPECT_EQ(ModPreFile::BandTxHigh[3], 440);
   EXPECT_EQ(hooks.redraws, 1) << "new data were started";
+  EXPECT_EQ(ModGlobeV::DataImage.ChannelCount, 1) << "the defaults: channel 1 alone";
 }
 
 TEST_F(FrmModelTest, TheQuestionIsInTheCurrentLanguage) {
