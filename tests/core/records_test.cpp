@@ -91,6 +91,8 @@ TEST(Records, EveryDataImageFieldAtItsOffset) {
       {"Scan.Priority1", 6881 + 10, [](DataImage& d) { d.Functions.Scan.Priority1 = 0x7FFF; }, Le16(0x7FFF)},
       {"Scan.Priority2", 6881 + 12, [](DataImage& d) { d.Functions.Scan.Priority2 = 5; }, Le16(5)},
       {"Alarm", 6895, [](DataImage& d) { d.Functions.Alarm.AlarmMode = 0xA0; }, {0xA0}},
+      {"Alarm.EmergencyChannel", 6895 + 7, [](DataImage& d) { d.Functions.Alarm.EmergencyChannel = 0x0102; }, Le16(0x0102)},
+      {"Alarm.LoneWorkerTime", 6895 + 12, [](DataImage& d) { d.Functions.Alarm.LoneWorkerTime = 5; }, {5}},
       {"ChannelCount", 6908, [](DataImage& d) { d.ChannelCount = 758; }, Le16(758)},
       {"CommBook[0].Slot", 6910, [](DataImage& d) { d.CommBook[0].Slot = 0x0102; }, Le16(0x0102)},
       {"CommBook[0].CallId", 6912, [](DataImage& d) { d.CommBook[0].CallId.AssignWithNul("12"); }, {'1', '2', 0, ' ', ' '}},
@@ -222,6 +224,18 @@ TEST(Records, OlderLayoutHasSixHyperChannelsAndItsFrequencyListAt10461) {
   EXPECT_EQ(b[10461], 1);
   EXPECT_EQ(b[10462], 2);
   EXPECT_EQ(std::string(b.begin() + 10461 + 128 * 12 + 4, b.begin() + 12009), "01080000");
+
+  // Reading takes the list from the same offset.
+  std::vector<std::uint8_t> file(12009, 0);
+  file[10461] = 129;
+  file[10463] = 1;
+  for (std::size_t i = 0; i < 8; ++i) file[10465 + i] = static_cast<std::uint8_t>("01455000"[i]);
+  DataImageV100 read;
+  ASSERT_TRUE(FromBytes(file, read));
+  EXPECT_EQ(read.FrequencyList[0].Number, 129);
+  EXPECT_EQ(read.FrequencyList[0].Used, 1);
+  EXPECT_EQ(read.FrequencyList[0].Freq.Raw(), "01455000");
+  EXPECT_EQ(read.HyperSets[1].Options.BankJ, 0);
 }
 
 TEST(Records, WordAccessorsFollowTheWordNumbers) {
@@ -246,4 +260,5 @@ TEST(TrimAtNul, TrimsSpacesThenCutsAtTheNul) {
   EXPECT_EQ(TrimAtNul(std::string("AB \0xyz", 7)), "AB ") << "spaces before the NUL stay";
   EXPECT_EQ(TrimAtNul(std::string("\0      ", 7)), "");
   EXPECT_EQ(TrimAtNul(""), "");
+  EXPECT_EQ(TrimAtNul("      "), "");
 }

@@ -63,3 +63,16 @@ TEST(ProfileIni, WriteCreatesAMissingFileAndFailsCleanlyInAMissingFolder) {
   EXPECT_EQ(ProfileIni::ReadString(dir.File("new.ini"), "language", "IsFirstRun"), "0");
   EXPECT_FALSE(ProfileIni::WriteString(dir.File("nofolder/x.ini"), "a", "b", "c"));
 }
+
+TEST(ProfileIni, WriteKeepsTheFilesOwnLineEndsAndByteOrderMark) {
+  TempDir dir;
+  const std::string lf = "\xEF\xBB\xBF[language]\nIsFirstRun=1\ncomPort=3\n\n[ports]\n161=/dev/pts/4\n";
+  dir.Write("lf.ini", lf);
+  ASSERT_TRUE(ProfileIni::WriteString(dir.File("lf.ini"), "language", "IsFirstRun", "0"));
+  EXPECT_EQ(dir.Read("lf.ini"), "\xEF\xBB\xBF[language]\nIsFirstRun=0\ncomPort=3\n\n[ports]\n161=/dev/pts/4\n");
+  EXPECT_EQ(ProfileIni::ReadString(dir.File("lf.ini"), "language", "IsFirstRun"), "0");
+
+  dir.Write("crlf.ini", "[language]\r\ncomPort=3\r\n");
+  ASSERT_TRUE(ProfileIni::WriteString(dir.File("crlf.ini"), "language", "comPort", "4"));
+  EXPECT_EQ(dir.Read("crlf.ini"), "[language]\r\ncomPort=4\r\n");
+}
