@@ -67,16 +67,20 @@ TEST(Records, EveryDataImageFieldAtItsOffset) {
       {"TwoTone.Header[23]", 529 + 23, [](DataImage& d) { d.Functions.TwoTone.Header[23] = 0xAB; }, {0xAB}},
       {"TwoTone.Entries[0].Empty", 529 + 24, [](DataImage& d) { d.Functions.TwoTone.Entries[0].Empty = 1; }, Le16(1)},
       {"TwoTone.Entries[1].ToneA", 529 + 24 + 17 + 6, [](DataImage& d) { d.Functions.TwoTone.Entries[1].ToneA[0] = 0x0C; d.Functions.TwoTone.Entries[1].ToneA[1] = 0x91; }, {0x0C, 0x91}},
+      {"TwoTone.Entries[1].Dividers", 529 + 24 + 17 + 2, [](DataImage& d) { auto& e = d.Functions.TwoTone.Entries[1]; e.DividerA[0] = 1; e.DividerA[1] = 2; e.DividerB[0] = 3; e.DividerB[1] = 4; }, {1, 2, 3, 4}},
+      {"TwoTone.Entries[1].ToneB", 529 + 24 + 17 + 8, [](DataImage& d) { d.Functions.TwoTone.Entries[1].ToneB[1] = 0x55; }, {0, 0x55}},
       {"TwoTone.Entries[23].Name", 529 + 24 + 23 * 17 + 10, [](DataImage& d) { d.Functions.TwoTone.Entries[23].Name.Assign("Z"); }, {'Z'}},
       {"FiveTone.Settings[4]", 961 + 4, [](DataImage& d) { d.Functions.FiveTone.Period() = 70; }, {70}},
       {"FiveTone.OwnId", 961 + 5, [](DataImage& d) { d.Functions.FiveTone.OwnId.Assign("12345"); }, {'1', '2', '3', '4', '5'}},
       {"FiveTone.Timing", 961 + 11, [](DataImage& d) { d.Functions.FiveTone.TimeA() = 1; d.Functions.FiveTone.TimeD() = 4; }, {1, 0, 0, 4}},
       {"FiveTone.TimingWords[5]", 961 + 15 + 10, [](DataImage& d) { d.Functions.FiveTone.Separator() = 13; }, Le16(13)},
       {"FiveTone.InfoCodes[0]", 961 + 27, [](DataImage& d) { d.Functions.FiveTone.InfoCodes[0].Function = 7; }, {7}},
+      {"FiveTone.InfoCodes[1]", 961 + 27 + 22 + 1, [](DataImage& d) { auto& c = d.Functions.FiveTone.InfoCodes[1]; c.Response = 2; c.Length = 5; c.Code.Assign("12345"); }, {2, 5, '1', '2', '3', '4', '5'}},
       {"FiveTone.InfoCodes[15].Text", 961 + 27 + 15 * 22 + 15, [](DataImage& d) { d.Functions.FiveTone.InfoCodes[15].Name().Assign("N"); }, {'N'}},
       {"FiveTone.PttIdBegin.Length", 961 + 379 + 4, [](DataImage& d) { d.Functions.FiveTone.PttIdBegin.Length = 24; }, {24}},
       {"FiveTone.PttIdEnd.Code", 961 + 432 + 6, [](DataImage& d) { d.Functions.FiveTone.PttIdEnd.Code.Assign("5"); }, {'5'}},
       {"FiveTone.Codes[0].Empty", 961 + 485, [](DataImage& d) { d.Functions.FiveTone.Codes[0].EmptyFlag() = 1; }, Le16(1)},
+      {"FiveTone.Codes[1]", 961 + 485 + 53 + 2, [](DataImage& d) { auto& c = d.Functions.FiveTone.Codes[1]; c.Reserved = 9; c.Standard = 15; c.Length = 40; c.Period = 70; }, {9, 15, 40, 70}},
       {"FiveTone.Codes[99].Name", 961 + 485 + 99 * 53 + 46, [](DataImage& d) { d.Functions.FiveTone.Codes[99].Name.Assign("L"); }, {'L'}},
       {"FiveTone.UserTones[15]", 961 + 5785 + 30, [](DataImage& d) { d.Functions.FiveTone.UserTones[15] = 9300; }, Le16(9300)},
       {"Option.DisplayMode", 6778, [](DataImage& d) { d.Functions.Option.DisplayMode = 2; }, Le16(2)},
@@ -162,6 +166,68 @@ TEST(Records, EveryChannelFieldAtItsOffset) {
   EXPECT_EQ(std::string(b.begin() + 6, b.begin() + 15), "043000000");
   EXPECT_EQ(std::string(b.begin() + 15, b.begin() + 24), "000500000");
   EXPECT_EQ(std::string(b.begin() + 24, b.begin() + 31), "ABCDEFG");
+}
+
+// Every named word lands at offset 2 x its word number, counted independently of the record's
+// own word table.
+TEST(Records, OptionAndHyperOptionWordsByName) {
+  using O = OptionSet;
+  const std::vector<Integer O::*> option = {
+      &O::DisplayMode, &O::SquelchLeft, &O::SquelchRight, &O::DisplayStyle, &O::ScanTime, &O::ScanMode,
+      &O::BackgroundRed, &O::BackgroundGreen, &O::BackgroundBlue, &O::ToneBurst, &O::Tot, &O::PttKeyLock,
+      &O::AutoPowerOff, &O::KeyLight, &O::LongPressTime, &O::SubChannelMute, &O::ExtraDisplay, &O::KeyLock,
+      &O::MemoryClearLock, &O::MicLock, &O::SetupLock, &O::TxExpand, &O::ArtsAlarm, &O::ClkShift, &O::AmMode,
+      &O::RightBandKey, &O::Beep, &O::TailElimNoSignal, &O::SqlKey, &O::TailElimMode, &O::PaKey, &O::PbKey,
+      &O::PcKey, &O::PdKey, &O::PowerOnPasswordOn};
+  ASSERT_EQ(option.size(), 35u);
+  OptionSet o;
+  for (std::size_t k = 0; k < option.size(); ++k) o.*option[k] = static_cast<Integer>(0x100 + k);
+  const auto ob = ToBytes(o);
+  for (std::size_t k = 0; k < option.size(); ++k) {
+    EXPECT_EQ(ob[2 * k] | (ob[2 * k + 1] << 8), static_cast<int>(0x100 + k)) << "option word " << k;
+    EXPECT_EQ(o.Word(static_cast<int>(k)), static_cast<Integer>(0x100 + k)) << "option word " << k;
+  }
+
+  using H = HyperOptions;
+  const std::vector<Integer H::*> hyper = {
+      &H::DisplayMode, &H::ModeLeft, &H::ModeRight, &H::NormalIdLeft, &H::NormalIdRight, &H::HomeReturnLeft,
+      &H::HomeReturnRight, &H::VfoLeft, &H::VfoRight, &H::SubDisplay, &H::VfoTrack, &H::HyperAutoSave,
+      &H::AutoRepeaterSplit, &H::AmAuto, &H::MainSide, &H::VfoBandEdge, &H::TvBackground, &H::TvPriority,
+      &H::TvFunction, &H::TvOpen, &H::TvMode, &H::CurrentBankLeft, &H::BankModeLeft, &H::BankSwitchLeft,
+      &H::CurrentBankRight, &H::BankModeRight, &H::BankSwitchRight, &H::BankA, &H::BankB, &H::BankC, &H::BankD,
+      &H::BankE, &H::BankF, &H::BankG, &H::BankH, &H::BankI, &H::BankJ};
+  ASSERT_EQ(hyper.size(), 37u);
+  HyperOptions h;
+  for (std::size_t k = 0; k < hyper.size(); ++k) h.*hyper[k] = static_cast<Integer>(0x200 + k);
+  const auto hb = ToBytes(h);
+  for (std::size_t k = 0; k < hyper.size(); ++k) {
+    EXPECT_EQ(hb[2 * k] | (hb[2 * k + 1] << 8), static_cast<int>(0x200 + k)) << "hyper word " << k;
+    EXPECT_EQ(h.Word(static_cast<int>(k)), static_cast<Integer>(0x200 + k)) << "hyper word " << k;
+  }
+}
+
+// The five-tone settings by the names the dialogs use, at the offsets of the byte arrays.
+TEST(Records, FiveToneSettingsByName) {
+  FiveToneSet f;
+  f.FirstByte() = 1;
+  f.DecodeResponse() = 2;
+  f.Standard() = 3;
+  f.OwnIdLength() = 4;
+  f.Period() = 5;
+  f.TimeA() = 6;
+  f.TimeB() = 7;
+  f.TimeC() = 8;
+  f.TimeD() = 9;
+  f.FirstDigitDelay() = 10;
+  f.PauseTime() = 11;
+  f.PauseCode() = 12;
+  f.PauseFirstCodeDelay() = 13;
+  f.Sidetone() = 14;
+  f.Separator() = 15;
+  const auto b = ToBytes(f);
+  const std::vector<std::uint8_t> head = {1, 2, 3, 4, 5, 0, 0, 0, 0, 0, 0, 6, 7, 8, 9,
+                                          10, 0, 11, 0, 12, 0, 13, 0, 14, 0, 15, 0};
+  EXPECT_EQ(std::vector<std::uint8_t>(b.begin(), b.begin() + 27), head);
 }
 
 TEST(Records, AlarmFieldsAtTheirFileOffsets) {
