@@ -147,6 +147,9 @@ bool WriteString(const std::string& path, std::string_view section, std::string_
                  std::string_view value) {
   bool exists = false, crlf = true, bom = false;
   auto lines = ReadLines(path, exists, &crlf, &bom);
+  // A file that is there but cannot be read is not replaced by one holding this value alone.
+  struct stat st {};
+  if (!exists && stat(path.c_str(), &st) == 0) return false;
   const std::string wantSection = Lower(section);
   const std::string wantKey = Lower(key);
   const std::string newLine = std::string(key) + "=" + std::string(value);
