@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -63,5 +64,5 @@ TEST(AppPaths, ProgramDirFromTheEnvironmentAndPathsBelowIt) {
     AppPaths::SetProgramDirForTesting("");
   }
   EnvScope none("LRP_PROGRAM_DIR", std::nullopt);
-  EXPECT_EQ(AppPaths::ProgramDir(), std::string(LRP_TEST_BINARY_DIR)) << "the executable's folder";
+  EXPECT_EQ(AppPaths::ProgramDir(), std::filesystem::canonical(LRP_TEST_BINARY_DIR).string()) << "the executable's folder";
 }
