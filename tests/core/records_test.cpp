@@ -169,7 +169,18 @@ TEST(Records, EveryChannelFieldAtItsOffset) {
 }
 
 // Every named word lands at offset 2 x its word number, counted independently of the record's
-// own word table.
+// own word table, and Word(k) reaches the same field.
+template <typename R>
+void ExpectWordsByName(const std::vector<Integer R::*>& names, const char* what) {
+  R rec;
+  for (std::size_t k = 0; k < names.size(); ++k) rec.*names[k] = static_cast<Integer>(0x100 + k);
+  const auto b = ToBytes(rec);
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    EXPECT_EQ(b[2 * k] | (b[2 * k + 1] << 8), static_cast<int>(0x100 + k)) << what << " word " << k;
+    EXPECT_EQ(rec.Word(static_cast<int>(k)), static_cast<Integer>(0x100 + k)) << what << " word " << k;
+  }
+}
+
 TEST(Records, OptionAndHyperOptionWordsByName) {
   using O = OptionSet;
   const std::vector<Integer O::*> option = {
@@ -180,13 +191,7 @@ TEST(Records, OptionAndHyperOptionWordsByName) {
       &O::RightBandKey, &O::Beep, &O::TailElimNoSignal, &O::SqlKey, &O::TailElimMode, &O::PaKey, &O::PbKey,
       &O::PcKey, &O::PdKey, &O::PowerOnPasswordOn};
   ASSERT_EQ(option.size(), 35u);
-  OptionSet o;
-  for (std::size_t k = 0; k < option.size(); ++k) o.*option[k] = static_cast<Integer>(0x100 + k);
-  const auto ob = ToBytes(o);
-  for (std::size_t k = 0; k < option.size(); ++k) {
-    EXPECT_EQ(ob[2 * k] | (ob[2 * k + 1] << 8), static_cast<int>(0x100 + k)) << "option word " << k;
-    EXPECT_EQ(o.Word(static_cast<int>(k)), static_cast<Integer>(0x100 + k)) << "option word " << k;
-  }
+  ExpectWordsByName(option, "option");
 
   using H = HyperOptions;
   const std::vector<Integer H::*> hyper = {
@@ -197,13 +202,7 @@ TEST(Records, OptionAndHyperOptionWordsByName) {
       &H::CurrentBankRight, &H::BankModeRight, &H::BankSwitchRight, &H::BankA, &H::BankB, &H::BankC, &H::BankD,
       &H::BankE, &H::BankF, &H::BankG, &H::BankH, &H::BankI, &H::BankJ};
   ASSERT_EQ(hyper.size(), 37u);
-  HyperOptions h;
-  for (std::size_t k = 0; k < hyper.size(); ++k) h.*hyper[k] = static_cast<Integer>(0x200 + k);
-  const auto hb = ToBytes(h);
-  for (std::size_t k = 0; k < hyper.size(); ++k) {
-    EXPECT_EQ(hb[2 * k] | (hb[2 * k + 1] << 8), static_cast<int>(0x200 + k)) << "hyper word " << k;
-    EXPECT_EQ(h.Word(static_cast<int>(k)), static_cast<Integer>(0x200 + k)) << "hyper word " << k;
-  }
+  ExpectWordsByName(hyper, "hyper option");
 }
 
 // The five-tone settings by the names the dialogs use, at the offsets of the byte arrays.
