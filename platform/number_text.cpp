@@ -107,7 +107,10 @@ std::optional<double> ToDouble(std::string_view text) {
   if (t.front() == '.') t.insert(t.begin(), '0');
   if (t.back() == '.') t.pop_back();
   double v = 0;
-  std::from_chars(t.data(), t.data() + t.size(), v);
+  if (std::from_chars(t.data(), t.data() + t.size(), v).ec == std::errc::result_out_of_range) {
+    // Too large for a Double is infinite, so range checks refuse it; too small is 0.
+    v = t.find_first_not_of("0.") < t.find('.') ? std::numeric_limits<double>::infinity() : 0.0;
+  }
   return neg ? -v : v;
 }
 
@@ -160,6 +163,7 @@ std::optional<std::int32_t> CLng(std::string_view text) {
 }
 
 std::string Format(double value, std::string_view pattern) {
+  if (!std::isfinite(value)) return {};  // no digits to show
   const auto dot = pattern.find('.');
   const std::string_view intPat = pattern.substr(0, dot);
   const std::string_view fracPat = dot == std::string_view::npos ? std::string_view() : pattern.substr(dot + 1);

@@ -12,7 +12,8 @@ namespace NumberText {
 // Optional blanks, optional sign, digits with at most one ".", at least one digit, optional blanks.
 bool IsNumeric(std::string_view text);
 
-// The value of a text that IsNumeric accepts; nullopt otherwise.
+// The value of a text that IsNumeric accepts; nullopt otherwise. A number too large for a
+// Double gives an infinite value.
 std::optional<double> ToDouble(std::string_view text);
 
 // The value of the leading number of a text (blanks skipped, stops at the first character that
@@ -32,6 +33,7 @@ std::optional<std::int32_t> CLng(std::string_view text);
 // least as many digits as the pattern has "0"s before the point; after the point "0" is a
 // required and "#" an optional digit. The value is rendered with 15 significant digits and
 // rounded half away from zero on those digits, so 145.00625 in "000.0000" gives "145.0063".
+// An infinite or undefined value gives the empty text.
 std::string Format(double value, std::string_view pattern);
 
 // The shortest text of a value with up to 15 significant digits ("430", "145.00625", "0.5").

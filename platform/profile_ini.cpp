@@ -28,16 +28,29 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-std::vector<std::string> ReadLines(const std::string& path, bool& exists) {
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+// The file's lines without their ends and without a leading UTF-8 byte-order mark; `crlf` tells
+// whether its first line ends in CR LF (a new file is written so, as the profile functions do),
+// `bom` whether the mark was there.
+std::vector<std::string> ReadLines(const std::string& path, bool& exists, bool* crlf = nullptr,
+                                   bool* bom = nullptr) {
   std::vector<std::string> lines;
   std::ifstream in(path, std::ios::binary);
   exists = static_cast<bool>(in);
+  if (crlf) *crlf = true;
+  if (bom) *bom = false;
   if (!in) return lines;
   std::string line;
   bool first = true;
   while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (first && line.size() >= 3 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
+    const bool cr = !line.empty() && line.back() == '\r';
+    if (cr) line.pop_back();
+    if (first && crlf && !in.eof()) *crlf = cr;
+    if (first && line.starts_with(kBom)) {
+      line.erase(0, kBom.size());
+      if (bom) *bom = true;
+    }
     first = false;
     lines.push_back(line);
   }
@@ -132,8 +145,11 @@ std::string ReadString(const std::string& path, std::string_view section, std::s
 
 bool WriteString(const std::string& path, std::string_view section, std::string_view key,
                  std::string_view value) {
-  bool exists = false;
-  auto lines = ReadLines(path, exists);
+  bool exists = false, crlf = true, bom = false;
+  auto lines = ReadLines(path, exists, &crlf, &bom);
+  // A file that is there but cannot be read is not replaced by one holding this value alone.
+  struct stat st {};
+  if (!exists && stat(path.c_str(), &st) == 0) return false;
   const std::string wantSection = Lower(section);
   const std::string wantKey = Lower(key);
   const std::string newLine = std::string(key) + "=" + std::string(value);
@@ -163,8 +179,9 @@ bool WriteString(const std::string& path, std::string_view section, std::string_
       lines.push_back(newLine);
     }
   }
-  std::string text;
-  for (const auto& l : lines) text += l + "\r\n";
+  std::string text(bom ? kBom : std::string_view());
+  // The other lines keep their line ends.
+  for (const auto& l : lines) text += l + (crlf ? "\r\n" : "\n");
   Cache().erase(path);
   return SafeFile::WriteAll(path, text);
 }

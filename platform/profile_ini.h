@@ -15,7 +15,7 @@ std::string ReadString(const std::string& path, std::string_view section, std::s
                        std::string_view defaultValue = "", std::size_t bufferSize = 512);
 
 // Writes one value. The file and the section are created when missing. Returns false when the
-// file could not be written; the old file is then left as it was.
+// file could not be read or written; the old file is then left as it was.
 bool WriteString(const std::string& path, std::string_view section, std::string_view key,
                  std::string_view value);
 

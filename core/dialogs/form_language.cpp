@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -40,10 +41,16 @@ bool ToolTipIdOf(QObject* obj, const QString& currentToolTip, int& id) {
   return false;
 }
 
-bool IsToolbarButton(QAction* a) {
-  for (QObject* o : a->associatedObjects())
-    if (qobject_cast<QToolBar*>(o)) return true;
-  return false;
+// A button of a toolbar that is not also a menu item: only its tooltip is relabelled. An action
+// shared by a menu and the toolbar is relabelled as the menu item it also is.
+bool IsToolbarButtonOnly(QAction* a) {
+  if (a->menu()) return false;
+  bool onToolbar = false;
+  for (QObject* o : a->associatedObjects()) {
+    if (qobject_cast<QMenu*>(o) || qobject_cast<QMenuBar*>(o)) return false;
+    if (qobject_cast<QToolBar*>(o)) onToolbar = true;
+  }
+  return onToolbar;
 }
 
 void RelabelMenuItem(QAction* a) {
@@ -64,10 +71,15 @@ void RelabelToolbarButton(QAction* a) {
 
 void RelabelTabs(QTabWidget* tabs) {
   for (int i = 0; i < tabs->count(); ++i) {
-    const QVariantMap ids = tabs->tabBar()->tabData(i).toMap();
+    QVariantMap ids = tabs->tabBar()->tabData(i).toMap();
     int id = 0;
     if (AsId(ids.value("tag"), id)) tabs->setTabText(i, Lang(id));
-    if (AsId(ids.value("tooltipId"), id)) tabs->setTabToolTip(i, Lang(id));
+    // A tooltip id written as the tab's tooltip is kept with the tab's ids, like a control's.
+    if (!ids.contains("tooltipId") && AsId(tabs->tabToolTip(i), id)) {
+      ids.insert("tooltipId", id);
+      tabs->tabBar()->setTabData(i, ids);
+    }
+    if (AsId(ids.value("tooltipId"), id) && id > 0) tabs->setTabToolTip(i, Lang(id));
   }
 }
 
@@ -116,7 +128,7 @@ void ApplyFormLanguage(QWidget* form) {
   for (QObject* obj : form->findChildren<QObject*>()) {
     if (auto* w = qobject_cast<QWidget*>(obj)) w->setFont(font);
     if (auto* a = qobject_cast<QAction*>(obj)) {
-      if (IsToolbarButton(a) && !a->menu()) RelabelToolbarButton(a);
+      if (IsToolbarButtonOnly(a)) RelabelToolbarButton(a);
       else RelabelMenuItem(a);
     } else if (auto* m = qobject_cast<QMenu*>(obj)) {
       RelabelMenuItem(m->menuAction());

@@ -210,6 +210,10 @@ TEST_F(FrequencyText, ValidateFreqTextUsesMemoryChannelBands) {
   EXPECT_EQ(ValidateFreqText("225", 0, false, true), "174.00000");
   EXPECT_EQ(ValidateFreqText(" 430.0075 ", 0, false, true), "430.00750");
   EXPECT_EQ(Warnings(), 1);
+  // A number too large for a Double is far above every band, not 0 MHz.
+  const std::string huge = "1" + std::string(400, '0');
+  EXPECT_EQ(ValidateFreqText(huge, 0, true, false), "523.00000");
+  EXPECT_EQ(FreqListTextToStored(std::string(306, '9')), "") << "no stored form, and no crash";
 }
 
 TEST_F(FrequencyText, BandEdgesAreComparedInWholeUnits) {

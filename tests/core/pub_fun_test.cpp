@@ -15,7 +15,7 @@ TEST(PubFun, ParseLongOrDefaultRoundsHalvesToEvenAndFallsBackToTheDefault) {
       {"", 7},   {"abc", 7},  {"12a", 7},   {"42", 42},         {" 42 ", 42},
       {"2.5", 2}, {"3.5", 4}, {"-2.5", -2}, {"2.51", 3},        {"-2147483648", INT32_MIN},
       // Beyond 32 bits: the default, not a failure.
-      {"2147483648", 7},      {"99999999999", 7},
+      {"2147483648", 7},      {"99999999999", 7},     {"1" + std::string(400, '0'), 7},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseLongOrDefault(c.text, 7), c.expected) << '"' << c.text << '"';
 }

@@ -67,16 +67,20 @@ TEST(Records, EveryDataImageFieldAtItsOffset) {
       {"TwoTone.Header[23]", 529 + 23, [](DataImage& d) { d.Functions.TwoTone.Header[23] = 0xAB; }, {0xAB}},
       {"TwoTone.Entries[0].Empty", 529 + 24, [](DataImage& d) { d.Functions.TwoTone.Entries[0].Empty = 1; }, Le16(1)},
       {"TwoTone.Entries[1].ToneA", 529 + 24 + 17 + 6, [](DataImage& d) { d.Functions.TwoTone.Entries[1].ToneA[0] = 0x0C; d.Functions.TwoTone.Entries[1].ToneA[1] = 0x91; }, {0x0C, 0x91}},
+      {"TwoTone.Entries[1].Dividers", 529 + 24 + 17 + 2, [](DataImage& d) { auto& e = d.Functions.TwoTone.Entries[1]; e.DividerA[0] = 1; e.DividerA[1] = 2; e.DividerB[0] = 3; e.DividerB[1] = 4; }, {1, 2, 3, 4}},
+      {"TwoTone.Entries[1].ToneB", 529 + 24 + 17 + 8, [](DataImage& d) { d.Functions.TwoTone.Entries[1].ToneB[1] = 0x55; }, {0, 0x55}},
       {"TwoTone.Entries[23].Name", 529 + 24 + 23 * 17 + 10, [](DataImage& d) { d.Functions.TwoTone.Entries[23].Name.Assign("Z"); }, {'Z'}},
       {"FiveTone.Settings[4]", 961 + 4, [](DataImage& d) { d.Functions.FiveTone.Period() = 70; }, {70}},
       {"FiveTone.OwnId", 961 + 5, [](DataImage& d) { d.Functions.FiveTone.OwnId.Assign("12345"); }, {'1', '2', '3', '4', '5'}},
       {"FiveTone.Timing", 961 + 11, [](DataImage& d) { d.Functions.FiveTone.TimeA() = 1; d.Functions.FiveTone.TimeD() = 4; }, {1, 0, 0, 4}},
       {"FiveTone.TimingWords[5]", 961 + 15 + 10, [](DataImage& d) { d.Functions.FiveTone.Separator() = 13; }, Le16(13)},
       {"FiveTone.InfoCodes[0]", 961 + 27, [](DataImage& d) { d.Functions.FiveTone.InfoCodes[0].Function = 7; }, {7}},
+      {"FiveTone.InfoCodes[1]", 961 + 27 + 22 + 1, [](DataImage& d) { auto& c = d.Functions.FiveTone.InfoCodes[1]; c.Response = 2; c.Length = 5; c.Code.Assign("12345"); }, {2, 5, '1', '2', '3', '4', '5'}},
       {"FiveTone.InfoCodes[15].Text", 961 + 27 + 15 * 22 + 15, [](DataImage& d) { d.Functions.FiveTone.InfoCodes[15].Name().Assign("N"); }, {'N'}},
       {"FiveTone.PttIdBegin.Length", 961 + 379 + 4, [](DataImage& d) { d.Functions.FiveTone.PttIdBegin.Length = 24; }, {24}},
       {"FiveTone.PttIdEnd.Code", 961 + 432 + 6, [](DataImage& d) { d.Functions.FiveTone.PttIdEnd.Code.Assign("5"); }, {'5'}},
       {"FiveTone.Codes[0].Empty", 961 + 485, [](DataImage& d) { d.Functions.FiveTone.Codes[0].EmptyFlag() = 1; }, Le16(1)},
+      {"FiveTone.Codes[1]", 961 + 485 + 53 + 2, [](DataImage& d) { auto& c = d.Functions.FiveTone.Codes[1]; c.Reserved = 9; c.Standard = 15; c.Length = 40; c.Period = 70; }, {9, 15, 40, 70}},
       {"FiveTone.Codes[99].Name", 961 + 485 + 99 * 53 + 46, [](DataImage& d) { d.Functions.FiveTone.Codes[99].Name.Assign("L"); }, {'L'}},
       {"FiveTone.UserTones[15]", 961 + 5785 + 30, [](DataImage& d) { d.Functions.FiveTone.UserTones[15] = 9300; }, Le16(9300)},
       {"Option.DisplayMode", 6778, [](DataImage& d) { d.Functions.Option.DisplayMode = 2; }, Le16(2)},
@@ -91,6 +95,8 @@ TEST(Records, EveryDataImageFieldAtItsOffset) {
       {"Scan.Priority1", 6881 + 10, [](DataImage& d) { d.Functions.Scan.Priority1 = 0x7FFF; }, Le16(0x7FFF)},
       {"Scan.Priority2", 6881 + 12, [](DataImage& d) { d.Functions.Scan.Priority2 = 5; }, Le16(5)},
       {"Alarm", 6895, [](DataImage& d) { d.Functions.Alarm.AlarmMode = 0xA0; }, {0xA0}},
+      {"Alarm.EmergencyChannel", 6895 + 7, [](DataImage& d) { d.Functions.Alarm.EmergencyChannel = 0x0102; }, Le16(0x0102)},
+      {"Alarm.LoneWorkerTime", 6895 + 12, [](DataImage& d) { d.Functions.Alarm.LoneWorkerTime = 5; }, {5}},
       {"ChannelCount", 6908, [](DataImage& d) { d.ChannelCount = 758; }, Le16(758)},
       {"CommBook[0].Slot", 6910, [](DataImage& d) { d.CommBook[0].Slot = 0x0102; }, Le16(0x0102)},
       {"CommBook[0].CallId", 6912, [](DataImage& d) { d.CommBook[0].CallId.AssignWithNul("12"); }, {'1', '2', 0, ' ', ' '}},
@@ -162,6 +168,67 @@ TEST(Records, EveryChannelFieldAtItsOffset) {
   EXPECT_EQ(std::string(b.begin() + 24, b.begin() + 31), "ABCDEFG");
 }
 
+// Every named word lands at offset 2 x its word number, counted independently of the record's
+// own word table, and Word(k) reaches the same field.
+template <typename R>
+void ExpectWordsByName(const std::vector<Integer R::*>& names, const char* what) {
+  R rec;
+  for (std::size_t k = 0; k < names.size(); ++k) rec.*names[k] = static_cast<Integer>(0x100 + k);
+  const auto b = ToBytes(rec);
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    EXPECT_EQ(b[2 * k] | (b[2 * k + 1] << 8), static_cast<int>(0x100 + k)) << what << " word " << k;
+    EXPECT_EQ(rec.Word(static_cast<int>(k)), static_cast<Integer>(0x100 + k)) << what << " word " << k;
+  }
+}
+
+TEST(Records, OptionAndHyperOptionWordsByName) {
+  using O = OptionSet;
+  const std::vector<Integer O::*> option = {
+      &O::DisplayMode, &O::SquelchLeft, &O::SquelchRight, &O::DisplayStyle, &O::ScanTime, &O::ScanMode,
+      &O::BackgroundRed, &O::BackgroundGreen, &O::BackgroundBlue, &O::ToneBurst, &O::Tot, &O::PttKeyLock,
+      &O::AutoPowerOff, &O::KeyLight, &O::LongPressTime, &O::SubChannelMute, &O::ExtraDisplay, &O::KeyLock,
+      &O::MemoryClearLock, &O::MicLock, &O::SetupLock, &O::TxExpand, &O::ArtsAlarm, &O::ClkShift, &O::AmMode,
+      &O::RightBandKey, &O::Beep, &O::TailElimNoSignal, &O::SqlKey, &O::TailElimMode, &O::PaKey, &O::PbKey,
+      &O::PcKey, &O::PdKey, &O::PowerOnPasswordOn};
+  ASSERT_EQ(option.size(), 35u);
+  ExpectWordsByName(option, "option");
+
+  using H = HyperOptions;
+  const std::vector<Integer H::*> hyper = {
+      &H::DisplayMode, &H::ModeLeft, &H::ModeRight, &H::NormalIdLeft, &H::NormalIdRight, &H::HomeReturnLeft,
+      &H::HomeReturnRight, &H::VfoLeft, &H::VfoRight, &H::SubDisplay, &H::VfoTrack, &H::HyperAutoSave,
+      &H::AutoRepeaterSplit, &H::AmAuto, &H::MainSide, &H::VfoBandEdge, &H::TvBackground, &H::TvPriority,
+      &H::TvFunction, &H::TvOpen, &H::TvMode, &H::CurrentBankLeft, &H::BankModeLeft, &H::BankSwitchLeft,
+      &H::CurrentBankRight, &H::BankModeRight, &H::BankSwitchRight, &H::BankA, &H::BankB, &H::BankC, &H::BankD,
+      &H::BankE, &H::BankF, &H::BankG, &H::BankH, &H::BankI, &H::BankJ};
+  ASSERT_EQ(hyper.size(), 37u);
+  ExpectWordsByName(hyper, "hyper option");
+}
+
+// The five-tone settings by the names the dialogs use, at the offsets of the byte arrays.
+TEST(Records, FiveToneSettingsByName) {
+  FiveToneSet f;
+  f.FirstByte() = 1;
+  f.DecodeResponse() = 2;
+  f.Standard() = 3;
+  f.OwnIdLength() = 4;
+  f.Period() = 5;
+  f.TimeA() = 6;
+  f.TimeB() = 7;
+  f.TimeC() = 8;
+  f.TimeD() = 9;
+  f.FirstDigitDelay() = 10;
+  f.PauseTime() = 11;
+  f.PauseCode() = 12;
+  f.PauseFirstCodeDelay() = 13;
+  f.Sidetone() = 14;
+  f.Separator() = 15;
+  const auto b = ToBytes(f);
+  const std::vector<std::uint8_t> head = {1, 2, 3, 4, 5, 0, 0, 0, 0, 0, 0, 6, 7, 8, 9,
+                                          10, 0, 11, 0, 12, 0, 13, 0, 14, 0, 15, 0};
+  EXPECT_EQ(std::vector<std::uint8_t>(b.begin(), b.begin() + 27), head);
+}
+
 TEST(Records, AlarmFieldsAtTheirFileOffsets) {
   AlarmSet a;
   a.AlarmMode = 1;
@@ -222,6 +289,18 @@ TEST(Records, OlderLayoutHasSixHyperChannelsAndItsFrequencyListAt10461) {
   EXPECT_EQ(b[10461], 1);
   EXPECT_EQ(b[10462], 2);
   EXPECT_EQ(std::string(b.begin() + 10461 + 128 * 12 + 4, b.begin() + 12009), "01080000");
+
+  // Reading takes the list from the same offset.
+  std::vector<std::uint8_t> file(12009, 0);
+  file[10461] = 129;
+  file[10463] = 1;
+  for (std::size_t i = 0; i < 8; ++i) file[10465 + i] = static_cast<std::uint8_t>("01455000"[i]);
+  DataImageV100 read;
+  ASSERT_TRUE(FromBytes(file, read));
+  EXPECT_EQ(read.FrequencyList[0].Number, 129);
+  EXPECT_EQ(read.FrequencyList[0].Used, 1);
+  EXPECT_EQ(read.FrequencyList[0].Freq.Raw(), "01455000");
+  EXPECT_EQ(read.HyperSets[1].Options.BankJ, 0);
 }
 
 TEST(Records, WordAccessorsFollowTheWordNumbers) {
@@ -246,4 +325,5 @@ TEST(TrimAtNul, TrimsSpacesThenCutsAtTheNul) {
   EXPECT_EQ(TrimAtNul(std::string("AB \0xyz", 7)), "AB ") << "spaces before the NUL stay";
   EXPECT_EQ(TrimAtNul(std::string("\0      ", 7)), "");
   EXPECT_EQ(TrimAtNul(""), "");
+  EXPECT_EQ(TrimAtNul("      "), "");
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace NumberText;
 
 TEST(IsNumeric, OneStrictRule) {
@@ -72,4 +75,18 @@ TEST(ToText, ShortestFormWithFifteenDigits) {
   EXPECT_EQ(ToText(0.1 + 0.2), "0.3");
   EXPECT_EQ(ToText(-1.5), "-1.5");
   EXPECT_EQ(ToText(0.00001), "0.00001");
+}
+
+TEST(NumbersBeyondADouble, AreRefusedByTheRangeChecksAndFormatSafely) {
+  const std::string huge = "1" + std::string(400, '0');
+  ASSERT_TRUE(IsNumeric(huge));
+  EXPECT_EQ(ToDouble(huge), std::numeric_limits<double>::infinity()) << "not 0";
+  EXPECT_EQ(ToDouble("-" + huge), -std::numeric_limits<double>::infinity());
+  EXPECT_EQ(ToDouble("0." + std::string(400, '0') + "1"), 0.0);
+  EXPECT_EQ(CLng(std::string_view(huge)), std::nullopt);
+  EXPECT_EQ(CInt(std::string_view(huge)), std::nullopt);
+  // A product beyond a Double has no digits to show; it must not bring the program down.
+  EXPECT_EQ(Format(1e305 * 1e4, "00000000"), "");
+  EXPECT_EQ(Format(-std::numeric_limits<double>::infinity(), "000.00000"), "");
+  EXPECT_EQ(Format(std::nan(""), "#0.0000"), "");
 }

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
 #include "temp_dir.h"
 
 namespace {
@@ -62,4 +69,35 @@ TEST(ProfileIni, WriteCreatesAMissingFileAndFailsCleanlyInAMissingFolder) {
   ASSERT_TRUE(ProfileIni::WriteString(dir.File("new.ini"), "language", "IsFirstRun", "0"));
   EXPECT_EQ(ProfileIni::ReadString(dir.File("new.ini"), "language", "IsFirstRun"), "0");
   EXPECT_FALSE(ProfileIni::WriteString(dir.File("nofolder/x.ini"), "a", "b", "c"));
+}
+
+TEST(ProfileIni, WriteKeepsTheFilesOwnLineEndsAndByteOrderMark) {
+  TempDir dir;
+  const std::string lf = "\xEF\xBB\xBF[language]\nIsFirstRun=1\ncomPort=3\n\n[ports]\n161=/dev/pts/4\n";
+  dir.Write("lf.ini", lf);
+  ASSERT_TRUE(ProfileIni::WriteString(dir.File("lf.ini"), "language", "IsFirstRun", "0"));
+  EXPECT_EQ(dir.Read("lf.ini"), "\xEF\xBB\xBF[language]\nIsFirstRun=0\ncomPort=3\n\n[ports]\n161=/dev/pts/4\n");
+  EXPECT_EQ(ProfileIni::ReadString(dir.File("lf.ini"), "language", "IsFirstRun"), "0");
+
+  dir.Write("crlf.ini", "[language]\r\ncomPort=3\r\n");
+  ASSERT_TRUE(ProfileIni::WriteString(dir.File("crlf.ini"), "language", "comPort", "4"));
+  EXPECT_EQ(dir.Read("crlf.ini"), "[language]\r\ncomPort=4\r\n");
+}
+
+TEST(ProfileIni, AnEntryThatCannotBeReadIsNotReplaced) {
+  // A socket stands where the file should be: it exists, but no one can read it as a file.
+  TempDir dir;
+  const std::string path = dir.File("mysetup.ini");
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  ASSERT_LT(path.size(), sizeof addr.sun_path);
+  std::memcpy(addr.sun_path, path.c_str(), path.size() + 1);
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  EXPECT_FALSE(ProfileIni::WriteString(path, "language", "comPort", "3"));
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISSOCK(st.st_mode)) << "the entry was replaced";
+  ::close(fd);
 }

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@ struct TestWindow : QMainWindow, MainWindowHooks {
   QMenu* menu;
   QAction* item;
   QAction* button;
+  QAction* shared;
+  QTabWidget* tabs;
   QLabel* label;
   QPushButton* other;
   TestWindow() {
@@ -31,6 +34,15 @@ struct TestWindow : QMainWindow, MainWindowHooks {
     auto* bar = addToolBar("tools");
     button = bar->addAction("b");
     button->setToolTip("1502");
+    // One action as a menu item and a toolbar button at once.
+    shared = menu->addAction("101");
+    shared->setToolTip("102");
+    bar->addAction(shared);
+    tabs = new QTabWidget(this);
+    tabs->addTab(new QWidget, "t");
+    ModFunLang::SetTabIds(tabs, 0, 1501, 0);
+    tabs->addTab(new QWidget, "u");
+    tabs->setTabToolTip(1, "1503");  // a tooltip id written as the tooltip
     label = new QLabel(this);
     ModFunLang::SetTag(label, 1501);
     other = new QPushButton(this);
@@ -79,6 +91,12 @@ TEST(FrmLanguage, RelabelsAnOpenWindowToChineseAndBack) {
   EXPECT_EQ(w.other->text().toStdString(), "Cancel");
   EXPECT_EQ(w.other->toolTip().toStdString(), "OK");
   EXPECT_EQ(w.font().family().toStdString(), "DejaVu Sans");
+  EXPECT_EQ(w.shared->text().toStdString(), "OK");
+  EXPECT_EQ(w.shared->toolTip().toStdString(), "Cancel");
+  EXPECT_EQ(w.tabs->tabText(0).toStdString(), "English");
+  EXPECT_EQ(w.tabs->tabToolTip(0).toStdString(), "") << "tooltip id 0: none";
+  EXPECT_EQ(w.tabs->tabText(1).toStdString(), "u");
+  EXPECT_EQ(w.tabs->tabToolTip(1).toStdString(), "Language");
 
   ChooseLanguage(1);
   EXPECT_EQ(ModGlobeV::Language, 2);
@@ -90,6 +108,10 @@ TEST(FrmLanguage, RelabelsAnOpenWindowToChineseAndBack) {
   EXPECT_EQ(w.other->text().toStdString(), "取消");
   EXPECT_EQ(w.other->toolTip().toStdString(), "确定");
   EXPECT_EQ(w.font().family().toStdString(), "WenQuanYi Micro Hei");
+  EXPECT_EQ(w.shared->text().toStdString(), "确定");
+  EXPECT_EQ(w.shared->toolTip().toStdString(), "取消");
+  EXPECT_EQ(w.tabs->tabText(0).toStdString(), "英文");
+  EXPECT_EQ(w.tabs->tabToolTip(1).toStdString(), "语言");
   EXPECT_EQ(w.item->property("tag").toInt(), 1501) << "the id moved into the tag";
 
   ChooseLanguage(0);
@@ -98,6 +120,8 @@ TEST(FrmLanguage, RelabelsAnOpenWindowToChineseAndBack) {
   EXPECT_EQ(w.item->text().toStdString(), "English");
   EXPECT_EQ(w.button->toolTip().toStdString(), "Chinese");
   EXPECT_EQ(w.other->toolTip().toStdString(), "OK");
+  EXPECT_EQ(w.shared->text().toStdString(), "OK");
+  EXPECT_EQ(w.tabs->tabToolTip(1).toStdString(), "Language");
   MainWindow::InstallHooks(nullptr);
 }
 
@@ -117,4 +141,25 @@ TEST(FrmLanguage, CancelChangesNothing) {
   EXPECT_EQ(ModGlobeV::Language, 1);
   EXPECT_EQ(reloads, 0);
   MainWindow::InstallHooks(nullptr);
+}
+
+TEST(CommonCaptions, CloseAndHelpButtonsInTheCurrentLanguage) {
+  ModFunLang::InitCommonCaptions();
+  QWidget form;
+  auto* close = new QPushButton(&form);
+  close->setObjectName("CommandClose");
+  auto* help = new QPushButton(&form);
+  help->setObjectName("CommandHelp");
+  ModGlobeV::Language = 2;
+  ModFunLang::SetCloseHelpCaptions(&form);
+  EXPECT_EQ(close->text().toStdString(), "关闭(&C)");
+  EXPECT_EQ(help->text().toStdString(), "帮助(&H)");
+  ModGlobeV::Language = 1;
+  ModFunLang::SetCloseCaption(&form);
+  EXPECT_EQ(close->text().toStdString(), "&Close");
+  EXPECT_EQ(help->text().toStdString(), "帮助(&H)") << "only the Close button";
+  ModFunLang::SetHelpCaption(&form);
+  EXPECT_EQ(help->text().toStdString(), "&Help");
+  QWidget bare;
+  ModFunLang::SetCloseHelpCaptions(&bare);  // a form without the buttons: nothing to do
 }
