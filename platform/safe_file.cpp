@@ -45,21 +45,27 @@ bool Exists(const std::string& path) {
 }
 
 std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return std::nullopt;
-  std::vector<std::uint8_t> data;
-  std::uint8_t buf[65536];
-  bool ok = true;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  // Sized from the file (one byte more, so the end shows without growing), read straight in:
+  // a data file opens without a chain of copies.
+  struct stat st {};
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  std::vector<std::uint8_t> data(regular ? static_cast<std::size_t>(st.st_size) + 1 : 4096);
+  std::size_t used = 0;
   for (;;) {
-    const std::size_t n = std::fread(buf, 1, sizeof buf, f);
-    data.insert(data.end(), buf, buf + n);
-    if (n < sizeof buf) {
-      ok = !std::ferror(f);
-      break;
+    if (used == data.size()) data.resize(data.size() * 2);
+    const ssize_t n = ::read(fd, data.data() + used, data.size() - used);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return std::nullopt;
     }
+    if (n == 0) break;
+    used += static_cast<std::size_t>(n);
   }
-  std::fclose(f);
-  if (!ok) return std::nullopt;
+  ::close(fd);
+  data.resize(used);
   return data;
 }
 

@@ -15,6 +15,25 @@ TEST(SafeFile, ReplacesAndReads) {
   EXPECT_EQ(std::filesystem::directory_iterator(dir.path())->path().filename(), "a.bin") << "no temporary left";
 }
 
+// Whole files of any size come back byte for byte; a folder is not a file to read.
+TEST(SafeFile, ReadsWholeFilesOnly) {
+  TempDir dir;
+  for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{4096}, std::size_t{200000}}) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 + i / 251);
+    dir.Write("f.bin", bytes);
+    const auto read = SafeFile::ReadAll(dir.File("f.bin"));
+    ASSERT_TRUE(read.has_value()) << size;
+    EXPECT_EQ(std::string(read->begin(), read->end()), bytes) << size;
+  }
+  // A file whose size the system does not know in advance.
+  const auto status = SafeFile::ReadAll("/proc/self/status");
+  ASSERT_TRUE(status.has_value());
+  EXPECT_EQ(std::string(status->begin(), status->end()).rfind("Name:", 0), 0u);
+  std::filesystem::create_directories(dir.File("folder"));
+  EXPECT_FALSE(SafeFile::ReadAll(dir.File("folder")).has_value());
+}
+
 TEST(SafeFile, AFailedBatchLeavesEveryTargetUntouched) {
   TempDir dir;
   dir.Write("a.fre", std::string("old channels"));
