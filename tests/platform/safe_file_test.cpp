@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "temp_dir.h"
 
 TEST(SafeFile, ReplacesAndReads) {
@@ -47,4 +51,35 @@ TEST(SafeFile, AFailedBatchLeavesEveryTargetUntouched) {
   int files = 0;
   for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
   EXPECT_EQ(files, 2) << "the abandoned temporary is removed";
+}
+
+// A rename that fails after earlier ones succeeded puts the earlier targets back, so files that
+// belong together are never left half old, half new.
+TEST(SafeFile, AFailedCommitPutsBackWhatItReplaced) {
+  TempDir dir;
+  dir.Write("a.fre", std::string("old channels"));
+  std::filesystem::create_directories(dir.File("a.dat"));  // a folder: the last rename fails
+  {
+    SafeFile::Batch batch;
+    ASSERT_TRUE(batch.Stage(dir.File("a.fre"), {'n', 'e', 'w'}));
+    ASSERT_TRUE(batch.Stage(dir.File("a.ted"), {'n', 'e', 'w'}));
+    ASSERT_TRUE(batch.Stage(dir.File("a.dat"), {'n', 'e', 'w'}));
+    EXPECT_FALSE(batch.Commit());
+  }
+  EXPECT_EQ(dir.Read("a.fre"), "old channels");
+  std::vector<std::string> names;
+  for (auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"a.dat", "a.fre"})) << "the new a.ted and every temporary are gone";
+
+  // A commit that succeeds leaves only the targets.
+  SafeFile::Batch batch;
+  ASSERT_TRUE(batch.Stage(dir.File("a.fre"), {'n', 'e', 'w'}));
+  ASSERT_TRUE(batch.Stage(dir.File("b.dat"), {'b'}));
+  EXPECT_TRUE(batch.Commit());
+  EXPECT_EQ(dir.Read("a.fre"), "new");
+  names.clear();
+  for (auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"a.dat", "a.fre", "b.dat"}));
 }
