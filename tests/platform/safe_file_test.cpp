@@ -57,6 +57,12 @@ TEST(SafeFile, AFailedBatchLeavesEveryTargetUntouched) {
 // belong together are never left half old, half new.
 TEST(SafeFile, AFailedCommitPutsBackWhatItReplaced) {
   TempDir dir;
+  const auto names = [&dir] {
+    std::vector<std::string> out;
+    for (auto& e : std::filesystem::directory_iterator(dir.path())) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  };
   dir.Write("a.fre", std::string("old channels"));
   std::filesystem::create_directories(dir.File("a.dat"));  // a folder: the last rename fails
   {
@@ -67,10 +73,7 @@ TEST(SafeFile, AFailedCommitPutsBackWhatItReplaced) {
     EXPECT_FALSE(batch.Commit());
   }
   EXPECT_EQ(dir.Read("a.fre"), "old channels");
-  std::vector<std::string> names;
-  for (auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"a.dat", "a.fre"})) << "the new a.ted and every temporary are gone";
+  EXPECT_EQ(names(), (std::vector<std::string>{"a.dat", "a.fre"})) << "the new a.ted and every temporary are gone";
 
   // A commit that succeeds leaves only the targets.
   SafeFile::Batch batch;
@@ -78,8 +81,5 @@ TEST(SafeFile, AFailedCommitPutsBackWhatItReplaced) {
   ASSERT_TRUE(batch.Stage(dir.File("b.dat"), {'b'}));
   EXPECT_TRUE(batch.Commit());
   EXPECT_EQ(dir.Read("a.fre"), "new");
-  names.clear();
-  for (auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"a.dat", "a.fre", "b.dat"}));
+  EXPECT_EQ(names(), (std::vector<std::string>{"a.dat", "a.fre", "b.dat"}));
 }
