@@ -160,6 +160,14 @@ bool WriteDataFile() {
 }
 
 bool ReadDataFile(const std::string& path) {
+  // A data file is known by its length: any other file is refused before it is read, however
+  // large it is.
+  std::error_code ec;
+  const auto length = std::filesystem::file_size(path, ec);
+  if (!ec && length != DataImage::kFileSize && length != DataImageV100::kFileSize) {
+    Prompter::MsgBox("Unknown file!", Prompter::Buttons::Ok, Prompter::Icon::None);
+    return false;
+  }
   const auto bytes = SafeFile::ReadAll(path);
   if (!bytes) {
     ShowFileError();
