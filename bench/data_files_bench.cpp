@@ -44,6 +44,23 @@ void BM_SaveAndReopen758Channels(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveAndReopen758Channels)->Unit(benchmark::kMicrosecond);
 
+// The two halves apart, to see where the time goes.
+void BM_Save758Channels(benchmark::State& state) {
+  FullData data;
+  for (auto _ : state)
+    if (!ModPreFile::WriteDataFile()) state.SkipWithError("file error");
+}
+BENCHMARK(BM_Save758Channels)->Unit(benchmark::kMicrosecond);
+
+void BM_Reopen758Channels(benchmark::State& state) {
+  FullData data;
+  const std::string path = ModGlobeV::DataFileName;
+  if (!ModPreFile::WriteDataFile()) state.SkipWithError("file error");
+  for (auto _ : state)
+    if (!ModPreFile::ReadDataFile(path)) state.SkipWithError("file error");
+}
+BENCHMARK(BM_Reopen758Channels)->Unit(benchmark::kMicrosecond);
+
 void BM_IsDataModified758Channels(benchmark::State& state) {
   FullData data;
   ModPreFile::CopyDataToImage();

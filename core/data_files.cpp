@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 
 #include "core/band_table.h"
 #include "core/channel_store.h"
@@ -29,10 +28,17 @@ void ShowFileError() {
 
 bool IsChannelCount(int count) { return count >= 0 && count <= kMaxChannels; }
 
+// The channels of a file being read: one list kept for every open, since allocating and freeing
+// a list this size on each open makes the heap shrink and grow again.
+ChannelArray& LoadBuffer() {
+  static ChannelArray list;
+  return list;
+}
+
 // Data read from files, held apart from the live records until they are complete.
 struct LoadedData {
   ::DataImage image;
-  std::unique_ptr<ChannelArray> channels = std::make_unique<ChannelArray>();
+  ChannelArray* channels = &LoadBuffer();
   bool channelsShort = false;  // the channel file held fewer records than the count
 };
 
@@ -154,6 +160,14 @@ bool WriteDataFile() {
 }
 
 bool ReadDataFile(const std::string& path) {
+  // A data file is known by its length: any other file is refused before it is read, however
+  // large it is.
+  std::error_code ec;
+  const auto length = std::filesystem::file_size(path, ec);
+  if (!ec && length != DataImage::kFileSize && length != DataImageV100::kFileSize) {
+    Prompter::MsgBox("Unknown file!", Prompter::Buttons::Ok, Prompter::Icon::None);
+    return false;
+  }
   const auto bytes = SafeFile::ReadAll(path);
   if (!bytes) {
     ShowFileError();

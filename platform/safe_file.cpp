@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace SafeFile {
 namespace {
@@ -37,6 +38,24 @@ bool WriteTemp(const std::string& path, const void* data, std::size_t size, std:
   return ok;
 }
 
+// Keeps the file at path under a new name beside it (a hard link, so the file itself never
+// moves); old receives that name, or stays empty when no link could be made. True when a file
+// was there.
+bool KeepOld(const std::string& path, std::string& old) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return false;
+  for (int attempt = 0; attempt < 5 && old.empty(); ++attempt) {
+    std::string name = path + ".XXXXXX";
+    const int fd = mkstemp(name.data());
+    if (fd < 0) break;
+    ::close(fd);
+    ::unlink(name.c_str());
+    if (::link(path.c_str(), name.c_str()) == 0) old = name;
+    else if (errno != EEXIST) break;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool Exists(const std::string& path) {
@@ -45,21 +64,27 @@ bool Exists(const std::string& path) {
 }
 
 std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return std::nullopt;
-  std::vector<std::uint8_t> data;
-  std::uint8_t buf[65536];
-  bool ok = true;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  // Sized from the file (one byte more, so the end shows without growing), read straight in:
+  // a data file opens without a chain of copies.
+  struct stat st {};
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  std::vector<std::uint8_t> data(regular ? static_cast<std::size_t>(st.st_size) + 1 : 4096);
+  std::size_t used = 0;
   for (;;) {
-    const std::size_t n = std::fread(buf, 1, sizeof buf, f);
-    data.insert(data.end(), buf, buf + n);
-    if (n < sizeof buf) {
-      ok = !std::ferror(f);
-      break;
+    if (used == data.size()) data.resize(data.size() * 2);
+    const ssize_t n = ::read(fd, data.data() + used, data.size() - used);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return std::nullopt;
     }
+    if (n == 0) break;
+    used += static_cast<std::size_t>(n);
   }
-  std::fclose(f);
-  if (!ok) return std::nullopt;
+  ::close(fd);
+  data.resize(used);
   return data;
 }
 
@@ -89,12 +114,40 @@ bool Batch::Stage(const std::string& path, const std::vector<std::uint8_t>& byte
 }
 
 bool Batch::Commit() {
+  // What each rename replaced: a hard link to the old file (none when the target was new, or
+  // when the file system has no links and the old file cannot be kept).
+  struct Replaced {
+    std::string target;
+    bool existed = false;
+    std::string old;
+  };
+  std::vector<Replaced> done;
   bool ok = true;
   for (auto& [temp, target] : staged_) {
-    if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = false;
+    if (ok) {
+      Replaced r;
+      r.target = target;
+      r.existed = KeepOld(target, r.old);
+      ok = std::rename(temp.c_str(), target.c_str()) == 0;
+      if (ok)
+        done.push_back(std::move(r));
+      else if (!r.old.empty())
+        ::unlink(r.old.c_str());
+    }
     if (!ok) ::unlink(temp.c_str());
   }
   staged_.clear();
+  // A later failure puts back what the earlier renames replaced: files that belong together are
+  // never left half old, half new.
+  for (auto it = done.rbegin(); it != done.rend(); ++it) {
+    if (ok) {
+      if (!it->old.empty()) ::unlink(it->old.c_str());
+    } else if (!it->old.empty()) {
+      std::rename(it->old.c_str(), it->target.c_str());
+    } else if (!it->existed) {
+      ::unlink(it->target.c_str());
+    }
+  }
   return ok;
 }
 

@@ -23,7 +23,8 @@ class Batch {
   ~Batch();
   // Writes the temporary of one target; false on failure.
   bool Stage(const std::string& path, const std::vector<std::uint8_t>& bytes);
-  // Renames every staged temporary over its target, in order; false when a rename failed.
+  // Renames every staged temporary over its target, in order; false when a rename failed, after
+  // the targets already replaced were put back (where the file system keeps hard links).
   bool Commit();
 
  private:

@@ -219,6 +219,18 @@ TEST_F(DataFilesTest, RefusedFilesChangeNothing) {
   }
 }
 
+// A file far larger than any data file is refused by its length, before it is read.
+TEST_F(DataFilesTest, AHugeFileIsRefusedWithoutReadingIt) {
+  dir.Write("huge.dat", std::string("x"));
+  std::error_code ec;
+  fs::resize_file(dir.File("huge.dat"), std::uintmax_t{1} << 40, ec);  // 1 TiB, sparse
+  if (ec) GTEST_SKIP() << "no sparse file of 1 TiB here: " << ec.message();
+  const std::string before = G::DataFileName;
+  EXPECT_FALSE(ModPreFile::ReadDataFile(dir.File("huge.dat")));
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Unknown file!"});
+  EXPECT_EQ(G::DataFileName, before);
+}
+
 // A missing or short channel file costs only the channels that are not complete.
 TEST_F(DataFilesTest, ShortChannelFileOpensWithTheCompleteChannels) {
   MakeThreeChannelData();
