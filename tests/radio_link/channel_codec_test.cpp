@@ -176,9 +176,9 @@ TEST_F(ChannelCodec, FlagNibbles) {
     r.Used = c.used;
     r.Scan = c.scan;
     EncodeOne(r, c.slot);
-    EXPECT_EQ(ModComm::ChannelFlagNibble(c.slot), c.nibble);
-    // The other nibble of the byte keeps the fill.
-    EXPECT_EQ(ModComm::ChannelFlagNibble(c.slot ^ 1), 0xF);
+    // An even slot has the low nibble, an odd slot the high one; the other keeps the fill.
+    const int expected = c.slot % 2 == 0 ? 0xF0 | c.nibble : (c.nibble << 4) | 0x0F;
+    EXPECT_EQ(At(0x0100 + c.slot / 2), expected);
   }
 }
 
@@ -354,6 +354,13 @@ TEST_F(ChannelCodec, WhichChannelsAreSent) {
       {0x07E0, {0x04, 0x00, 0x00, 0x00}},
   };
   for (const auto& [address, bytes] : hyper) EXPECT_EQ(ImageSlice(address, 4), bytes) << std::hex << address;
+
+  // A hyper record goes by its position too, whatever Number it holds.
+  DataImage.HyperSets[1].Channel(12).Number = 3;
+  DataImage.HyperSets[1].Channel(12).RxFreq.SetRaw("014400000");
+  Encode();
+  EXPECT_EQ(ImageSlice(0x0820, 4), (Bytes{0x01, 0x44, 0x00, 0x00}));
+  EXPECT_EQ(ImageSlice(0x0600 + 2 * 32, 4), (Bytes{0x03, 0x50, 0x00, 0x00})) << "hyper channel 3 of set 1 unchanged";
 }
 
 TEST_F(ChannelCodec, AnUnusedHyperChannelIsSentAsEmpty) {

@@ -193,6 +193,15 @@ TEST_F(ImageTest, SixteenBitValuesKeepTheirBitPattern) {
        [](const DataImage& d) { return long{d.Functions.Scan.Priority2}; }, false},
       {"EmergencyChannel", 0x03A7, [](DataImage& d, std::uint16_t v) { d.Functions.Alarm.EmergencyChannel = static_cast<Integer>(v); },
        [](const DataImage& d) { return long{d.Functions.Alarm.EmergencyChannel}; }, false},
+      {"memory channel CustomCtcss", 0x2000 + 30, [](DataImage& d, std::uint16_t v) {
+         d.ChannelCount = 1;
+         ModGlobeV::ChannelList[0] = SeededChannel(1, 1, 0);
+         ModGlobeV::ChannelList[0].CustomCtcss = static_cast<Integer>(v); },
+       [](const DataImage&) { return long{ModGlobeV::ChannelList[0].CustomCtcss}; }, false},
+      {"hyper channel CustomCtcss", 0x0820 + 30, [](DataImage& d, std::uint16_t v) {
+         d.HyperSets[1].Channel(12) = SeededChannel(12, 12, 1);
+         d.HyperSets[1].Channel(12).CustomCtcss = static_cast<Integer>(v); },
+       [](const DataImage& d) { return long{d.HyperSets[1].Channel(12).CustomCtcss}; }, false},
       {"Scrambler1", 0x029C, [](DataImage& d, std::uint16_t v) { d.Functions.Option.Scrambler1 = v; },
        [](const DataImage& d) { return long{d.Functions.Option.Scrambler1}; }, true},
       {"Scrambler2", 0x029E, [](DataImage& d, std::uint16_t v) { d.Functions.Option.Scrambler2 = v; },
@@ -508,6 +517,11 @@ TEST_P(HostileImage, EveryByteFFDecodesSafelyAndTheNextWriteStaysInItsSlots) {
   EXPECT_EQ(d.CommBook[0].CallId.Raw(), WithNul("") + "    ");
   EXPECT_EQ(d.Notes.Text[0].Raw(), WithNul("") + "       ");
   EXPECT_EQ(d.Functions.Option.Scrambler1, 0xFFFF);
+  // Every flag nibble says empty and every hyper record has no frequency.
+  EXPECT_EQ(d.ChannelCount, 0);
+  EXPECT_EQ(d.LimitChannels[9].Used, 0);
+  EXPECT_EQ(d.HyperSets[0].Channel(1).Used, 0);
+  EXPECT_EQ(d.HyperSets[1].Channel(12).Used, 0);
   ExpectEncodeStaysInsideItsSlots();
 }
 
