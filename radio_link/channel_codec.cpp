@@ -9,7 +9,6 @@
 #include "core/globals.h"
 #include "core/hyper_bands.h"
 #include "core/hyper_channel.h"
-#include "core/pub_fun.h"
 #include "platform/number_text.h"
 #include "radio_link/image_bytes.h"
 #include "radio_link/image_map.h"
@@ -62,8 +61,8 @@ std::string GetFrequencyDigits(int address, const char* otherwise) {
   return decimal ? text : std::string(otherwise);
 }
 
-// The 10 Hz digit the radio's 100 Hz digit stands for: the channel steps 6.25 and 8.33 kHz
-// (and their multiples) end in these.
+// The 10 Hz digit that the radio's 100 Hz digit stands for on the 6.25 and 8.33 kHz channel
+// grids.
 char TenthDigit(char hundredHz) {
   switch (hundredHz) {
     case '2': return '5';
@@ -97,10 +96,11 @@ RxFacts RxFactsOf(const ChannelRecord& r) {
   return {mhz && ModHyper::IsTxFrequency(*mhz), ModHyper::FindRxBand(shown)};
 }
 
-// Channels 1-6 of set 0, of set 1, then channels 7-12 of set 0, of set 1.
+// The hyper slots hold channels 1-6 of set 0, of set 1, then channels 7-12 of set 0, of set 1.
 Integer HyperSlot(int n, int set) {
-  return static_cast<Integer>(n <= kHyperSetSlots ? kFirstHyperSlot - 1 + kHyperSetSlots * set + n
-                                                  : kFirstHyperSlot + 5 + kHyperSetSlots * set + n);
+  const int half = n <= kHyperSetSlots ? 0 : 1;
+  return static_cast<Integer>(kFirstHyperSlot + 2 * kHyperSetSlots * half + kHyperSetSlots * set +
+                              (n - 1 - kHyperSetSlots * half));
 }
 
 }  // namespace
