@@ -17,7 +17,6 @@
 namespace ModComm {
 
 std::array<std::uint8_t, kCommDataSize> CommData{};
-void (*SetChannelsEntry)() = &SetCommDataByFrequency;
 
 void InitCommData() {
   for (const auto& fill : ImageMap::kFillPattern)
@@ -27,7 +26,7 @@ void InitCommData() {
 void SetCommData() {
   if (ModFunEnable::FeatureScan != 0) SetCommDataByScan();
   if (ModFunEnable::FeatureAlert != 0) SetCommDataByAlert();
-  SetChannelsEntry();
+  SetCommDataByFrequency();
   if (!ModGlobeV::WriteDataOk) return;
   SetCommDataBySetting();
   // The notes go even when a settings area failed.

@@ -33,8 +33,4 @@ void GetCommDataBySetting();
 // After a read: the radio's band variant becomes the one in force, its band table included.
 void ApplyRadioBandVariant();
 
-// The channel encoder SetCommData runs: SetCommDataByFrequency, unless a test puts another in
-// its place.
-extern void (*SetChannelsEntry)();
-
 }  // namespace ModComm

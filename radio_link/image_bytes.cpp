@@ -29,7 +29,7 @@ Integer GetWordLowFirst(int address) {
 std::uint8_t PackBits(std::initializer_list<BitField> fields) {
   std::uint8_t byte = 0;
   for (const auto& f : fields) {
-    if (f.value != 0 && f.value != 1) throw EncodeFailure{};
+    if (f.value < 0 || f.value >= (1L << f.width)) throw EncodeFailure{};
     byte = static_cast<std::uint8_t>(byte | (f.value << f.bit));
   }
   return byte;

@@ -25,14 +25,19 @@ void PutWordLowFirst(int address, Integer value);
 // Two bytes, low byte first, read as a signed 16-bit value.
 Integer GetWordLowFirst(int address);
 
-// One-bit fields packed into a byte: each value must be 0 or 1 (a wider value is a failure,
-// never a carry into the neighbouring bit).
+// Fields packed into a byte, each from its lowest bit over its width (one bit unless given):
+// a value that does not fit its bits is a failure, never a carry into the neighbouring field.
 struct BitField {
   int bit;
   long value;
+  int width = 1;
 };
 std::uint8_t PackBits(std::initializer_list<BitField> fields);
 inline Integer BitOf(int address, int bit) { return static_cast<Integer>((Get(address) >> bit) & 1); }
+// The field of `width` bits from bit `bit` of the byte at an address.
+inline Integer BitsOf(int address, int bit, int width) {
+  return static_cast<Integer>((Get(address) >> bit) & ((1 << width) - 1));
+}
 
 // An empty-entry bitmap bit starts at 1 (the fill) and is cleared for an entry that holds a
 // code; an Empty flag other than 0 or 1 is a failure.

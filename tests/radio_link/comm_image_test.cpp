@@ -42,23 +42,16 @@ enum Area { Scan, Alarm, Channels, Option, Hyper1, Hyper2, FiveTone, TwoTone, Dt
 const char* const kAreaNames[] = {"scan", "alarm", "channels", "option", "hyper 1", "hyper 2",
                                   "5-Tone", "2-Tone", "DTMF", "book", "notes"};
 
-bool g_channelsRan = false;
-bool g_channelsFail = false;
-void ChannelStub() {
-  g_channelsRan = true;
-  if (g_channelsFail) ImageBytes::RunEncoder("SetCommDataByFrequencyError", [] { throw ImageBytes::EncodeFailure{}; });
-}
-
 // Which areas reached the image: each has a byte that its encoder always changes from the fill.
 std::set<Area> EncodedAreas() {
   std::set<Area> areas;
   const std::pair<Area, int> markers[] = {
-      {Scan, 0x03B0},     {Alarm, 0x03A0},  {Option, 0x0280}, {Hyper1, 0x02B0}, {Hyper2, 0x02C0},
-      {FiveTone, 0x0320}, {TwoTone, 0x0300}, {Dtmf, 0x02E0},  {Book, 0x1980},   {Notes, 0x0C80},
+      {Scan, 0x03B0},     {Alarm, 0x03A0},   {Channels, 0x0820}, {Option, 0x0280}, {Hyper1, 0x02B0},
+      {Hyper2, 0x02C0},   {FiveTone, 0x0320}, {TwoTone, 0x0300},  {Dtmf, 0x02E0},   {Book, 0x1980},
+      {Notes, 0x0C80},
   };
   for (const auto& [area, address] : markers)
     if (At(address) != 0x00) areas.insert(area);
-  if (g_channelsRan) areas.insert(Channels);
   return areas;
 }
 
@@ -83,7 +76,8 @@ TEST_F(ConversionOrder, WhichAreasAreEncodedAfterAFailureInEachArea) {
     return s;
   };
   const std::vector<FailureCase> cases = {
-      {Channels, nullptr, "SetCommDataByFrequencyError", {Scan, Alarm, Channels}},
+      {Channels, [](DataImage&) { ModGlobeV::ChannelList[0].Bandwidth = 4; }, "SetCommDataByFrequencyError",
+       {Scan, Alarm, Channels}},
       {Option, [](DataImage& d) { d.Functions.Option.LongPressTime = 26; }, "SetCommDataByOptionError",
        upToHyper},
       {Hyper1, [](DataImage& d) { d.HyperSets[0].Options.VfoTrack = 2; }, "SetCommDataByHyperError", upToHyper},
@@ -99,12 +93,14 @@ TEST_F(ConversionOrder, WhichAreasAreEncodedAfterAFailureInEachArea) {
        with(upToHyper, {FiveTone, TwoTone, Dtmf})},
   };
   ModFunEnable::FeatureScan = -1;
-  ModComm::SetChannelsEntry = &ChannelStub;
+  // One memory channel; the last record the channel encoder writes is hyper channel 12 of set
+  // 1, marked empty.
+  const ChannelRecord channel = SeededChannel(1, 1, 0);
 
   // Without a failure every area goes, and no message.
   ModGlobeV::DataImage = FullConfiguration();
-  g_channelsRan = false;
-  g_channelsFail = false;
+  ModGlobeV::DataImage.ChannelCount = 1;
+  ModGlobeV::ChannelList[0] = channel;
   Encode();
   EXPECT_EQ(EncodedAreas(), all);
   EXPECT_TRUE(ModGlobeV::WriteDataOk);
@@ -113,9 +109,9 @@ TEST_F(ConversionOrder, WhichAreasAreEncodedAfterAFailureInEachArea) {
   for (const auto& c : cases) {
     SCOPED_TRACE(kAreaNames[c.failing]);
     ModGlobeV::DataImage = FullConfiguration();
-    if (c.spoil) c.spoil(ModGlobeV::DataImage);
-    g_channelsRan = false;
-    g_channelsFail = c.failing == Channels;
+    ModGlobeV::DataImage.ChannelCount = 1;
+    ModGlobeV::ChannelList[0] = channel;
+    c.spoil(ModGlobeV::DataImage);
     prompter.Clear();
     Encode();
     EXPECT_FALSE(ModGlobeV::WriteDataOk);
@@ -197,6 +193,15 @@ TEST_F(ImageTest, SixteenBitValuesKeepTheirBitPattern) {
        [](const DataImage& d) { return long{d.Functions.Scan.Priority2}; }, false},
       {"EmergencyChannel", 0x03A7, [](DataImage& d, std::uint16_t v) { d.Functions.Alarm.EmergencyChannel = static_cast<Integer>(v); },
        [](const DataImage& d) { return long{d.Functions.Alarm.EmergencyChannel}; }, false},
+      {"memory channel CustomCtcss", 0x2000 + 30, [](DataImage& d, std::uint16_t v) {
+         d.ChannelCount = 1;
+         ModGlobeV::ChannelList[0] = SeededChannel(1, 1, 0);
+         ModGlobeV::ChannelList[0].CustomCtcss = static_cast<Integer>(v); },
+       [](const DataImage&) { return long{ModGlobeV::ChannelList[0].CustomCtcss}; }, false},
+      {"hyper channel CustomCtcss", 0x0820 + 30, [](DataImage& d, std::uint16_t v) {
+         d.HyperSets[1].Channel(12) = SeededChannel(12, 12, 1);
+         d.HyperSets[1].Channel(12).CustomCtcss = static_cast<Integer>(v); },
+       [](const DataImage& d) { return long{d.HyperSets[1].Channel(12).CustomCtcss}; }, false},
       {"Scrambler1", 0x029C, [](DataImage& d, std::uint16_t v) { d.Functions.Option.Scrambler1 = v; },
        [](const DataImage& d) { return long{d.Functions.Option.Scrambler1}; }, true},
       {"Scrambler2", 0x029E, [](DataImage& d, std::uint16_t v) { d.Functions.Option.Scrambler2 = v; },
@@ -444,8 +449,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundTrip, ::testing::Range<std::size_t>(0, Roun
 // area claims.
 std::vector<bool> WritableBytes(int newestNoteBlock) {
   std::vector<bool> writable(0x8000, false);
-  for (const auto& r : SettingsRanges())
-    for (int a = r.first; a <= r.last; ++a) writable[a] = true;
+  for (const auto* ranges : {&SettingsRanges(), &ChannelRanges()})
+    for (const auto& r : *ranges)
+      for (int a = r.first; a <= r.last; ++a) writable[a] = true;
   auto never = [&](int a) { writable[a] = false; };
   for (int a : {0x02E3, 0x02E6, 0x02EA, 0x02EB, 0x02EC, 0x034D, 0x034E, 0x034F, 0x035D, 0x035E, 0x035F}) never(a);
   for (int b : {0x02B0, 0x02C0}) {
@@ -511,6 +517,11 @@ TEST_P(HostileImage, EveryByteFFDecodesSafelyAndTheNextWriteStaysInItsSlots) {
   EXPECT_EQ(d.CommBook[0].CallId.Raw(), WithNul("") + "    ");
   EXPECT_EQ(d.Notes.Text[0].Raw(), WithNul("") + "       ");
   EXPECT_EQ(d.Functions.Option.Scrambler1, 0xFFFF);
+  // Every flag nibble says empty and every hyper record has no frequency.
+  EXPECT_EQ(d.ChannelCount, 0);
+  EXPECT_EQ(d.LimitChannels[9].Used, 0);
+  EXPECT_EQ(d.HyperSets[0].Channel(1).Used, 0);
+  EXPECT_EQ(d.HyperSets[1].Channel(12).Used, 0);
   ExpectEncodeStaysInsideItsSlots();
 }
 
@@ -543,7 +554,8 @@ TEST_P(HostileImage, ArbitraryImagesDecodeSafelyAndReencodeStably) {
     const Bytes first = Image();
     ModComm::GetCommData();
     Encode();
-    const int diff = FirstDifferenceInSettings(first, Image());
+    int diff = FirstDifferenceInSettings(first, Image());
+    if (diff < 0) diff = FirstDifferenceInChannels(first, Image());
     EXPECT_EQ(diff, -1) << "first difference at 0x" << std::hex << diff << ": " << int(first[diff]) << " then "
                         << int(At(diff));
   }

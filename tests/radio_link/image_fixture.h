@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -47,7 +48,6 @@ class ImageTest : public ::testing::Test {
     AnsiCodec::Select(AnsiCodec::CodePage::Windows1252);
     ModGlobeV::DataImage = DataImage{};
     ModFunEnable::InitFeatureFlags();
-    ModComm::SetChannelsEntry = &ModComm::SetCommDataByFrequency;
     ModComm::CommData.fill(0);
     ModComm::InitCommData();
     ModGlobeV::WriteDataOk = true;
@@ -55,7 +55,6 @@ class ImageTest : public ::testing::Test {
   void TearDown() override {
     AnsiCodec::Select(AnsiCodec::CodePage::Windows1252);
     ModFunEnable::InitFeatureFlags();
-    ModComm::SetChannelsEntry = &ModComm::SetCommDataByFrequency;
   }
   // Starts a write's encoding from a fresh fill.
   void Encode() {
@@ -241,6 +240,82 @@ inline DataImage FullConfiguration() {
   return d;
 }
 
+// The 10 Hz digit a channel read from the radio gets for its 100 Hz digit.
+inline char TenthDigitFor(char hundredHz) {
+  switch (hundredHz) {
+    case '2': case '7': return '5';
+    case '3': return '3';
+    case '6': return '6';
+    default: return '0';
+  }
+}
+
+// 9 stored digits from 8 radio digits, as a read gives them back.
+inline std::string StoredFreq(long hundredHzUnits) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%08ld", hundredHzUnits);
+  return std::string(digits) + TenthDigitFor(digits[7]);
+}
+
+// A channel with every image field set from a seed, in the form a read gives back (names
+// padded with spaces, the 10 Hz digit the radio's 100 Hz digit stands for, DCS high bits
+// matching the codes).
+inline ChannelRecord SeededChannel(Integer number, int seed, Integer scan) {
+  ChannelRecord c;
+  c.Number = number;
+  c.Used = 1;
+  c.Scan = scan;
+  c.RxFreq.SetRaw(StoredFreq(1080000 + (seed * 7919L) % 4150000));  // 108 .. 523 MHz
+  c.TxOffset.SetRaw(StoredFreq((seed * 31L) % 100000));
+  c.Step = static_cast<Integer>(seed % 9);
+  c.TxInhibit = static_cast<Integer>(seed % 2);
+  c.Reverse = static_cast<Integer>(seed / 2 % 2);
+  c.Bandwidth = static_cast<Integer>(seed % 4);
+  c.TxDcsInvert = static_cast<Integer>(seed / 3 % 2);
+  c.RxDcsInvert = static_cast<Integer>(seed / 5 % 2);
+  c.TxDcs = static_cast<Integer>(seed * 37 % 512);
+  c.RxDcs = static_cast<Integer>(seed * 53 % 512);
+  c.TxDcsHigh = static_cast<Integer>(c.TxDcs / 256);
+  c.RxDcsHigh = static_cast<Integer>(c.RxDcs / 256);
+  c.OffsetDir = static_cast<Integer>(seed % 3);
+  c.Power = static_cast<Integer>(seed / 3 % 4);
+  c.Modulation = static_cast<Integer>(seed / 7 % 2);
+  c.AmAuto = static_cast<Integer>(seed / 11 % 2);
+  c.Compander = static_cast<Integer>(seed / 13 % 2);
+  c.Talkaround = static_cast<Integer>(seed / 17 % 2);
+  c.TxToneType = static_cast<Integer>(seed % 3);
+  c.RxToneType = static_cast<Integer>(seed / 3 % 3);
+  c.DtmfPttId = static_cast<Integer>(seed % 16);
+  c.TxCtcss = static_cast<Integer>(seed % 51);
+  c.RxCtcss = static_cast<Integer>(seed * 7 % 51);
+  c.BusyLock = static_cast<Integer>(seed % 3);
+  c.PttId = static_cast<Integer>(seed % 4);
+  c.SquelchMode = static_cast<Integer>(seed % 5);
+  c.OptSignal = static_cast<Integer>(seed % 4);
+  c.TwoTonePttId = static_cast<Integer>(seed % 24);
+  c.FiveTonePttId = static_cast<Integer>(seed % 100);
+  c.Scrambler = static_cast<Integer>(seed % 9);
+  c.CustomCtcss = static_cast<Integer>(seed % 7 == 0 ? -1 - seed : 625 + seed);
+  if (seed % 5 == 0) c.Name.SetRaw(WithNul(""));
+  else c.Name.SetRaw("CH" + std::to_string(seed % 100000));
+  return c;
+}
+
+// Every channel slot in use: 758 memory channels (in ModGlobeV::ChannelList), the 10 limit
+// channels and all 24 hyper channels; every 2-Tone entry and 5-Tone code holding a code.
+inline void FillEveryChannelAndCode(DataImage& d) {
+  d.ChannelCount = kMaxChannels;
+  for (int n = 1; n <= kMaxChannels; ++n)
+    ModGlobeV::ChannelList[n - 1] = SeededChannel(static_cast<Integer>(n), n, static_cast<Integer>(n % 4));
+  for (int i = 0; i < kLimitChannels; ++i)
+    d.LimitChannels[i] = SeededChannel(static_cast<Integer>(i + 1), 1000 + i, static_cast<Integer>(i % 4));
+  for (int s = 0; s < 2; ++s)
+    for (int n = 1; n <= kHyperChannels; ++n)
+      d.HyperSets[s].Channel(n) = SeededChannel(static_cast<Integer>(n), 2000 + 12 * s + n, 1);
+  for (auto& e : d.Functions.TwoTone.Entries) e.Empty = 0;
+  for (auto& c : d.Functions.FiveTone.Codes) c.Empty = 0;
+}
+
 // A configuration whose every field is arbitrary: decoding onto it shows which fields the image
 // overwrites and which keep their values.
 inline DataImage ArbitraryConfiguration(unsigned seed) {
@@ -268,13 +343,22 @@ inline const std::vector<OwnedRange>& SettingsRanges() {
   return ranges;
 }
 
-// The first address in the settings ranges where two images differ, or -1.
-inline int FirstDifferenceInSettings(const Bytes& a, const Bytes& b) {
-  for (const auto& r : SettingsRanges())
+// The ranges the channel codec owns: the flag nibbles, the hyper records, the memory and limit
+// records.
+inline const std::vector<OwnedRange>& ChannelRanges() {
+  static const std::vector<OwnedRange> ranges = {{0x0100, 0x027F}, {0x0540, 0x083F}, {0x2000, 0x7FFF}};
+  return ranges;
+}
+
+// The first address in the ranges where two images differ, or -1.
+inline int FirstDifferenceIn(const std::vector<OwnedRange>& ranges, const Bytes& a, const Bytes& b) {
+  for (const auto& r : ranges)
     for (int i = r.first; i <= r.last; ++i)
       if (a[i] != b[i]) return i;
   return -1;
 }
+inline int FirstDifferenceInSettings(const Bytes& a, const Bytes& b) { return FirstDifferenceIn(SettingsRanges(), a, b); }
+inline int FirstDifferenceInChannels(const Bytes& a, const Bytes& b) { return FirstDifferenceIn(ChannelRanges(), a, b); }
 
 inline Bytes Image() { return Bytes(ModComm::CommData.begin(), ModComm::CommData.end()); }
 
