@@ -124,7 +124,7 @@ void PacedFullRead(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     RadioCommands::mnuProRead_Click();
-    while (ModCommFun::IsCommRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    while (ModCommFun::IsCommRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(seconds);
     ratio = seconds / minimum;

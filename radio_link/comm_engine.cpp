@@ -113,6 +113,9 @@ void PortFailed() {
   FinishComm(false);
 }
 
+// No exchange awaits anything, it is ending, or a question or the password dialog is open.
+bool Inattentive() { return !IsCommRunning() || g_finishing || g_passwordOpen || Prompter::IsOpen(); }
+
 bool AskRetry() {
   return Prompter::MsgBox(Text(2003), Prompter::Buttons::RetryCancel) == Prompter::Answer::Retry;
 }
@@ -285,7 +288,7 @@ void DoCommStep(Integer step) {
 
 void MSComm1_OnComm(const Bytes& reply) {
   // Nothing is awaited, or a question is open: the bytes start nothing.
-  if (!IsCommRunning() || g_finishing || g_passwordOpen || Prompter::IsOpen()) return;
+  if (Inattentive()) return;
   switch (CommState) {
     case 1:
       if (IsLink(reply)) DoCommStep(-1);
@@ -388,7 +391,7 @@ void WaitTimer_Timer() {
 
 void OnPortLost() {
   // Under a question the port is only noted closed: the next send fails and ends the exchange.
-  if (!IsCommRunning() || g_finishing || g_passwordOpen || Prompter::IsOpen()) return;
+  if (Inattentive()) return;
   PortFailed();
 }
 
