@@ -79,8 +79,8 @@ bool IsCommRunning();
 // Sets CommMode and tells the main window when an exchange starts or stops running.
 void SetCommMode(Long mode);
 
-// Prepares the exchange of the current CommMode and opens the port. False, after text 2002 with
-// the reason the port could not be opened, when it did not open or the mode is not an exchange.
+// Prepares the exchange of the current CommMode and opens the port. False when the mode is not an
+// exchange, or (after text 2002 with the reason) when the port did not open.
 bool InitComm();
 // Every send counter back to 3, sized for the current mode's block range.
 void InitRetryCount();
