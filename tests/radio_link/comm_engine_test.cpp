@@ -90,7 +90,8 @@ TEST_F(ExchangeTest, WriteOfAnEmptyConfiguration) {
   EXPECT_EQ(Frames(Kind::Read), 1) << "the password block only";
   EXPECT_EQ(Texts().back(), Text(2005));
   for (const auto& f : radio.Log()) {
-    if (f.kind == Kind::Write) EXPECT_EQ(MemoryBytes(radio, f.address, f.address + 15), ImageBytes(f.address, f.address + 15));
+    if (f.kind != Kind::Write) continue;
+    EXPECT_EQ(MemoryBytes(radio, f.address, f.address + 15), ImageBytes(f.address, f.address + 15));
   }
   ExpectIdle();
 }
