@@ -19,7 +19,11 @@ std::vector<TextIdUse> Build() {
   AddOther(v, {1501, 1502, 1503});
   // Band tables and frequency texts (ModShowFreFun, ModHyper), the model dialog (FrmModel).
   AddOther(v, {2001, 2300, 2301, 2302});
-  (void)AddRange;
+  // Exchanges with the radio: port failure, Retry/Cancel, results; the password dialog.
+  AddRange(v, "OTHER", 2002, 2008);
+  AddOther(v, {3100, 3101});
+  // The save prompt before a read.
+  v.push_back({"MSG", "9001"});
   return v;
 }
 

@@ -11,6 +11,11 @@ class MainWindowHooks {
   virtual void ReShowGrid(int gridIndex, int row, int col) {}
   // Relabels the main window, rebuilds its tree and grid after a language change.
   virtual void Form_ReLoad() {}
+  // The File menu's Save command (it may ask for a file name); the read command offers it first.
+  virtual void mnuFileSave_Click() {}
+  // An exchange with the radio started (true) or ended (false): the radio commands are disabled
+  // while one runs.
+  virtual void RadioBusyChanged(bool busy) {}
 };
 
 namespace MainWindow {

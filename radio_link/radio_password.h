@@ -6,6 +6,16 @@
 namespace ModPassWord {
 
 constexpr Long kPasswordBlockAddress = 0x0060;
+// Bytes 12-15 of the block: up to four characters, ending at the first 00 or FF.
+constexpr int kPasswordOffset = 12;
+constexpr int kPasswordLength = 4;
+
+// The password typed last: it stays for the whole run and is offered again; never saved.
+using ModGlobeV::EnteredPassword;
+// The password dialog was closed with OK.
+extern bool PasswordEntered;
+// Sends of the block request left (3 after InitRetryCount).
+extern Integer PasswordRetries;
 
 // The request of the password block: the read request of 0x0060.
 inline ModCommFun::Frame PasswordBlockFrame() { return ModCommFun::ReadCommandFrame(kPasswordBlockAddress); }
@@ -14,5 +24,12 @@ inline ModCommFun::Frame PasswordBlockFrame() { return ModCommFun::ReadCommandFr
 // bytes (the length is not compared with the block length), 06 at the end, checksum right, and
 // only while the exchange awaits it (`commState` 3).
 bool IsPasswordReplyValid(const ModCommFun::Bytes& reply, int commState);
+
+// Requests the password block and starts the reply timer.
+void RequestPasswordBlock();
+
+// True when the block of an accepted password reply carries no password, or one equal to
+// EnteredPassword (exactly, case included).
+bool CheckRadioPassword(const ModCommFun::Bytes& reply);
 
 }  // namespace ModPassWord

@@ -1,0 +1,516 @@
+#include "radio_link/comm_engine.h"
+
+#include <memory>
+
+#include "core/data_files.h"
+#include "core/globals.h"
+#include "core/language.h"
+#include "platform/main_window_hooks.h"
+#include "platform/port_table.h"
+#include "platform/prompter.h"
+#include "platform/timer.h"
+#include "radio_link/comm_image.h"
+#include "radio_link/comm_search.h"
+#include "radio_link/embedded_info.h"
+#include "radio_link/radio_password.h"
+#include "radio_link/block_skip.h"
+
+namespace ModCommFun {
+
+Long CommMode = kIdle;
+Integer CommState = 0;
+Long StartAddress = 0;
+Long EndAddress = 0;
+Integer HandshakeRetries = 3;
+Integer IdentifyRetries = 3;
+std::vector<Integer> BlockRetries;
+bool CancelRequested = false;
+
+namespace {
+
+constexpr Long kBlock = 16;
+constexpr Long kSecondReadPhase = 0x03A0;
+constexpr int kInitialRetries = 3;
+
+SerialLink* g_link = nullptr;
+CommDialogs* g_dialogs = nullptr;
+std::unique_ptr<Timer> g_waitTimer;
+std::function<void()> g_embeddedReadEnd;
+// 0A requests for the block in hand.
+int g_resendRequests = 0;
+// The password dialog is open: input meanwhile is dropped.
+bool g_passwordOpen = false;
+bool g_finishing = false;
+
+// Without dialogs the progress "dialog" loads at once and nothing else is shown.
+class NoDialogs : public CommDialogs {
+ public:
+  void ShowProgress() override { ProgressLoaded(); }
+  void UnloadProgress() override {}
+  bool ProgressVisible() const override { return false; }
+  void SetProgressValue(int) override {}
+  bool AskPassword() override { return false; }
+};
+
+
+void StartTimer() {
+  if (g_waitTimer) g_waitTimer->Start(kReplyTimeoutMs);
+}
+void StopTimer() {
+  if (g_waitTimer) g_waitTimer->Stop();
+}
+
+void ClosePort() {
+  if (g_link && g_link->IsOpen()) g_link->Close();
+}
+
+std::string Text(int id) { return ModFunLang::GetLangText(id); }
+
+// Why the port did not open, in the user's language, for the line under text 2002.
+std::string OpenFailureText(const SerialLink::OpenResult& why, int port) {
+  const bool chinese = ModGlobeV::Language == 2;
+  const std::string name = PortTable::PortText(port);
+  using F = SerialLink::OpenFailure;
+  switch (why.failure) {
+    case F::Gone:
+      return chinese ? "端口 " + name + " 不存在（已拔出或从未连接）。"
+                     : "The port " + name + " is not there (unplugged, or never present).";
+    case F::Permission:
+      if (why.group.empty())
+        return chinese ? "没有使用端口 " + name + " 的权限。" : "You are not allowed to use the port " + name + ".";
+      return chinese ? "没有使用端口 " + name + " 的权限；加入用户组“" + why.group + "”即可使用。"
+                     : "You are not allowed to use the port " + name + "; membership of the group \"" + why.group +
+                           "\" grants access.";
+    case F::Busy:
+      return chinese ? "端口 " + name + " 正被其他程序占用。" : "The port " + name + " is in use by another program.";
+    case F::Invalid:
+      return chinese ? "串口设置无效。" : "The serial settings are not valid.";
+    case F::None:
+      break;
+  }
+  return "";
+}
+
+// Opens the port with the saved settings; text 2002 with the reason when it fails.
+bool OpenPort() {
+  SerialLink::OpenResult why{SerialLink::OpenFailure::Gone, ""};
+  if (g_link) why = g_link->Open({ModGlobeV::ComPort, ModGlobeV::Handshaking, ModGlobeV::StopBit});
+  if (why.Ok()) return true;
+  const std::string reason = OpenFailureText(why, ModGlobeV::ComPort);
+  Prompter::MsgBox(reason.empty() ? Text(2002) : Text(2002) + "\r\n\r\n" + reason);
+  return false;
+}
+
+// The port failed under a running exchange: the exchange ends, the dialog never outlives it.
+void PortFailed() {
+  StopTimer();
+  Prompter::MsgBox(Text(2002));
+  FinishComm(false);
+}
+
+// No exchange awaits anything, it is ending, or a question or the password dialog is open.
+bool Inattentive() { return !IsCommRunning() || g_finishing || g_passwordOpen || Prompter::IsOpen(); }
+
+bool AskRetry() {
+  return Prompter::MsgBox(Text(2003), Prompter::Buttons::RetryCancel) == Prompter::Answer::Retry;
+}
+
+// Counts a block for the progress; a changed percentage reaches the dialog while it is shown.
+void CountProgress() {
+  ProgressDisplay = [](Long percent) {
+    if (Dialogs().ProgressVisible()) Dialogs().SetProgressValue(percent);
+  };
+  ShowCommProgress();
+}
+
+// The block in hand got no answer: Retry resumes the exchange with it, Cancel fails it.
+void BlockUnanswered() {
+  if (CommMode == kModeEmbedded) {
+    FinishComm(false);
+    return;
+  }
+  if (AskRetry()) {
+    InitRetryCount();
+    CurrentAddress -= kBlock;
+    --ModCommSpeed::ProgressCount;
+    RestartComm();
+  } else {
+    FinishComm(false);
+  }
+}
+
+// A counter of sends left: takes one; true when it had 2 or more (so another send is due).
+bool TakeRetry(Integer& counter) { return counter-- >= 2; }
+
+// The handshake or identification went unanswered three times.
+void PhaseUnanswered() {
+  if (CommMode == kModeEmbedded)
+    FinishComm(false);
+  else
+    ModTestComm::StartSearchComm();
+}
+
+void PasswordStep(const Bytes& reply) {
+  if (ModPassWord::CheckRadioPassword(reply)) {
+    DoCommStep(-1);
+    return;
+  }
+  StopTimer();
+  g_passwordOpen = true;
+  const bool entered = Dialogs().AskPassword();
+  g_passwordOpen = false;
+  ModPassWord::PasswordEntered = entered;
+  if (entered && ModPassWord::CheckRadioPassword(reply)) {
+    InitRetryCount();
+    RestartComm();
+  } else {
+    FinishComm(false);
+  }
+}
+
+void RepeatRequested() {
+  StopTimer();
+  if (++g_resendRequests > kMaxResendRequests)
+    BlockUnanswered();
+  else
+    RepeatWriteCommand();
+}
+
+}  // namespace
+
+void InstallLink(SerialLink* link) {
+  // The link being replaced may be on its way out: it is not touched.
+  g_link = link;
+  g_waitTimer.reset();
+  if (!g_link) return;
+  g_link->SetReceiveHandler([](const Bytes& reply) { MSComm1_OnComm(reply); });
+  g_link->SetLostHandler([] { OnPortLost(); });
+  g_waitTimer = Timers::Create();
+  if (g_waitTimer) {
+    g_waitTimer->SetSingleShot(true);
+    g_waitTimer->SetCallback([] { WaitTimer_Timer(); });
+  }
+}
+
+SerialLink* Link() { return g_link; }
+void InstallDialogs(CommDialogs* dialogs) { g_dialogs = dialogs; }
+CommDialogs& Dialogs() {
+  static NoDialogs none;
+  return g_dialogs ? *g_dialogs : none;
+}
+void SetEmbeddedReadEnd(std::function<void()> end) { g_embeddedReadEnd = std::move(end); }
+
+bool IsCommRunning() { return CommMode != kIdle; }
+
+void SetCommMode(Long mode) {
+  const bool was = IsCommRunning();
+  CommMode = mode;
+  if (was != IsCommRunning()) MainWindow::Hooks().RadioBusyChanged(IsCommRunning());
+}
+
+bool InitComm() {
+  switch (CommMode) {
+    case kModeRead:
+    case kModeEmbedded:
+      StartAddress = 0x0020;
+      EndAddress = CommMode == kModeRead ? 0x7FF0 : 0x00FF;
+      CurrentAddress = StartAddress - ReadBlockLen;
+      break;
+    case kModeWrite:
+      StartAddress = 0x0100;
+      EndAddress = 0x7FF0;
+      CurrentAddress = StartAddress - WriteBlockLen;
+      break;
+    default:
+      return false;
+  }
+  CancelRequested = false;
+  StopTimer();
+  CommState = 0;
+  InitRetryCount();
+  ClosePort();
+  if (!OpenPort()) return false;
+  LastPercent = 0;
+  return true;
+}
+
+void InitRetryCount() {
+  HandshakeRetries = IdentifyRetries = ModPassWord::PasswordRetries = kInitialRetries;
+  const Long last = CommMode == kModeEmbedded ? 0x00F0 : 0x7FF0;
+  const Long blocks = CommMode >= kModeRead && CommMode <= kModeEmbedded ? (last - StartAddress) / kBlock + 1 : 0;
+  BlockRetries.assign(static_cast<std::size_t>(blocks), kInitialRetries);
+  g_resendRequests = 0;
+}
+
+void DoCommStep(Integer step) {
+  StopTimer();
+  if (CancelRequested) {
+    CancelRequested = false;
+    FinishComm(false);
+    return;
+  }
+  if (step > 0) CommState = step;
+  const bool exchange = CommMode >= kModeRead && CommMode <= kModeEmbedded;
+  // The new state is set before its action runs: the action may end or restart the exchange.
+  switch (CommState) {
+    case 1:
+      CommState = 2;
+      if (!exchange) break;
+      if (CommMode != kModeEmbedded && Dialogs().ProgressVisible()) Dialogs().SetProgressValue(0);
+      WriteModelCommand();
+      break;
+    case 2:
+      CommState = 3;
+      if (exchange) ModPassWord::RequestPasswordBlock();
+      break;
+    case 3:
+    case 4:
+      CommState = 4;
+      if (CommMode == kModeWrite)
+        NextWriteCommand();
+      else if (exchange)
+        NextReadCommand();
+      break;
+    case 45:
+      WriteLink();
+      break;
+    case 69:
+      FinishComm(true);
+      break;
+    default:
+      break;
+  }
+}
+
+void MSComm1_OnComm(const Bytes& reply) {
+  // Nothing is awaited, or a question is open: the bytes start nothing.
+  if (Inattentive()) return;
+  switch (CommState) {
+    case 1:
+      if (IsLink(reply)) DoCommStep(-1);
+      break;
+    case 2:
+      if (!IsModelInfo(reply)) break;
+      StopTimer();
+      if (IsModelMatch(CommMode == kModeWrite))
+        DoCommStep(-1);
+      else
+        FinishComm(false);
+      break;
+    case 3:
+      if (ModPassWord::IsPasswordReplyValid(reply, CommState)) PasswordStep(reply);
+      break;
+    case 4:
+      if (CommMode == kModeWrite) {
+        if (IsAck(reply))
+          DoCommStep(-1);
+        else if (IsRepeat(reply))
+          RepeatRequested();
+      } else if (IsReadData(reply)) {
+        SaveReadData(reply);
+        DoCommStep(-1);
+      }
+      break;
+    case 45:
+    case 69:
+      if (IsAck(reply)) DoCommStep(-1);
+      break;
+    default:
+      break;
+  }
+}
+
+void WaitTimer_Timer() {
+  StopTimer();
+  if (!IsCommRunning() || g_finishing) return;
+  if (CancelRequested) {
+    CancelRequested = false;
+    FinishComm(false);
+    return;
+  }
+  switch (CommState) {
+    case 1:
+      if (TakeRetry(HandshakeRetries))
+        WriteLink();
+      else
+        PhaseUnanswered();
+      break;
+    case 2:
+      if (TakeRetry(IdentifyRetries))
+        WriteModelCommand();
+      else
+        PhaseUnanswered();
+      break;
+    case 3:
+      if (TakeRetry(ModPassWord::PasswordRetries)) {
+        ModPassWord::RequestPasswordBlock();
+      } else if (CommMode == kModeEmbedded) {
+        FinishComm(false);
+      } else if (AskRetry()) {
+        InitRetryCount();
+        RestartComm();
+      } else {
+        FinishComm(false);
+      }
+      break;
+    case 4: {
+      const Long index = (CurrentAddress - StartAddress) / kBlock;
+      if (CurrentAddress < StartAddress || index >= static_cast<Long>(BlockRetries.size())) {
+        FinishComm(false);
+        break;
+      }
+      if (--BlockRetries[static_cast<std::size_t>(index)] >= 1) {
+        if (CommMode == kModeWrite)
+          RepeatWriteCommand();
+        else
+          RepeatReadCommand();
+      } else {
+        BlockUnanswered();
+      }
+      break;
+    }
+    case 45:
+      // A radio switched off and on meanwhile answers only the handshake: start with it.
+      if (AskRetry())
+        WriteLink();
+      else
+        FinishComm(false);
+      break;
+    case 69:
+      // The radio has everything; a lost acknowledgement of "END" changes nothing.
+      FinishComm(true);
+      break;
+    default:
+      break;
+  }
+}
+
+void OnPortLost() {
+  // Under a question the port is only noted closed: the next send fails and ends the exchange.
+  if (Inattentive()) return;
+  PortFailed();
+}
+
+bool SendCommand(const Frame& frame) {
+  if (!g_link || frame.bytes.empty() || !SendFrame(*g_link, frame)) {
+    PortFailed();
+    return false;
+  }
+  StartTimer();
+  return true;
+}
+
+void WriteLink() {
+  LastPercent = 0;
+  CommState = 1;
+  if (g_link && !g_link->IsOpen() && !OpenPort()) {
+    FinishComm(false);
+    return;
+  }
+  SendCommand(LinkFrame());
+}
+
+void WriteModelCommand() { SendCommand(ModelCommandFrame()); }
+
+void NextReadCommand() {
+  CurrentAddress += kBlock;
+  if (CurrentAddress == kSecondReadPhase) ModCommSpeed::InitReadSpeed(1);
+  CurrentAddress = ModCommSpeed::SkipAddress(CurrentAddress);
+  if (CurrentAddress > EndAddress) {
+    EndComm();
+    return;
+  }
+  if (CommMode != kModeEmbedded) CountProgress();
+  SendCommand(ReadCommandFrame(CurrentAddress));
+}
+
+void RepeatReadCommand() {
+  if (CurrentAddress > kLastBlockAddress) {
+    EndComm();
+    return;
+  }
+  SendCommand(ReadCommandFrame(CurrentAddress));
+}
+
+void NextWriteCommand() {
+  CurrentAddress += kBlock;
+  CurrentAddress = ModCommSpeed::SkipAddress(CurrentAddress);
+  g_resendRequests = 0;
+  CountProgress();
+  if (CurrentAddress > kLastBlockAddress) {
+    EndComm();
+    return;
+  }
+  SendCommand(WriteCommandFrame(CurrentAddress));
+}
+
+void RepeatWriteCommand() {
+  // Only a write sends write frames, and only within its own range.
+  if (CommMode != kModeWrite || CurrentAddress < StartAddress) return;
+  if (CurrentAddress > kLastBlockAddress) {
+    EndComm();
+    return;
+  }
+  SendCommand(WriteCommandFrame(CurrentAddress));
+}
+
+void WriteEndCommand() { SendCommand(EndFrame()); }
+
+void EndComm() {
+  CommState = 69;
+  WriteEndCommand();
+}
+
+void RestartComm() {
+  CommState = 45;
+  WriteEndCommand();
+}
+
+void FinishComm(bool ok) {
+  if (g_finishing) return;
+  g_finishing = true;
+  const Long mode = CommMode;
+  Dialogs().UnloadProgress();
+  StopTimer();
+  ClosePort();
+  CommState = 0;
+  if (ok) {
+    switch (mode) {
+      case kModeRead: {
+        const std::string done = Text(2004);
+        ModComm::ApplyRadioBandVariant();
+        ModComm::GetCommData();
+        ModGlobeV::IsUntitled = true;
+        ModGlobeV::DataFileName = "new.dat";
+        ModPreFile::CopyDataToImage();
+        MainWindow::Hooks().ReShowListByData();
+        Prompter::MsgBox(done);
+        break;
+      }
+      case kModeWrite:
+        Prompter::MsgBox(Text(2005));
+        break;
+      case kModeEmbedded:
+        if (g_embeddedReadEnd)
+          g_embeddedReadEnd();
+        else
+          ModComm::GetCommDataByEMG();
+        break;
+      default:
+        break;
+    }
+  } else if (mode >= kModeRead && mode <= kModeEmbedded) {
+    Prompter::MsgBox(Text(2005 + mode));
+  }
+  CommState = 0;
+  g_finishing = false;
+  SetCommMode(kIdle);
+}
+
+void ProgressLoaded() {
+  if (CommMode == kModeRead || CommMode == kModeWrite) WriteLink();
+}
+
+void RequestCancel() { CancelRequested = true; }
+
+}  // namespace ModCommFun
