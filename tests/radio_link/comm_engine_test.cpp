@@ -34,6 +34,7 @@ void ExpectDecodedAsTheRadioHoldsIt(const SimRadio& radio) {
 
 TEST_F(ExchangeTest, ReadOfAnEmptyRadio) {
   ModGlobeV::DataImage.ChannelCount = 3;  // something the read replaces
+  ModPreFile::CopyDataToImage();          // saved: the read asks no save question
   Read();
 
   EXPECT_EQ(FirstKinds(4), (std::vector<Kind>{Kind::Link, Kind::Identify, Kind::Read, Kind::Read}));
@@ -130,6 +131,8 @@ struct SilentCase {
 };
 
 class SilentPhase : public ExchangeTest, public ::testing::WithParamInterface<SilentCase> {};
+// Test names carry the case name, not a dump of the case.
+void PrintTo(const SilentCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(SilentPhase, ThreeSendsThenItsReaction) {
   const SilentCase& c = GetParam();
@@ -293,6 +296,7 @@ struct ReplyFault {
 };
 
 class BadReply : public ExchangeTest, public ::testing::WithParamInterface<ReplyFault> {};
+void PrintTo(const ReplyFault& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(BadReply, IsDroppedAndTheBlockAskedAgain) {
   FullConfiguration();

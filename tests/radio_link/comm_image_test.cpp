@@ -16,6 +16,11 @@
 
 using namespace image_test;
 
+namespace AnsiCodec {
+// Test names carry the code page's name, not a dump of its value.
+void PrintTo(CodePage page, std::ostream* os) { *os << (page == CodePage::Gbk ? "Gbk" : "Windows1252"); }
+}  // namespace AnsiCodec
+
 namespace {
 
 // ---- The fill ----

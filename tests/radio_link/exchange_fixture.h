@@ -121,7 +121,6 @@ class ExchangeTest : public ::testing::Test {
     ModFunLang::SetLanguage(1);
     ModFunLang::InitMessageTexts();
     ModFunEnable::InitFeatureFlags();
-    ModComm::SetChannelsEntry = &ModComm::SetCommDataByFrequency;
     ModHyper::InitHyperBands();
     ModMain::BandVariant = 0;
     ModPreFile::SetBandVariant(0);
@@ -152,7 +151,6 @@ class ExchangeTest : public ::testing::Test {
     ModCommFun::SetEmbeddedReadEnd(nullptr);
     MainWindow::InstallHooks(nullptr);
     Timers::Install(nullptr);
-    ModComm::SetChannelsEntry = &ModComm::SetCommDataByFrequency;
     ModMain::ModelId = "VZ714KR";
     ModMain::VersionId = "V101";
     ModMain::BandVariant = 0;

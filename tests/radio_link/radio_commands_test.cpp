@@ -29,6 +29,8 @@ struct IdentityCase {
 };
 
 class Identification : public ExchangeTest, public ::testing::WithParamInterface<IdentityCase> {};
+// Test names carry the case name, not a dump of the case.
+void PrintTo(const IdentityCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(Identification, DecidesWhetherTheExchangeGoesOn) {
   const IdentityCase& c = GetParam();
@@ -108,10 +110,12 @@ struct PasswordCase {
 };
 
 class Password : public ExchangeTest, public ::testing::WithParamInterface<PasswordCase> {};
+void PrintTo(const PasswordCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(Password, OnlyTheRightOneReachesTheData) {
   const PasswordCase& c = GetParam();
   FullConfiguration();
+  RadioHoldsTheConfiguration();  // a full radio: a read skips nothing
   radio.SetPassword(c.radioPassword);
   ModPassWord::EnteredPassword = c.typedBefore;
   for (const auto& p : c.dialog) dialogs.passwords.push_back(p);
@@ -200,13 +204,8 @@ TEST_F(ExchangeTest, CancelOnTheConfirmationTouchesNothing) {
   EXPECT_EQ(dialogs.shows, 0);
 }
 
-void FailingChannels() {
-  Prompter::MsgBox("SetCommDataByFrequencyError");
-  ModGlobeV::WriteDataOk = false;
-}
-
 TEST_F(ExchangeTest, WriteOfDataThatCannotBeEncodedSendsNothing) {
-  ModComm::SetChannelsEntry = &FailingChannels;
+  ModGlobeV::ChannelList[0].Bandwidth = 4;  // no such bandwidth: the channel encoder fails
   Write();
   EXPECT_EQ(Texts(), (std::vector<std::string>{Confirm(2), "SetCommDataByFrequencyError"}));
   EXPECT_EQ(dialogs.shows, 0);
