@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/test_data.h"
+
 namespace ModTestData {
 
 // A companion file written together with a data file.
