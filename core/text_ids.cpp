@@ -22,6 +22,8 @@ std::vector<TextIdUse> Build() {
   // Exchanges with the radio: port failure, Retry/Cancel, results; the password dialog.
   AddRange(v, "OTHER", 2002, 2008);
   AddOther(v, {3100, 3101});
+  // The factory test-data page of the settings tree and its menu item.
+  AddOther(v, {8000, 8001});
   // The save prompt before a read.
   v.push_back({"MSG", "9001"});
   return v;
