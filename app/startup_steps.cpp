@@ -1,0 +1,14 @@
+#include "app/startup_steps.h"
+
+#include "core/test_data.h"
+#include "radio_link/set_comm.h"
+
+namespace StartupSteps {
+
+void CheckComPort() { ModSetComm2::CheckSavedComPort(); }
+
+bool LoadFrmLink() { return false; }
+
+void CheckTestMode() { ModTestData::CheckTestMode(); }
+
+}  // namespace StartupSteps
