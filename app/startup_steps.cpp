@@ -1,5 +1,6 @@
 #include "app/startup_steps.h"
 
+#include "core/test_data.h"
 #include "radio_link/set_comm.h"
 
 namespace StartupSteps {
@@ -8,6 +9,6 @@ void CheckComPort() { ModSetComm2::CheckSavedComPort(); }
 
 bool LoadFrmLink() { return false; }
 
-void CheckTestMode() {}
+void CheckTestMode() { ModTestData::CheckTestMode(); }
 
 }  // namespace StartupSteps

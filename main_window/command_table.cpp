@@ -7,6 +7,7 @@
 #include "core/dialogs/frm_model.h"
 #include "main_window/frm_main.h"
 #include "radio_link/dialogs/frm_password.h"
+#include "radio_link/dialogs/frm_test_data.h"
 #include "radio_link/radio_commands.h"
 
 namespace MainCommands {
@@ -48,8 +49,8 @@ std::vector<Entry>& Table() {
       {"MnuViewAlert", {}},    // FrmAlert
       {"MnuCommBook", {}},     // FrmCommuBook
       {"MnuViewNote", {}},     // FrmNote
-      {"MnuEMg", {}},          // the embedded-information read
-      {"mnuTestData", {}},     // FrmTestData
+      {"MnuEMg", [](frmMain&) { RadioCommands::ReadRMGDataFromRadio(); }},
+      {"mnuTestData", Modal<FrmTestData>},
       {"MnuCHBatch", {}},      // FrmCHBatch
       {"MnuSetCom", {}},       // FrmComSet
       {"MnuSetLanguage", Modal<FrmLanguage>},
