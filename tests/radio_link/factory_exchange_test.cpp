@@ -125,8 +125,9 @@ TEST_F(FactoryExchange, OutsideFactoryModeNoTestDataFrameIsSent) {
   Read();
   ASSERT_EQ(Texts().back(), Text(2004));
   EXPECT_EQ(Frames(Kind::FactoryLink), 0);
-  for (const auto& f : radio.Log())
+  for (const auto& f : radio.Log()) {
     if (f.kind == Kind::Read || f.kind == Kind::Write) EXPECT_GE(f.address, 0x0020) << Word(f);
+  }
   EXPECT_EQ(RadioTestData(), radioTestData);
   EXPECT_EQ(T::TestData, Counting(0x40));
 }
@@ -313,9 +314,11 @@ TEST_F(FactoryExchange, ResendRequestsRepeatTheTestDataBlock) {
   ASSERT_EQ(Texts().back(), Text(2005));
   EXPECT_EQ(Words(5, 6), (std::vector<std::string>{"W0000", "W0010", "W0010", "W0010", "W0010", "PROGRAM"}));
   // Every resend is the test-data block, never a block of the image.
-  for (const auto& f : radio.Log())
-    if (f.kind == Kind::Write && f.address == 0x0010)
+  for (const auto& f : radio.Log()) {
+    if (f.kind == Kind::Write && f.address == 0x0010) {
       EXPECT_EQ(Bytes(f.bytes.begin() + 4, f.bytes.begin() + 20), Bytes(T::TestData.begin() + 16, T::TestData.end()));
+    }
+  }
   EXPECT_EQ(RadioTestData(), Written(0xC0, 0xC1));
 }
 
