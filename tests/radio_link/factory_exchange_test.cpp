@@ -126,7 +126,9 @@ TEST_F(FactoryExchange, OutsideFactoryModeNoTestDataFrameIsSent) {
   ASSERT_EQ(Texts().back(), Text(2004));
   EXPECT_EQ(Frames(Kind::FactoryLink), 0);
   for (const auto& f : radio.Log()) {
-    if (f.kind == Kind::Read || f.kind == Kind::Write) EXPECT_GE(f.address, 0x0020) << Word(f);
+    if (f.kind == Kind::Read || f.kind == Kind::Write) {
+      EXPECT_GE(f.address, 0x0020) << Word(f);
+    }
   }
   EXPECT_EQ(RadioTestData(), radioTestData);
   EXPECT_EQ(T::TestData, Counting(0x40));
