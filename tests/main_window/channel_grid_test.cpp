@@ -266,7 +266,13 @@ TEST_F(ChannelGridTest, TvVfoGridFollowsEveryRefresh) {
   form->ReShowListByData();
   EXPECT_EQ(Cell(3, 1, 2), "");
   EXPECT_EQ(Cell(6, 1), "145.00000") << "the hidden channel grid is refreshed too";
+
+  // The hyper options belong to the channel grid's page: never laid over the TV/VFO list.
+  ShowKind("mnuEditCH_Hyper1");
+  ASSERT_TRUE(Control("Frame1")->isVisible());
+  form->MnuViewRadio_Click();
   EXPECT_FALSE(Control("Frame1")->isVisible());
+  EXPECT_TRUE(Grid(2)->isVisible());
 }
 
 // The choice lists keep their fixed order; a second set-up adds nothing; a language change
