@@ -27,6 +27,7 @@
 #include "core/dialogs/form_language.h"
 #include "core/dialogs/text_menu_hook.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "core/pub_fun.h"
 #include "core/settings_files.h"
 #include "core/test_data_hooks.h"
@@ -315,8 +316,6 @@ void frmMain::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-bool frmMain::Form_QueryUnload() { return true; }
-
 void frmMain::Form_Unload() {
   ModRidTextMenu::UnhookTextMenu(Text1_);
   ModRidTextMenu::UnhookTextMenu(Text2_);
@@ -369,7 +368,11 @@ void frmMain::SetGridLook() {}
 // ---- Grid entry points (the grids fill these) ----
 
 void frmMain::ShowListByData() {}
-void frmMain::ReShowListByData() {}
+void frmMain::ReShowListByData() {
+  // The caption names the model and the data file.
+  setWindowTitle(Qs(Prompter::DefaultTitle() + "[" + ModMain::ModelName + "][" + ModFunLang::GetLangText(2012) + ":" +
+                    ModGlobeV::DataFileName + "]"));
+}
 void frmMain::ReShowGrid(int, int, int) {}
 void frmMain::MSFlexGrid1_DblClick(int) {}
 
