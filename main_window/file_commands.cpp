@@ -20,13 +20,13 @@ using Prompter::Answer;
 
 // The save question of key "9001": before New, before Initialise and before the close.
 Answer AskSaveModified() {
-  return Prompter::MsgBox(ModFunLang::GetMsgText("9001"), Prompter::Buttons::YesNoCancel,
-                          Prompter::Icon::Exclamation);
+  return Prompter::MsgBox(ModFunLang::GetMsgText("9001"), Prompter::Buttons::YesNoCancel, Prompter::Icon::Exclamation);
 }
 
 // "a.dat" in quotation marks, then the overwrite text; true when the user answers OK.
 bool ConfirmOverwrite(const std::string& path) {
-  const std::string text = "\"" + ModPubFun::FileNameOfPath(path) + "\"" + ModFunLang::Current(ModFunLang::OverwriteText);
+  const std::string text =
+      "\"" + ModPubFun::FileNameOfPath(path) + "\"" + ModFunLang::Current(ModFunLang::OverwriteText);
   return Prompter::MsgBox(text, Prompter::Buttons::OkCancel, Prompter::Icon::Question) == Answer::Ok;
 }
 
@@ -61,9 +61,8 @@ void frmMain::mnuFileNew_Click() {
       return;
     }
   }
-  if (!initializing &&
-      Prompter::MsgBox(ModFunLang::Current(ModFunLang::DataClearedText), Prompter::Buttons::OkCancel,
-                       Prompter::Icon::Exclamation) != Answer::Ok)
+  if (!initializing && Prompter::MsgBox(ModFunLang::Current(ModFunLang::DataClearedText), Prompter::Buttons::OkCancel,
+                                        Prompter::Icon::Exclamation) != Answer::Ok)
     return;
   ModPreFile::NewData();
 }

@@ -68,7 +68,8 @@ class FileCommandsTest : public MainWindowTest {
   // The memory channels' numbers in list order.
   static std::vector<int> Channels() {
     std::vector<int> out;
-    for (int i = 0; i < G::DataImage.ChannelCount; ++i) out.push_back(G::ChannelList[static_cast<std::size_t>(i)].Number);
+    for (int i = 0; i < G::DataImage.ChannelCount; ++i)
+      out.push_back(G::ChannelList[static_cast<std::size_t>(i)].Number);
     return out;
   }
 
@@ -141,8 +142,10 @@ const std::vector<int> kB = {1, 9, 10};
 
 const Flow kFlows[] = {
     // New: the save question only for modified data, then always the clearing question.
-    {"NewAsksOnlyTheClearingQuestion", Start::Opened, "mnuFileNew", {A::Ok}, {}, {kClearing}, {}, kNew, {}, "new.dat", false},
-    {"NewClearingCancelledKeepsTheData", Start::Opened, "mnuFileNew", {A::Cancel}, {}, {kClearing}, {}, kA, {}, "a.dat", false},
+    {"NewAsksOnlyTheClearingQuestion", Start::Opened, "mnuFileNew", {A::Ok}, {}, {kClearing}, {}, kNew, {}, "new.dat",
+     false},
+    {"NewClearingCancelledKeepsTheData", Start::Opened, "mnuFileNew", {A::Cancel}, {}, {kClearing}, {}, kA, {}, "a.dat",
+     false},
     {"NewSaveCancelledStillClears", Start::OpenedModified, "mnuFileNew", {A::Cancel, A::Ok}, {},
      {kSaveModified, kClearing}, {}, kNew, {}, "new.dat", false},
     {"NewUnsavedThenClearingCancelled", Start::OpenedModified, "mnuFileNew", {A::No, A::Cancel}, {},
@@ -155,7 +158,8 @@ const Flow kFlows[] = {
      {kSaveModified, kClearing}, {"save:new.dat"}, kNewModified, {}, "new.dat", true},
     // Initialise: never the clearing question; a cancelled question or save stops it.
     {"InitialiseUnmodifiedAsksNothing", Start::Opened, "MnuSetInit", {}, {}, {}, {}, kNew, {}, "new.dat", false},
-    {"InitialiseUnsaved", Start::OpenedModified, "MnuSetInit", {A::No}, {}, {kSaveModified}, {}, kNew, {}, "new.dat", false},
+    {"InitialiseUnsaved", Start::OpenedModified, "MnuSetInit", {A::No}, {}, {kSaveModified}, {}, kNew, {}, "new.dat",
+     false},
     {"InitialiseSaveQuestionCancelled", Start::OpenedModified, "MnuSetInit", {A::Cancel}, {}, {kSaveModified}, {},
      kAModified, {}, "a.dat", true},
     {"InitialiseOverwriteCancelled", Start::OpenedModified, "MnuSetInit", {A::Yes, A::Cancel}, {},
@@ -316,7 +320,8 @@ const CloseCase kCloses[] = {
     {"YesOverwriteCancelled", Start::OpenedModified, {A::Yes, A::Cancel}, {}, {kSaveModified, Overwrite("a.dat")},
      false, {}},
     {"YesSaveAsCancelled", Start::NewModified, {A::Yes}, {std::nullopt}, {kSaveModified}, false, {}},
-    {"YesSaveAsNamed", Start::NewModified, {A::Yes}, {"n"}, {kSaveModified}, true, {{"n.dat", kMain}, {"n.fre", Fre(2)}}},
+    {"YesSaveAsNamed", Start::NewModified, {A::Yes}, {"n"}, {kSaveModified}, true,
+     {{"n.dat", kMain}, {"n.fre", Fre(2)}}},
     {"YesSaveFails", Start::NewModified, {A::Yes}, {"folder.dat"}, {kSaveModified, "file error."}, false, {},
      "folder.dat"},
 };
