@@ -22,7 +22,7 @@ std::vector<TextIdUse> Build() {
   // Exchanges with the radio: port failure, Retry/Cancel, results; the password dialog.
   AddRange(v, "OTHER", 2002, 2008);
   AddOther(v, {3100, 3101});
-  // The save prompt before a read.
+  // The save question before a read, New, Initialise and the close.
   v.push_back({"MSG", "9001"});
   // Main window: menus (captions; the toolbar's tooltips repeat some of them).
   AddOther(v, {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1010, 1011, 1020, 1021, 1022, 1023, 1024,

@@ -29,10 +29,10 @@ struct Entry {
 // One line per command; an empty target until its window or engine is there.
 std::vector<Entry>& Table() {
   static std::vector<Entry> table = {
-      {"mnuFileNew", {}},
-      {"mnuFileOpen", {}},
-      {"mnuFileSave", {}},
-      {"mnuFileSaveAs", {}},
+      {"mnuFileNew", &frmMain::mnuFileNew_Click},
+      {"mnuFileOpen", &frmMain::mnuFileOpen_Click},
+      {"mnuFileSave", &frmMain::mnuFileSave_Click},
+      {"mnuFileSaveAs", &frmMain::mnuFileSaveAs_Click},
       {"mnuFilePrint", {}},  // FrmPrintList
       {"mnuFileExit", &frmMain::mnuFileExit_Click},
       {"MnuModelInfo", Modal<FrmModel>},
@@ -54,7 +54,7 @@ std::vector<Entry>& Table() {
       {"MnuCHBatch", {}},      // FrmCHBatch
       {"MnuSetCom", {}},       // FrmComSet
       {"MnuSetLanguage", Modal<FrmLanguage>},
-      {"MnuSetInit", {}},
+      {"MnuSetInit", &frmMain::MnuSetInit_Click},
       {"mnuProRead", [](frmMain&) { RadioCommands::mnuProRead_Click(); }},
       {"MnuProWrite", [](frmMain&) { RadioCommands::MnuProWrite_Click(); }},
       {"MnuProPassWord", [](frmMain&) { ModPassWord::ShowPasswordDialog(); }},

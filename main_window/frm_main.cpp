@@ -27,6 +27,7 @@
 #include "core/dialogs/form_language.h"
 #include "core/dialogs/text_menu_hook.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "core/pub_fun.h"
 #include "core/settings_files.h"
 #include "core/test_data_hooks.h"
@@ -304,8 +305,6 @@ void frmMain::closeEvent(QCloseEvent* event) {
   Form_Unload();
   event->accept();
 }
-
-bool frmMain::Form_QueryUnload() { return true; }
 
 void frmMain::Form_Unload() {
   ModRidTextMenu::UnhookTextMenu(Text1_);

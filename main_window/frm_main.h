@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <string>
 #include <string_view>
 
 #include "core/records.h"
@@ -75,6 +76,13 @@ class frmMain : public QMainWindow, public MainWindowHooks {
   const QString& DataFileFilter() const { return dataFileFilter_; }
 
   // Commands of this window (the command table names them).
+  // File commands: New, Open, Save (also MainWindowHooks: the read command offers it), Save As
+  // and Initialise, with their questions.
+  void mnuFileNew_Click();
+  void mnuFileOpen_Click();
+  void mnuFileSave_Click() override;
+  void mnuFileSaveAs_Click();
+  void MnuSetInit_Click();
   void mnuFileExit_Click();
   void mnuEditCH_Normal_Click();
   void mnuEditCH_Limit_Click();
@@ -120,9 +128,15 @@ class frmMain : public QMainWindow, public MainWindowHooks {
   // The look of the grids (header height, alignment, column widths); the grid sets it up.
   void SetGridLook();
 
-  // A later step may refuse the close here, before anything is unloaded.
+  // Asks to save modified data before anything is unloaded; false keeps the window open.
   bool Form_QueryUnload();
   void Form_Unload();
+
+  // Save and Save As; true when the data were written.
+  bool FileSave();
+  bool FileSaveAs();
+  bool SaveDataFile(const std::string& path);
+  void OpenDataFile();
 
   void ShowGridPage(int page);
   void SelectChannelKind(Integer kind);
@@ -168,6 +182,7 @@ class frmMain : public QMainWindow, public MainWindowHooks {
   QToolBar* tbToolBar_ = nullptr;
   QLabel* statusPanels_[3] = {};
   QString dataFileFilter_;
+  std::string dlgFileName_;  // the file dialogs' file name, kept from one dialog to the next
   double splitterPosition_ = 0;
 };
 

@@ -3,19 +3,17 @@
 namespace FileDialogs {
 namespace {
 Interface* g_dialogs = nullptr;
-}  // namespace
+}
 
 void Install(Interface* dialogs) { g_dialogs = dialogs; }
 Interface* Installed() { return g_dialogs; }
 
-std::optional<std::string> ShowOpen(const Request& request) {
-  if (!g_dialogs) return std::nullopt;
-  return g_dialogs->Open(request);
+std::optional<std::string> Open(const Request& request) {
+  return g_dialogs ? g_dialogs->ShowOpen(request) : std::nullopt;
 }
 
-std::optional<std::string> ShowSave(const Request& request) {
-  if (!g_dialogs) return std::nullopt;
-  return g_dialogs->Save(request);
+std::optional<std::string> Save(const Request& request) {
+  return g_dialogs ? g_dialogs->ShowSave(request) : std::nullopt;
 }
 
 }  // namespace FileDialogs

@@ -1,32 +1,33 @@
 #pragma once
-// The open and save file dialogs. The window layer installs a Qt implementation; tests install a
-// scripted double. A cancelled dialog gives no file name, and the caller then does nothing.
+// The open and save dialogs for files. The window layer installs a Qt implementation; tests
+// install a scripted double. A cancelled dialog gives no path, which every caller takes as a
+// request to do nothing.
 #include <optional>
 #include <string>
 
 namespace FileDialogs {
 
 struct Request {
-  std::string title;     // empty: the dialog's own title
-  // "Description (*.ext)|*.ext", pairs of description and patterns separated by "|";
-  // several patterns of one entry are separated by ";".
-  std::string filter;
-  std::string fileName;  // the file (or folder) the dialog starts at; may be empty
+  std::string filter;         // "Data File (*.dat)": a description and its patterns
+  std::string fileName;       // the name (or path) the dialog starts with
+  std::string defaultSuffix;  // saving: added with a "." to a chosen name that has no extension
 };
 
 class Interface {
  public:
   virtual ~Interface() = default;
-  virtual std::optional<std::string> Open(const Request& request) = 0;
-  virtual std::optional<std::string> Save(const Request& request) = 0;
+  // An existing file to open; nullopt when cancelled.
+  virtual std::optional<std::string> ShowOpen(const Request& request) = 0;
+  // A file to save to; the default suffix is added to a file name holding no "." before the
+  // dialog's own question about replacing an existing file. nullopt when cancelled.
+  virtual std::optional<std::string> ShowSave(const Request& request) = 0;
 };
 
 // Installs the dialogs for the rest of the run (nullptr: every dialog counts as cancelled).
 void Install(Interface* dialogs);
 Interface* Installed();
 
-// The chosen file, or nullopt when the dialog was cancelled.
-std::optional<std::string> ShowOpen(const Request& request);
-std::optional<std::string> ShowSave(const Request& request);
+std::optional<std::string> Open(const Request& request);
+std::optional<std::string> Save(const Request& request);
 
 }  // namespace FileDialogs

@@ -196,7 +196,7 @@ void FrmTestData::ChangShowByLanguage() {
 }
 
 std::string FrmTestData::FileFilter() const {
-  return std::string(ModGlobeV::Language == 2 ? "测试数据文件" : "Test Data File") + " (*.ted)|*.ted";
+  return std::string(ModGlobeV::Language == 2 ? "测试数据文件" : "Test Data File") + " (*.ted)";
 }
 
 void FrmTestData::ShowTestData() {
@@ -223,15 +223,15 @@ bool FrmTestData::TakeTestData() {
 }
 
 void FrmTestData::Command1_Click(int index) {
-  const FileDialogs::Request request{"", FileFilter(), ModTestData::LastTestDataPath};
+  const FileDialogs::Request request{FileFilter(), ModTestData::LastTestDataPath, "ted"};
   if (index == 0) {
-    const auto path = FileDialogs::ShowOpen(request);
+    const auto path = FileDialogs::Open(request);
     if (!path) return;
     ModTestData::LoadTestDataFile(*path, working_);
     ShowTestData();
   } else {
     if (!TakeTestData()) return;
-    const auto path = FileDialogs::ShowSave(request);
+    const auto path = FileDialogs::Save(request);
     if (!path) return;
     ModTestData::SaveTestDataFile(*path, working_);
   }

@@ -120,16 +120,17 @@ TEST_F(MainWindowTest, TreeHasEveryPageInOrder) {
 TEST_F(MainWindowTest, CommandsWithoutTargetAreShownDisabled) {
   Open();
   EXPECT_FALSE(MainCommands::HasTarget("MnuSetCom"));
-  for (const char* name : {"mnuFileNew", "MnuSetCom", "MnuViewDTMF", "MnuViewNote"})
+  for (const char* name : {"MnuCHBatch", "MnuSetCom", "MnuViewDTMF", "MnuViewNote"})
     EXPECT_FALSE(form->MenuItem(name)->isEnabled()) << name;
-  for (const char* key : {"TNewFile", "TCommPort"})
-    EXPECT_FALSE(Button(key)->isEnabled()) << key;
+  EXPECT_FALSE(Button("TCommPort")->isEnabled());
   for (const char* key : {"N4", "N5", "N8", "N15"})
     EXPECT_FALSE(Node(key)->flags() & Qt::ItemIsEnabled) << key;
   for (const char* name : {"MnuModelInfo", "MnuSetLanguage", "MnuHelpAbout", "mnuFileExit", "mnuEditCH_Limit",
-                           "mnuProRead", "MnuProWrite", "MnuProPassWord", "MnuEMg"})
+                           "mnuProRead", "MnuProWrite", "MnuProPassWord", "MnuEMg", "mnuFileNew", "mnuFileOpen",
+                           "mnuFileSave", "mnuFileSaveAs", "MnuSetInit"})
     EXPECT_TRUE(form->MenuItem(name)->isEnabled()) << name;
-  for (const char* key : {"TAbout", "TCommRead", "TCommWrite"}) EXPECT_TRUE(Button(key)->isEnabled()) << key;
+  for (const char* key : {"TAbout", "TCommRead", "TCommWrite", "TNewFile", "TOpenFile", "TSaveFile"})
+    EXPECT_TRUE(Button(key)->isEnabled()) << key;
   for (const char* key : {"N0", "N1", "N100", "N103", "N9"}) EXPECT_TRUE(Node(key)->flags() & Qt::ItemIsEnabled) << key;
 }
 

@@ -1,28 +1,107 @@
-// The program's file filters as Qt's file dialog takes them.
+// The Qt file dialogs, driven while they are open: the start name, the filter, the default
+// suffix and the dialog's own question about an existing file.
 #include "platform/qt_file_dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "temp_dir.h"
+
 namespace {
 
-TEST(QtFileDialogs, FiltersAndTheirExtension) {
-  const struct {
-    const char* filter;
-    const char* qt;
-    const char* extension;
-  } cases[] = {
-      {"Test Data File (*.ted)|*.ted", "Test Data File (*.ted)", "ted"},
-      {"测试数据文件 (*.ted)|*.ted", "测试数据文件 (*.ted)", "ted"},
-      {"Data|*.dat", "Data (*.dat)", "dat"},
-      {"Data (*.dat)|*.dat|All (*.*)|*.*", "Data (*.dat);;All (*.*)", "dat"},
-      {"Pictures|*.jpg;*.png", "Pictures (*.jpg *.png)", "jpg"},
-      {"All|*", "All (*)", ""},
-      {"", "", ""},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(QtFileDialogs::QtFilter(c.filter).toStdString(), c.qt) << c.filter;
-    EXPECT_EQ(QtFileDialogs::FirstExtension(c.filter).toStdString(), c.extension) << c.filter;
-  }
+// Runs act on the first modal window of type T once it is open.
+template <class T>
+void WhenOpen(std::function<void(T*)> act) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      act(w);
+    }
+  });
+  timer->start();
 }
 
+// Types a file name into an open dialog in place of the file selected there, and accepts it.
+void TypeAndAccept(QFileDialog* dialog, const QString& name) {
+  auto* list = dialog->findChild<QListView*>("listView");
+  // The folder is listed in the background; the start file is selected once it is.
+  for (int i = 0; i < 200 && list->model()->rowCount(list->rootIndex()) == 0; ++i) QTest::qWait(5);
+  list->selectionModel()->clearSelection();
+  dialog->findChild<QLineEdit*>("fileNameEdit")->setText(name);
+  static_cast<QDialog*>(dialog)->accept();
+}
+
+const FileDialogs::Request kSave{"Data File (*.dat)", "", "dat"};
+
 }  // namespace
+
+TEST(QtFileDialogsTest, SaveStartsFromTheFileNameAndAddsTheSuffix) {
+  TempDir dir;
+  dir.Write("a.dat", "x");
+  QtFileDialogs dialogs;
+  FileDialogs::Request request = kSave;
+  request.fileName = dir.File("a.dat");
+  QStringList selected, filters;
+  WhenOpen<QFileDialog>([&](QFileDialog* d) {
+    selected = d->selectedFiles();
+    filters = d->nameFilters();
+    EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
+    TypeAndAccept(d, "radio");
+  });
+  EXPECT_EQ(dialogs.ShowSave(request), dir.File("radio.dat"));
+  EXPECT_EQ(selected, QStringList{QString::fromStdString(dir.File("a.dat"))});
+  EXPECT_EQ(filters, QStringList{"Data File (*.dat)"});
+
+  // A name with an extension is returned as typed.
+  WhenOpen<QFileDialog>([](QFileDialog* d) { TypeAndAccept(d, "radio.txt"); });
+  EXPECT_EQ(dialogs.ShowSave(request), dir.File("radio.txt"));
+}
+
+// The dialog asks about the file that will be written: the name with its suffix.
+TEST(QtFileDialogsTest, SaveAsksAboutTheSuffixedNameAndCancelGivesNothing) {
+  TempDir dir;
+  dir.Write("radio.dat", "x");
+  QtFileDialogs dialogs;
+  FileDialogs::Request request = kSave;
+  request.fileName = dir.File("new.dat");
+  QString question;
+  WhenOpen<QFileDialog>([&](QFileDialog* d) {
+    WhenOpen<QMessageBox>([&](QMessageBox* box) {
+      question = box->text();
+      box->button(QMessageBox::No)->click();
+    });
+    TypeAndAccept(d, "radio");
+    EXPECT_TRUE(d->isVisible()) << "refusing to replace the file leaves the dialog open";
+    d->reject();
+  });
+  EXPECT_EQ(dialogs.ShowSave(request), std::nullopt);
+  EXPECT_TRUE(question.contains("radio.dat")) << question.toStdString();
+}
+
+TEST(QtFileDialogsTest, OpenTakesAnExistingFile) {
+  TempDir dir;
+  dir.Write("a.dat", "x");
+  QtFileDialogs dialogs;
+  const FileDialogs::Request request{"Data File (*.dat)", dir.File("a.dat"), ""};
+  WhenOpen<QFileDialog>([](QFileDialog* d) {
+    EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(d->fileMode(), QFileDialog::ExistingFile);
+    static_cast<QDialog*>(d)->accept();
+  });
+  EXPECT_EQ(dialogs.ShowOpen(request), dir.File("a.dat"));
+  WhenOpen<QFileDialog>([](QFileDialog* d) { d->reject(); });
+  EXPECT_EQ(dialogs.ShowOpen(request), std::nullopt);
+}

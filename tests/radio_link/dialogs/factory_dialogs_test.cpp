@@ -14,6 +14,7 @@
 #include <deque>
 #include <filesystem>
 
+#include "scripted_file_dialogs.h"
 #include "../exchange_fixture.h"
 #include "core/pub_fun.h"
 #include "platform/file_dialogs.h"
@@ -160,22 +161,6 @@ TEST_F(EmbeddedReadQt, ClosingTheViewerEndsTheExchange) {
 
 // ---- FrmTestData ----
 
-struct ScriptedFiles : FileDialogs::Interface {
-  ScriptedFiles() { FileDialogs::Install(this); }
-  ~ScriptedFiles() override { FileDialogs::Install(nullptr); }
-  std::optional<std::string> Open(const FileDialogs::Request& r) override { return Next(r); }
-  std::optional<std::string> Save(const FileDialogs::Request& r) override { return Next(r); }
-  std::optional<std::string> Next(const FileDialogs::Request& r) {
-    requests.push_back(r);
-    if (answers.empty()) return std::nullopt;
-    auto a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-  std::deque<std::optional<std::string>> answers;  // nullopt: Cancel
-  std::vector<FileDialogs::Request> requests;
-};
-
 class TestDataEditor : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -198,7 +183,7 @@ class TestDataEditor : public ::testing::Test {
     QApplication::processEvents();
   }
   ProgramDir program;
-  ScriptedFiles files;
+  ScriptedFileDialogs files;
 };
 
 TEST_F(TestDataEditor, ShowsBytesTwoToThirtyOneInBothLanguages) {
@@ -325,19 +310,19 @@ TEST_F(TestDataEditor, LoadAndSaveGoThroughTheWorkingCopy) {
   ModTestData::LastTestDataPath = program.File("last.ted");
 
   FrmTestData form;
-  files.answers = {program.File("bench.ted")};
+  files.Choose({program.File("bench.ted")});
   Find<QPushButton>(&form, "Command1(0)")->click();
-  ASSERT_EQ(files.requests.size(), 1u);
-  EXPECT_EQ(files.requests[0].filter, "Test Data File (*.ted)|*.ted");
+  ASSERT_EQ(files.shown().size(), 1u);
+  EXPECT_EQ(files.shown()[0].request.filter, "Test Data File (*.ted)");
   EXPECT_EQ(BoxText(&form, Box(5)), "15");
   EXPECT_EQ(ModTestData::TestData, before) << "loading changes only the dialog's copy";
 
   auto* box = Find<QLineEdit>(&form, Box(31));
   box->clear();
   Type(box, "ee");
-  files.answers = {program.File("copy.ted")};
+  files.Choose({program.File("copy.ted")});
   Find<QPushButton>(&form, "Command1(1)")->click();
-  EXPECT_EQ(files.requests.back().fileName, program.File("bench.ted")) << "the save starts at the last file";
+  EXPECT_EQ(files.shown().back().request.fileName, program.File("bench.ted")) << "the save starts at the last file";
   const std::string saved = program.Read("copy.ted");
   ASSERT_EQ(saved.size(), 32u);
   EXPECT_EQ(static_cast<std::uint8_t>(saved[5]), 0x15);
@@ -352,19 +337,19 @@ TEST_F(TestDataEditor, LoadAndSaveGoThroughTheWorkingCopy) {
 TEST_F(TestDataEditor, CancelledFileDialogsLoadAndSaveNothing) {
   ModFunLang::SetLanguage(2);
   FrmTestData form;
-  files.answers = {std::nullopt, std::nullopt};
+  files.Choose({std::nullopt, std::nullopt});
   Find<QPushButton>(&form, "Command1(0)")->click();
   EXPECT_EQ(BoxText(&form, Box(5)), "A5");
   Find<QPushButton>(&form, "Command1(1)")->click();
-  ASSERT_EQ(files.requests.size(), 2u);
-  EXPECT_EQ(files.requests[0].filter, "测试数据文件 (*.ted)|*.ted");
+  ASSERT_EQ(files.shown().size(), 2u);
+  EXPECT_EQ(files.shown()[0].request.filter, "测试数据文件 (*.ted)");
   for (const auto& entry : std::filesystem::directory_iterator(program.path()))
     EXPECT_NE(entry.path().extension(), ".ted") << entry.path();
   EXPECT_TRUE(ModTestData::LastTestDataPath.empty()) << "nothing was loaded or saved";
   // Saving with an empty box stops before the dialog.
   Find<QLineEdit>(&form, Box(8))->clear();
   Find<QPushButton>(&form, "Command1(1)")->click();
-  EXPECT_EQ(files.requests.size(), 2u);
+  EXPECT_EQ(files.shown().size(), 2u);
 }
 
 }  // namespace
