@@ -101,9 +101,14 @@ bool OpenPort() {
   return false;
 }
 
-// The port failed under a running exchange: the exchange ends, the dialog never outlives it.
+// The port failed under a running exchange: the exchange ends, the dialog never outlives it. In
+// the settings search it is only a trial that went unanswered.
 void PortFailed() {
   StopTimer();
+  if (CommMode == kModeSearch) {
+    ModTestComm::OnTrialFailed();
+    return;
+  }
   Prompter::MsgBox(Text(2002));
   FinishComm(false);
 }
@@ -285,6 +290,10 @@ void DoCommStep(Integer step) {
 void MSComm1_OnComm(const Bytes& reply) {
   // Nothing is awaited, or a question is open: the bytes start nothing.
   if (Inattentive()) return;
+  if (CommMode == kModeSearch) {
+    ModTestComm::OnSearchReply(reply);
+    return;
+  }
   switch (CommState) {
     case 1:
       if (IsLink(reply)) DoCommStep(-1);
@@ -326,6 +335,10 @@ void WaitTimer_Timer() {
   if (CancelRequested) {
     CancelRequested = false;
     FinishComm(false);
+    return;
+  }
+  if (CommMode == kModeSearch) {
+    ModTestComm::OnSearchTick();
     return;
   }
   switch (CommState) {
@@ -390,6 +403,9 @@ void OnPortLost() {
   if (Inattentive()) return;
   PortFailed();
 }
+
+void StartWaitTimer() { StartTimer(); }
+void StopWaitTimer() { StopTimer(); }
 
 bool SendCommand(const Frame& frame) {
   if (!g_link || frame.bytes.empty() || !SendFrame(*g_link, frame)) {
@@ -499,8 +515,10 @@ void FinishComm(bool ok) {
       default:
         break;
     }
-  } else if (mode >= kModeRead && mode <= kModeEmbedded) {
-    Prompter::MsgBox(Text(2005 + mode));
+  } else {
+    // A search that fails reports the read or write it interrupted.
+    const Long failed = mode == kModeSearch ? ModTestComm::SavedMode : mode;
+    if (failed >= kModeRead && failed <= kModeEmbedded) Prompter::MsgBox(Text(2005 + failed));
   }
   CommState = 0;
   g_finishing = false;
