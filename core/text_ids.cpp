@@ -22,8 +22,12 @@ std::vector<TextIdUse> Build() {
   // Exchanges with the radio: port failure, Retry/Cancel, results; the password dialog.
   AddRange(v, "OTHER", 2002, 2008);
   AddOther(v, {3100, 3101});
+  // The port dialog (FrmComSet).
+  AddOther(v, {1401, 1402});
   // The save prompt before a read.
   v.push_back({"MSG", "9001"});
+  // The first-run link test's explanation (LoadFrmLink).
+  AddRange(v, "MSG", 9010, 9014);
   return v;
 }
 
