@@ -1,32 +1,19 @@
-// The program's entry: the start-up procedure, then the Qt event loop.
+// The program's entry: the start-up procedure, then the event loop.
 #include <QApplication>
-#include <QMainWindow>
 
-#include "core/globals.h"
-#include "core/language.h"
-#include "platform/ansi_codec.h"
+#include "app/startup.h"
 #include "platform/qt_prompter.h"
 #include "platform/qt_timer.h"
-#include "platform/system_locale.h"
+#include "radio_link/dialogs/qt_comm_dialogs.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  QApplication::setApplicationName("LRP7140KR_USA");
   QtPrompter prompter;
   Prompter::Install(&prompter);
   QtTimerFactory timers;
   Timers::Install(&timers);
-
-  const bool chinese = SystemLocale::IsChineseChina();
-  AnsiCodec::Select(chinese ? AnsiCodec::CodePage::Gbk : AnsiCodec::CodePage::Windows1252);
-  ModFunLang::SetLanguage(chinese ? 2 : 1);
-  ModFunLang::InitMessageTexts();
-  ModFunLang::InitCommonCaptions();
-
-  QMainWindow window;
-  window.setWindowTitle(QString::fromStdString(ModMain::ModelName));
-  window.resize(900, 600);
-  window.show();
-  const int rc = app.exec();
-  ModMain::RestoreDecimalSeparator();
-  return rc;
+  RadioLinkQt::Install();
+  if (!Startup::Run()) return 0;
+  return QApplication::exec();
 }

@@ -4,6 +4,8 @@
 // every call below is the non-factory behaviour. The factory-mode module replaces these bodies.
 namespace ModTestData {
 
+bool TestMode = false;
+
 void TakeTestDataAsBaseline() {}
 void RestoreTestDataFromBaseline() {}
 void LoadTestDataByDataFile(const std::string&) {}

@@ -9,6 +9,9 @@
 
 namespace ModTestData {
 
+// The factory test mode: off, until the factory-mode check switches it on.
+extern bool TestMode;
+
 // A companion file written together with a data file.
 struct CompanionFile {
   std::string path;

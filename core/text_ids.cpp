@@ -28,6 +28,16 @@ std::vector<TextIdUse> Build() {
   v.push_back({"MSG", "9001"});
   // The first-run link test's explanation (LoadFrmLink).
   AddRange(v, "MSG", 9010, 9014);
+  // Main window: menus (captions; the toolbar's tooltips repeat some of them).
+  AddOther(v, {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1010, 1011, 1020, 1021, 1022, 1023, 1024,
+               1025, 1026, 1027, 1028, 1029, 1030, 1031, 1032, 1033, 1040, 1041, 1042, 1043, 1050,
+               1051, 1052, 1060, 1061, 1804, 2401, 2601, 3301, 8001});
+  AddRange(v, "OTHER", 1070, 1073);
+  // Settings tree.
+  AddOther(v, {2400, 2600, 3300, 5021, 5023, 5024, 5025, 5028, 5804, 8000});
+  AddRange(v, "OTHER", 5070, 5073);
+  // About box.
+  AddOther(v, {1036, 2100, 2101, 2200, 5052});
   return v;
 }
 

@@ -1,0 +1,98 @@
+#include "main_window/command_table.h"
+
+#include <string>
+#include <vector>
+
+#include "core/dialogs/frm_language.h"
+#include "core/dialogs/frm_model.h"
+#include "main_window/frm_main.h"
+#include "radio_link/dialogs/frm_password.h"
+#include "radio_link/radio_commands.h"
+
+namespace MainCommands {
+namespace {
+
+// A settings dialog: created when needed, shown modally without an owner window. The main
+// window does nothing after it closes; a dialog that changes what the grid shows redraws it.
+template <class Dialog>
+void Modal(frmMain&) {
+  Dialog dialog;
+  dialog.exec();
+}
+
+struct Entry {
+  std::string menuItem;
+  Target target;
+};
+
+// One line per command; an empty target until its window or engine is there.
+std::vector<Entry>& Table() {
+  static std::vector<Entry> table = {
+      {"mnuFileNew", {}},
+      {"mnuFileOpen", {}},
+      {"mnuFileSave", {}},
+      {"mnuFileSaveAs", {}},
+      {"mnuFilePrint", {}},  // FrmPrintList
+      {"mnuFileExit", &frmMain::mnuFileExit_Click},
+      {"MnuModelInfo", Modal<FrmModel>},
+      {"mnuEditCH_Normal", &frmMain::mnuEditCH_Normal_Click},
+      {"mnuEditCH_Limit", &frmMain::mnuEditCH_Limit_Click},
+      {"mnuEditCH_Hyper1", &frmMain::mnuEditCH_Hyper1_Click},
+      {"mnuEditCH_Hyper2", &frmMain::mnuEditCH_Hyper2_Click},
+      {"MnuViewRadio", &frmMain::MnuViewRadio_Click},
+      {"MnuViewSetMode", {}},  // FrmOption
+      {"MnuViewDTMF", {}},     // FrmDTMF
+      {"MnuView2Tone", {}},    // Frm2Tone
+      {"MnuView5Tone", {}},    // Frm5Tone
+      {"MnuViewScan", {}},     // FrmScan
+      {"MnuViewAlert", {}},    // FrmAlert
+      {"MnuCommBook", {}},     // FrmCommuBook
+      {"MnuViewNote", {}},     // FrmNote
+      {"MnuEMg", {}},          // the embedded-information read
+      {"mnuTestData", {}},     // FrmTestData
+      {"MnuCHBatch", {}},      // FrmCHBatch
+      {"MnuSetCom", {}},       // FrmComSet
+      {"MnuSetLanguage", Modal<FrmLanguage>},
+      {"MnuSetInit", {}},
+      {"mnuProRead", [](frmMain&) { RadioCommands::mnuProRead_Click(); }},
+      {"MnuProWrite", [](frmMain&) { RadioCommands::MnuProWrite_Click(); }},
+      {"MnuProPassWord", [](frmMain&) { ModPassWord::ShowPasswordDialog(); }},
+      {"MnuViewToolBar", &frmMain::MnuViewToolBar_Click},
+      {"MnuViewStatusBar", &frmMain::MnuViewStatusBar_Click},
+      {"MnuHelpContent", &frmMain::MnuHelpContent_Click},
+      {"MnuHelpAbout", &frmMain::MnuHelpAbout_Click},
+  };
+  return table;
+}
+
+Entry* FindEntry(std::string_view menuItem) {
+  for (auto& e : Table())
+    if (e.menuItem == menuItem) return &e;
+  return nullptr;
+}
+
+}  // namespace
+
+Target Find(std::string_view menuItem) {
+  const Entry* e = FindEntry(menuItem);
+  return e ? e->target : Target{};
+}
+
+bool HasTarget(std::string_view menuItem) { return static_cast<bool>(Find(menuItem)); }
+
+void Run(frmMain& form, std::string_view menuItem) {
+  // A copy: the command may replace table entries (tests do) while it runs.
+  if (Target t = Find(menuItem)) t(form);
+}
+
+Target ReplaceForTesting(std::string_view menuItem, Target target) {
+  Entry* e = FindEntry(menuItem);
+  if (!e) {
+    Table().push_back({std::string(menuItem), std::move(target)});
+    return {};
+  }
+  std::swap(e->target, target);
+  return target;
+}
+
+}  // namespace MainCommands

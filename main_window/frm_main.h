@@ -1,0 +1,130 @@
+#pragma once
+// The main window: the settings tree on the left, the grids on the right of a draggable
+// splitter bar, the menus, the toolbar and the status bar. Closing it ends the program.
+//
+// Positions and sizes of the layout are reckoned in twips (15 to a pixel), as the program's
+// stored window placement is.
+#include <QMainWindow>
+#include <QString>
+
+#include <string_view>
+
+#include "core/records.h"
+#include "platform/main_window_hooks.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class frmMain : public QMainWindow, public MainWindowHooks {
+  Q_OBJECT
+ public:
+  explicit frmMain(QWidget* parent = nullptr);
+  ~frmMain() override;
+
+  // The window's load; runs once, when the window is created.
+  void Form_Load();
+  // After a language change: relabels the window, rebuilds the tree, redraws the grid.
+  void Form_ReLoad() override;
+
+  // Grid refresh of the current channel kind (set up for the kind and filled from the data).
+  void ShowListByData();
+  // MainWindowHooks: fills the grids again from the data; redraws one row.
+  void ReShowListByData() override;
+  void ReShowGrid(int gridIndex, int row, int col) override;
+  // MainWindowHooks: the radio commands are disabled while an exchange with the radio runs.
+  void RadioBusyChanged(bool busy) override;
+
+  // Lays out tree, splitter bar and grids around the splitter position x (twips).
+  void SizeControls(double x);
+  // The splitter bar's current left edge, in twips.
+  double SplitterPosition() const;
+
+  // The menu item of a name (a menu, an item or a separator); nullptr for an unknown name.
+  QAction* MenuItem(std::string_view name) const;
+  // A menu item's click: runs its command.
+  void MenuItem_Click(std::string_view name);
+  // A toolbar button's click: runs the command of the menu item its key names.
+  void tbToolBar_ButtonClick(const QString& key);
+
+  // The settings tree: rebuilt from nothing, in the current language.
+  void LoadShowTree();
+  void tvTreeView_NodeClick(const QString& key);
+
+  // The filter of the open and save dialogs: "Data File (*.dat)" in the current language.
+  const QString& DataFileFilter() const { return dataFileFilter_; }
+
+  // Commands of this window (the command table names them).
+  void mnuFileExit_Click();
+  void mnuEditCH_Normal_Click();
+  void mnuEditCH_Limit_Click();
+  void mnuEditCH_Hyper1_Click();
+  void mnuEditCH_Hyper2_Click();
+  void MnuViewRadio_Click();
+  void MnuViewToolBar_Click();
+  void MnuViewStatusBar_Click();
+  void MnuHelpContent_Click();
+  void MnuHelpAbout_Click();
+
+  // Form flags: FormLoaded is false during the load; ListBusy is true while the load runs and
+  // while the grids are rebuilt; SplitterMoving while the splitter bar is dragged.
+  bool FormLoaded = false;
+  bool ListBusy = false;
+  bool SplitterMoving = false;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateControls();
+  void CreateMenus();
+  void CreateToolBar();
+  void CreateStatusBar();
+  void ApplyMenuVisibility();
+  void LoadPlacement();
+  void SavePlacement();
+  void FillHiddenLists();
+  // The look of the grids (header height, alignment, column widths); the grid sets it up.
+  void SetGridLook();
+
+  // A later step may refuse the close here, before anything is unloaded.
+  bool Form_QueryUnload();
+  void Form_Unload();
+
+  void ShowGridPage(int page);
+  void SelectChannelKind(Integer kind);
+  // Starts the in-place editing at the channel grid's current cell, as a double click does.
+  void MSFlexGrid1_DblClick(int index);
+
+  void imgSplitter_MouseDown(int x);
+  void imgSplitter_MouseMove(int x);
+  void imgSplitter_MouseUp();
+  void UpdateStatusClock();
+
+  QWidget* area_ = nullptr;  // the client area below the toolbar and above the status bar
+  QTreeWidget* tvTreeView_ = nullptr;
+  QWidget* imgSplitter_ = nullptr;
+  QWidget* picSplitter_ = nullptr;
+  QTableWidget* MSFlexGrid1_[3] = {};
+  QLineEdit* Text1_ = nullptr;
+  QLineEdit* Text2_ = nullptr;
+  QComboBox* Combo1_ = nullptr;
+  QFrame* Frame1_ = nullptr;
+  QComboBox* ComboCTCSS_ = nullptr;
+  QComboBox* ComboDCS_ = nullptr;
+  QComboBox* ComboDTMF_ = nullptr;
+  QToolBar* tbToolBar_ = nullptr;
+  QLabel* statusPanels_[3] = {};
+  QString dataFileFilter_;
+  double splitterPosition_ = 0;
+};
+
+// The main window while it exists; nullptr before and after.
+frmMain* MainForm();

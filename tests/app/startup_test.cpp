@@ -1,0 +1,167 @@
+#include "app/startup.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/frm_splash.h"
+#include "core/globals.h"
+#include "main_window/frm_main.h"
+#include "platform/port_table.h"
+#include "platform/profile_ini.h"
+#include "platform/qt_window_placement.h"
+#include "scripted_prompter.h"
+#include "temp_dir.h"
+
+namespace {
+
+// A program folder named by LRP_PROGRAM_DIR, holding the language files; the locale is set per
+// test through LANG alone.
+class StartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(dir.File("language"));
+    for (const char* f : {"english.ini", "chinese.ini"})
+      std::filesystem::copy_file(std::string(LRP_SOURCE_DIR) + "/language/" + f, dir.File(std::string("language/") + f));
+    setenv("LRP_PROGRAM_DIR", dir.path().c_str(), 1);
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", "en_US.UTF-8", 1);
+    ProfileIni::ClearCache();
+    WindowPlacement::SetStoreForTesting(dir.File("placement.ini"));
+    // The system's serial ports: none, unless a test puts devices into this folder.
+    std::filesystem::create_directories(dir.File("dev"));
+    std::filesystem::create_directories(dir.File("sys"));
+    PortTable::SetFoldersForTesting(dir.File("dev"), dir.File("sys"));
+  }
+  void TearDown() override {
+    if (MainForm()) MainForm()->close();
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    unsetenv("LRP_PROGRAM_DIR");
+    WindowPlacement::SetStoreForTesting("");
+    PortTable::SetFoldersForTesting("", "");
+    ProfileIni::ClearCache();
+  }
+
+  void CopyBuiltPictures() {
+    for (const char* f : {"StartE.jpg", "StartC.jpg"})
+      std::filesystem::copy_file(std::string(LRP_BIN_DIR) + "/" + f, dir.File(f));
+  }
+  // Pictures of their own sizes, so the test can tell which one the splash shows.
+  void WriteTellingPictures() {
+    QImage(40, 30, QImage::Format_RGB32).save(QString::fromStdString(dir.File("StartE.jpg")));
+    QImage(30, 20, QImage::Format_RGB32).save(QString::fromStdString(dir.File("StartC.jpg")));
+  }
+  static QLabel* Picture(frmSplash* splash) { return splash->findChild<QLabel*>("picLogo"); }
+
+  TempDir dir;
+  ScriptedPrompter prompter;
+};
+
+}  // namespace
+
+TEST_F(StartupTest, ReachesTheMainWindowThroughTheSplash) {
+  CopyBuiltPictures();
+  frmSplash* splash = Startup::Run();
+  ASSERT_NE(splash, nullptr);
+  EXPECT_TRUE(splash->isVisible());
+  EXPECT_EQ(Picture(splash)->pixmap().size(), QSize(560, 340)) << "the built picture";
+  auto* timer = splash->findChild<QTimer*>("Timer1");
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(timer->interval(), 2000);
+  EXPECT_EQ(MainForm(), nullptr) << "only the splash until it closes";
+
+  QTest::mouseClick(Picture(splash), Qt::LeftButton);
+  ASSERT_NE(MainForm(), nullptr);
+  EXPECT_TRUE(MainForm()->isVisible());
+  EXPECT_FALSE(splash->isVisible());
+  EXPECT_FALSE(timer->isActive());
+  EXPECT_TRUE(prompter.shown().empty());
+  EXPECT_EQ(ModMain::ModelName, "VZ7140KR");
+}
+
+TEST_F(StartupTest, TheTimerOpensTheMainWindowOnce) {
+  CopyBuiltPictures();
+  frmSplash* splash = Startup::Run();
+  ASSERT_NE(splash, nullptr);
+  splash->Timer1_Timer();
+  frmMain* main = MainForm();
+  ASSERT_NE(main, nullptr);
+  splash->picLogo_Click();  // a click that arrives late opens no second window
+  EXPECT_EQ(MainForm(), main);
+  int mainWindows = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) mainWindows += w->objectName() == "frmMain";
+  EXPECT_EQ(mainWindows, 1);
+}
+
+TEST_F(StartupTest, WithoutAPictureTheMainWindowOpensAtOnce) {
+  ASSERT_NE(Startup::Run(), nullptr);
+  ASSERT_NE(MainForm(), nullptr);
+  EXPECT_TRUE(MainForm()->isVisible());
+}
+
+TEST_F(StartupTest, TheSystemLocaleChoosesLanguageAndPicture) {
+  WriteTellingPictures();
+  const struct {
+    const char* lang;
+    int language;
+  } cases[] = {
+      {"zh_CN.UTF-8", 2}, {"zh_CN.GBK", 2}, {"zh_TW.UTF-8", 1}, {"en_US.UTF-8", 1}, {"de_DE.UTF-8", 1}, {"C", 1},
+  };
+  for (const auto& c : cases) {
+    setenv("LANG", c.lang, 1);
+    frmSplash* splash = Startup::Run();
+    ASSERT_NE(splash, nullptr) << c.lang;
+    EXPECT_EQ(ModGlobeV::Language, c.language) << c.lang;
+    EXPECT_EQ(Picture(splash)->pixmap().size(), c.language == 2 ? QSize(30, 20) : QSize(40, 30)) << c.lang;
+    EXPECT_TRUE(frmSplash::PictureFile().endsWith(c.language == 2 ? "/StartC.jpg" : "/StartE.jpg"));
+    splash->Timer1_Timer();
+    ASSERT_NE(MainForm(), nullptr);
+    EXPECT_EQ(MainForm()->MenuItem("mnuFile")->text(), c.language == 2 ? "文件(&F)" : "&File") << c.lang;
+    MainForm()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(StartupTest, SettingsFilesAtStartAndAtClose) {
+  ASSERT_NE(Startup::Run(), nullptr);
+  // No BatchFun.ini: created with the default field selection.
+  EXPECT_EQ(dir.Read("BatchFun.ini"), std::string(20, '\x01') + '\x00');
+  // No Setting.ini: the flags 1, 1, 1, 0 until the close writes them.
+  EXPECT_FALSE(std::filesystem::exists(dir.File("Setting.ini")));
+  // No mysetup.ini: the port is written back all the same.
+  EXPECT_EQ(ProfileIni::ReadString(dir.File("language/mysetup.ini"), "language", "comPort"), "0");
+  ASSERT_NE(MainForm(), nullptr);
+  MainForm()->close();
+  EXPECT_EQ(dir.Read("Setting.ini"), std::string("\x01\x00\x01\x00\x01\x00\x00\x00", 8));
+}
+
+// Until the first-run link test is part of the program, a first run starts as any other and the
+// setting waits for it.
+TEST_F(StartupTest, FirstRunSettingWaitsForTheLinkTest) {
+  dir.Write("language/mysetup.ini", "[language]\nIsFirstRun=1\ncomPort=34\n");
+  dir.Write("dev/ttyUSB1", "");
+  ASSERT_NE(Startup::Run(), nullptr);
+  EXPECT_EQ(ProfileIni::ReadString(dir.File("language/mysetup.ini"), "language", "IsFirstRun"), "1");
+  EXPECT_EQ(ProfileIni::ReadString(dir.File("language/mysetup.ini"), "language", "comPort"), "34");
+  EXPECT_EQ(ModGlobeV::ComPort, 34) << "a port the system lists is kept";
+}
+
+// A saved port the system no longer lists gives way to the first one it lists, written back.
+TEST_F(StartupTest, AGoneSavedPortIsReplacedByTheFirstListed) {
+  dir.Write("language/mysetup.ini", "[language]\ncomPort=3\n");
+  dir.Write("dev/ttyACM0", "");
+  dir.Write("dev/ttyUSB2", "");
+  ASSERT_NE(Startup::Run(), nullptr);
+  EXPECT_EQ(ModGlobeV::ComPort, 35);
+  EXPECT_EQ(ProfileIni::ReadString(dir.File("language/mysetup.ini"), "language", "comPort"), "35");
+}

@@ -1,0 +1,89 @@
+#include "core/settings_files.h"
+
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "platform/profile_ini.h"
+#include "program_dir.h"
+
+namespace {
+
+struct SetupValues {
+  bool isFirstRun;
+  Integer comPort, handshaking, stopBit, factoryFres;
+  friend bool operator==(const SetupValues&, const SetupValues&) = default;
+};
+
+SetupValues ReadBack() {
+  return {ModGlobeV::IsFirstRun, ModGlobeV::ComPort, ModGlobeV::Handshaking, ModGlobeV::StopBit,
+          ModGlobeV::FactoryFres};
+}
+
+void PrintTo(const SetupValues& v, std::ostream* os) {
+  *os << "{" << v.isFirstRun << "," << v.comPort << "," << v.handshaking << "," << v.stopBit << ","
+      << v.factoryFres << "}";
+}
+
+}  // namespace
+
+TEST(SetupIni, KeysThatAreMissingEmptyOrNotNumbersTakeTheirDefaults) {
+  const struct {
+    const char* contents;
+    SetupValues expected;
+  } cases[] = {
+      {"", {false, 0, 0, 1, 0}},  // no file at all
+      {"[language]\nIsFirstRun=1\ncomPort=3\nHandshaking=2\nStopBit=2\nFactoryFres=1\n", {true, 3, 2, 2, 1}},
+      {"[language]\nIsFirstRun=-1\ncomPort= 161 \n", {true, 161, 0, 1, 0}},
+      {"[language]\nIsFirstRun=\ncomPort=\nHandshaking=\nStopBit=\nFactoryFres=\n", {false, 0, 0, 1, 0}},
+      {"[language]\nIsFirstRun=yes\ncomPort=COM3\nHandshaking=x\nStopBit=one\nFactoryFres=?\n", {false, 0, 0, 1, 0}},
+      {"[language]\nIsFirstRun=2\nHandshaking=4\nStopBit=3\n", {false, 0, 0, 1, 0}},
+      {"[language]\nHandshaking=-1\nStopBit=0\ncomPort=99999\n", {false, 0, 0, 1, 0}},
+      {"[LANGUAGE]\nisfirstrun=0\nCOMPORT=7\nhandshaking=3\n", {false, 7, 3, 1, 0}},
+  };
+  for (const auto& c : cases) {
+    ProgramDir dir;
+    if (*c.contents) dir.Write("language/mysetup.ini", c.contents);
+    ModGlobeV::IsFirstRun = true;
+    ModGlobeV::ComPort = ModGlobeV::Handshaking = ModGlobeV::StopBit = ModGlobeV::FactoryFres = 9;
+    ModMain::ReadSetupIni();
+    EXPECT_EQ(ReadBack(), c.expected) << c.contents;
+  }
+}
+
+TEST(SetupIni, WritingAKeyKeepsTheRestOfTheFile) {
+  ProgramDir dir;
+  dir.Write("language/mysetup.ini", "[language]\nIsFirstRun=1\ncomPort=3\n[ports]\n161=/dev/pts/4\n");
+  ASSERT_TRUE(ModMain::WriteSetupValue("comPort", "5"));
+  const std::string path = ModMain::SetupIniPath();
+  EXPECT_EQ(ProfileIni::ReadString(path, "language", "comPort"), "5");
+  EXPECT_EQ(ProfileIni::ReadString(path, "language", "IsFirstRun"), "1");
+  EXPECT_EQ(ProfileIni::ReadString(path, "ports", "161"), "/dev/pts/4");
+}
+
+TEST(SettingIni, ReadAtStartAndWrittenAtClose) {
+  ProgramDir dir;
+  auto flags = [] {
+    const auto& f = ModGlobeV::SettingFlags.Flags;
+    return std::vector<int>{f[0], f[1], f[2], f[3]};
+  };
+  ModGlobeV::SettingFlags = {};
+  ModMain::LoadSettingFlags();
+  EXPECT_EQ(flags(), (std::vector<int>{1, 1, 1, 0})) << "a missing file";
+
+  dir.Write("Setting.ini", std::string("\x01\x00\x00\x00\xff\xff", 6));
+  ModMain::LoadSettingFlags();
+  EXPECT_EQ(flags(), (std::vector<int>{1, 1, 1, 0})) << "a file shorter than its record";
+
+  dir.Write("Setting.ini", std::string("\x00\x00\x01\x00\xff\xff\x01\x00\xaa", 9));
+  ModMain::LoadSettingFlags();
+  EXPECT_EQ(flags(), (std::vector<int>{0, 1, -1, 1})) << "record 1 of a longer file";
+
+  ModGlobeV::SettingFlags.Flags[3] = 0x0102;
+  ModMain::EndProgram(true);
+  EXPECT_EQ(dir.Read("Setting.ini"), std::string("\x00\x00\x01\x00\xff\xff\x02\x01", 8));
+
+  // An early end (before the main window) leaves the file alone.
+  ModGlobeV::SettingFlags.Flags[0] = 7;
+  ModMain::EndProgram(false);
+  EXPECT_EQ(dir.Read("Setting.ini"), std::string("\x00\x00\x01\x00\xff\xff\x02\x01", 8));
+}

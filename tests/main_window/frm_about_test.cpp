@@ -1,0 +1,110 @@
+#include "main_window/frm_about.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "core/globals.h"
+#include "core/language.h"
+#include "program_dir.h"
+#include "scripted_prompter.h"
+
+namespace {
+
+QString Text(const frmAbout& box, const char* name) {
+  if (auto* l = box.findChild<QLabel*>(name)) return l->text();
+  if (auto* b = box.findChild<QPushButton*>(name)) return b->text();
+  ADD_FAILURE() << name;
+  return {};
+}
+
+// Runs the test with PATH set to one folder, and puts PATH back afterwards.
+class PathOverride {
+ public:
+  explicit PathOverride(const std::string& path) : old_(qgetenv("PATH")) { qputenv("PATH", path.c_str()); }
+  ~PathOverride() { qputenv("PATH", old_); }
+
+ private:
+  QByteArray old_;
+};
+
+}  // namespace
+
+TEST(FrmAbout, ShowsTitleVersionAndTextsInTheCurrentLanguage) {
+  ProgramDir dir;
+  const struct {
+    int language;
+    const char *caption, *version, *ok, *sysInfo;
+  } cases[] = {
+      {1, "About", "Version 1.0.1", "OK", "&System Info..."},
+      {2, "关于", "版本 1.0.1", "确定", "系统信息(&S)..."},
+  };
+  for (const auto& c : cases) {
+    ModFunLang::SetLanguage(c.language);
+    frmAbout box;
+    EXPECT_EQ(box.windowTitle(), c.caption);
+    EXPECT_EQ(Text(box, "lblTitle"), "LRP7140KR_USA");
+    EXPECT_EQ(Text(box, "lblVersion"), c.version);
+    EXPECT_EQ(Text(box, "lblDisclaimer").toStdString(), ModFunLang::GetLangText(2100));
+    EXPECT_EQ(Text(box, "lblDescription").toStdString(), ModFunLang::GetLangText(2101));
+    EXPECT_FALSE(Text(box, "lblDescription").isEmpty());
+    EXPECT_EQ(Text(box, "cmdOK"), c.ok);
+    EXPECT_EQ(Text(box, "cmdSysInfo"), c.sysInfo);
+    EXPECT_FALSE(box.findChild<QLabel*>("picIcon")->pixmap().isNull());
+  }
+  ModFunLang::SetLanguage(1);
+}
+
+TEST(FrmAbout, EnterAndEscapeCloseIt) {
+  ProgramDir dir;
+  ModFunLang::SetLanguage(1);
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+    frmAbout box;
+    box.show();
+    QApplication::processEvents();
+    QTest::keyClick(&box, key);
+    EXPECT_FALSE(box.isVisible()) << key;
+  }
+}
+
+TEST(FrmAbout, SystemInformationToolFromPathOrTheMessage) {
+  ProgramDir dir;
+  ModFunLang::SetLanguage(1);
+  ScriptedPrompter prompter;
+  frmAbout box;
+  box.show();
+
+  // No tool on the path: the message, and the box stays open.
+  {
+    TempDir empty;
+    PathOverride path(empty.path());
+    box.findChild<QPushButton*>("cmdSysInfo")->click();
+  }
+  ASSERT_EQ(prompter.shown().size(), 1u);
+  EXPECT_EQ(prompter.shown()[0].text, "此时系统信息不可用");
+  EXPECT_EQ(prompter.shown()[0].buttons, Prompter::Buttons::Ok);
+  EXPECT_EQ(prompter.shown()[0].icon, Prompter::Icon::None);
+  EXPECT_TRUE(box.isVisible());
+
+  // A hardware-information program on the path is started on its own.
+  TempDir bin;
+  const std::string marker = bin.File("started");
+  bin.Write("hardinfo", "#!/bin/sh\necho started > '" + marker + "'\n");
+  std::filesystem::permissions(bin.File("hardinfo"), std::filesystem::perms::owner_all);
+  {
+    PathOverride path(bin.path());
+    box.StartSysInfo();
+  }
+  for (int i = 0; i < 100 && !std::filesystem::exists(marker); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_TRUE(std::filesystem::exists(marker));
+  EXPECT_EQ(prompter.shown().size(), 1u);
+}
