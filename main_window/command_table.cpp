@@ -6,6 +6,7 @@
 #include "core/dialogs/frm_language.h"
 #include "core/dialogs/frm_model.h"
 #include "main_window/frm_main.h"
+#include "radio_link/dialogs/frm_com_set.h"
 #include "radio_link/dialogs/frm_password.h"
 #include "radio_link/radio_commands.h"
 
@@ -51,7 +52,7 @@ std::vector<Entry>& Table() {
       {"MnuEMg", {}},          // the embedded-information read
       {"mnuTestData", {}},     // FrmTestData
       {"MnuCHBatch", {}},      // FrmCHBatch
-      {"MnuSetCom", {}},       // FrmComSet
+      {"MnuSetCom", Modal<FrmComSet>},
       {"MnuSetLanguage", Modal<FrmLanguage>},
       {"MnuSetInit", {}},
       {"mnuProRead", [](frmMain&) { RadioCommands::mnuProRead_Click(); }},

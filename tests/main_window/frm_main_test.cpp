@@ -117,17 +117,18 @@ TEST_F(MainWindowTest, TreeHasEveryPageInOrder) {
 // A command without a window or engine yet is disabled wherever it can be reached from.
 TEST_F(MainWindowTest, CommandsWithoutTargetAreShownDisabled) {
   Open();
-  EXPECT_FALSE(MainCommands::HasTarget("MnuSetCom"));
-  for (const char* name : {"mnuFileNew", "MnuSetCom", "MnuViewDTMF", "MnuEMg"})
+  EXPECT_FALSE(MainCommands::HasTarget("MnuEMg"));
+  for (const char* name : {"mnuFileNew", "MnuViewDTMF", "MnuEMg"})
     EXPECT_FALSE(form->MenuItem(name)->isEnabled()) << name;
-  for (const char* key : {"TNewFile", "TCommPort"})
+  for (const char* key : {"TNewFile"})
     EXPECT_FALSE(Button(key)->isEnabled()) << key;
   for (const char* key : {"N4", "N5", "N8", "N9", "N15"})
     EXPECT_FALSE(Node(key)->flags() & Qt::ItemIsEnabled) << key;
   for (const char* name : {"MnuModelInfo", "MnuSetLanguage", "MnuHelpAbout", "mnuFileExit", "mnuEditCH_Limit",
-                           "mnuProRead", "MnuProWrite", "MnuProPassWord"})
+                           "mnuProRead", "MnuProWrite", "MnuProPassWord", "MnuSetCom"})
     EXPECT_TRUE(form->MenuItem(name)->isEnabled()) << name;
-  for (const char* key : {"TAbout", "TCommRead", "TCommWrite"}) EXPECT_TRUE(Button(key)->isEnabled()) << key;
+  for (const char* key : {"TAbout", "TCommRead", "TCommWrite", "TCommPort"})
+    EXPECT_TRUE(Button(key)->isEnabled()) << key;
   for (const char* key : {"N0", "N1", "N100", "N103"}) EXPECT_TRUE(Node(key)->flags() & Qt::ItemIsEnabled) << key;
 }
 
@@ -135,14 +136,14 @@ TEST_F(MainWindowTest, CommandsWithoutTargetAreShownDisabled) {
 TEST_F(MainWindowTest, RadioCommandsWaitWhileAnExchangeRuns) {
   Open();
   form->RadioBusyChanged(true);
-  for (const char* name : {"mnuProRead", "MnuProWrite", "MnuProPassWord"})
+  for (const char* name : {"mnuProRead", "MnuProWrite", "MnuProPassWord", "MnuSetCom"})
     EXPECT_FALSE(form->MenuItem(name)->isEnabled()) << name;
-  for (const char* key : {"TCommRead", "TCommWrite"}) EXPECT_FALSE(Button(key)->isEnabled()) << key;
+  for (const char* key : {"TCommRead", "TCommWrite", "TCommPort"}) EXPECT_FALSE(Button(key)->isEnabled()) << key;
   EXPECT_TRUE(form->MenuItem("MnuHelpAbout")->isEnabled());
   form->RadioBusyChanged(false);
-  for (const char* name : {"mnuProRead", "MnuProWrite", "MnuProPassWord"})
+  for (const char* name : {"mnuProRead", "MnuProWrite", "MnuProPassWord", "MnuSetCom"})
     EXPECT_TRUE(form->MenuItem(name)->isEnabled()) << name;
-  EXPECT_FALSE(form->MenuItem("MnuSetCom")->isEnabled()) << "a command without a target stays disabled";
+  EXPECT_FALSE(form->MenuItem("MnuEMg")->isEnabled()) << "a command without a target stays disabled";
   EXPECT_TRUE(Button("TCommRead")->isEnabled());
 }
 
