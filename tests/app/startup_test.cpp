@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +26,7 @@
 #include "radio_link/dialogs/load_frm_link.h"
 #include "scripted_prompter.h"
 #include "temp_dir.h"
+#include "virtual_radio_process.h"
 
 namespace {
 
@@ -179,12 +179,8 @@ TEST_F(StartupTest, SettingsFilesAtStartAndAtClose) {
 TEST_F(StartupTest, FirstRunTestPassesWithTheVirtualRadioAndOpensTheMainWindow) {
   QtTimerFactory timers;
   Timers::Install(&timers);
-  QProcess tool;
-  tool.setProgram(VIRTUAL_RADIO_PATH);
-  tool.setArguments({"--link", QString::fromStdString(dir.File("radio"))});
-  tool.start();
-  ASSERT_TRUE(tool.waitForStarted(5000));
-  ASSERT_TRUE(tool.waitForReadyRead(5000));
+  VirtualRadioProcess tool(dir.File("radio"));
+  ASSERT_TRUE(tool.Ready());
   dir.Write("language/mysetup.ini", "[language]\nIsFirstRun=1\ncomPort=1\n[ports]\n161=" + dir.File("radio") + "\n");
 
   bool shown = false;
@@ -214,9 +210,6 @@ TEST_F(StartupTest, FirstRunTestPassesWithTheVirtualRadioAndOpensTheMainWindow) 
   });
   EXPECT_NE(Startup::Run(), nullptr);
   EXPECT_FALSE(shown) << "the test has passed once";
-
-  tool.terminate();
-  ASSERT_TRUE(tool.waitForFinished(5000));
   Timers::Install(nullptr);
 }
 

@@ -78,9 +78,11 @@ TEST_F(SearchTest, RadioOnTheThirdPortWithHandshaking2AndTwoStopBitsIsFoundAndTh
   const std::vector<Settings> third = AllSettings(35);
   expected.insert(expected.end(), third.begin(), third.begin() + 7);
   EXPECT_EQ(link->Attempts(), expected);
-  // Three handshakes 300 ms apart for each silent trial.
+  // Three handshakes 300 ms apart for each silent trial, and no pause between trials: the
+  // radio hears its first handshake after 23 unanswered rounds.
   EXPECT_EQ(std::count(link->Sent().begin(), link->Sent().end(), ModCommFun::LinkFrame().bytes),
             3 + 16 * 3 + 6 * 3 + 1);
+  EXPECT_EQ(radio.Log().front().timeMs, 23 * 3 * ModCommFun::kReplyTimeoutMs);
 
   EXPECT_EQ(SavedSetting(), (std::vector<std::string>{"35", "2", "2"}));
   EXPECT_EQ(ModGlobeV::ComPort, 35);
@@ -109,6 +111,10 @@ TEST_F(SearchTest, PortsThatDoNotOpenFailTheirSendsOrVanishArePassedOver) {
   expected.push_back({35, 1, 1});                          // ... so it no longer opens
   expected.push_back({36, 0, 1});
   EXPECT_EQ(link->Attempts(), expected);
+  // None of the bad ports cost any waiting: the search began after the saved port's three
+  // handshakes, and the found radio heard its handshake then.
+  EXPECT_EQ(radio.Log()[1].timeMs, 3 * ModCommFun::kReplyTimeoutMs);
+  EXPECT_EQ(radio.Log()[1].kind, Kind::Link);
   EXPECT_EQ(SavedSetting(), (std::vector<std::string>{"36", "0", "1"}));
   EXPECT_EQ(Texts().back(), Text(2005)) << "no message for the bad ports, and the write went on";
   EXPECT_EQ(Texts().size(), 2u);

@@ -4,7 +4,6 @@
 // read on wrong settings finds the virtual radio by the settings search.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
@@ -16,49 +15,53 @@
 #include "radio_link/comm_search.h"
 #include "radio_link/dialogs/frm_progress.h"
 #include "radio_link/dialogs/qt_comm_dialogs.h"
-
-#ifndef VIRTUAL_RADIO_PATH
-#error "VIRTUAL_RADIO_PATH must be defined by the build"
-#endif
+#include "virtual_radio_process.h"
 
 namespace exchange_test {
 namespace {
 
-TEST(EngineEndToEnd, WriteThenReadThroughAVirtualRadio) {
+// The engine on the program's serial port, dialogs and timers, in a program folder of its own
+// whose only serial ports are the ones named in its settings file.
+class EngineEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(devices.File("dev"));
+    std::filesystem::create_directories(devices.File("sys"));
+    PortTable::SetFoldersForTesting(devices.File("dev"), devices.File("sys"));
+    Timers::Install(&timers);
+    ModCommFun::InstallLink(&link);
+    ModCommFun::InstallDialogs(&dialogs);
+    InitProgramState();
+    // A safety net: a dialog left open would block the test for good.
+    QObject::connect(&guard, &QTimer::timeout, [this] { dialogs.UnloadProgress(); });
+    guard.start(60000);
+  }
+  void TearDown() override {
+    ModCommFun::InstallLink(nullptr);
+    ModCommFun::InstallDialogs(nullptr);
+    Timers::Install(nullptr);
+    PortTable::SetFoldersForTesting("", "");
+  }
+  std::string Saved(const char* key) const {
+    return ProfileIni::ReadString(program.File("language/mysetup.ini"), "language", key);
+  }
+
   ProgramDir program;
+  TempDir devices;
   ScriptedPrompter prompter;
   QtTimerFactory timers;
-  Timers::Install(&timers);
   QtSerialLink link;
   QtCommDialogs dialogs;
-  ModCommFun::InstallLink(&link);
-  ModCommFun::InstallDialogs(&dialogs);
-  AnsiCodec::Select(AnsiCodec::CodePage::Windows1252);
-  ModFunLang::SetLanguage(1);
-  ModFunLang::InitMessageTexts();
-  ModFunEnable::InitFeatureFlags();
-  ModHyper::InitHyperBands();
-  ModMain::BandVariant = 0;
-  ModPreFile::SetBandVariant(0);
-  ModDataDefine::InitAllData();
-  ModPassWord::EnteredPassword.clear();
+  QTimer guard;
+};
 
-  QProcess tool;
-  tool.setProgram(VIRTUAL_RADIO_PATH);
-  tool.setArguments({"--link", QString::fromStdString(program.File("radio")), "--memory",
-                     QString::fromStdString(program.File("radio.bin"))});
-  tool.start();
-  ASSERT_TRUE(tool.waitForStarted(5000));
-  ASSERT_TRUE(tool.waitForReadyRead(5000));
+TEST_F(EngineEndToEnd, WriteThenReadThroughAVirtualRadio) {
+  VirtualRadioProcess tool(program.File("radio"), {"--memory", QString::fromStdString(program.File("radio.bin"))});
+  ASSERT_TRUE(tool.Ready());
   program.Write("language/mysetup.ini", "[ports]\n161=" + program.File("radio") + "\n");
   ModGlobeV::ComPort = 161;
   ModGlobeV::Handshaking = 0;
   ModGlobeV::StopBit = 1;
-
-  // A safety net: a dialog left open would block the test for good.
-  QTimer guard;
-  QObject::connect(&guard, &QTimer::timeout, [&] { dialogs.UnloadProgress(); });
-  guard.start(60000);
 
   FullConfiguration();
   RadioCommands::MnuProWrite_Click();
@@ -78,50 +81,18 @@ TEST(EngineEndToEnd, WriteThenReadThroughAVirtualRadio) {
   EXPECT_EQ(image_test::FirstDifferenceInSettings(image_test::Image(), written), -1);
   EXPECT_FALSE(ModCommFun::IsCommRunning());
 
-  tool.terminate();
-  ASSERT_TRUE(tool.waitForFinished(5000));
+  ASSERT_TRUE(tool.Stop());
   const std::string memory = program.Read("radio.bin");
   ASSERT_EQ(memory.size(), 0x8000u);
   EXPECT_TRUE(std::equal(written.begin() + 0x0100, written.end(),
                          reinterpret_cast<const std::uint8_t*>(memory.data()) + 0x0100));
-
-  ModCommFun::InstallLink(nullptr);
-  ModCommFun::InstallDialogs(nullptr);
-  Timers::Install(nullptr);
 }
 
 // The saved settings name a port where no radio answers: the read hands over to the settings
 // search, which finds the virtual radio on another port, saves its setting and reads it.
-TEST(EngineEndToEnd, ReadWithWrongSettingsFindsTheVirtualRadio) {
-  ProgramDir program;
-  TempDir devices;  // no system ports: only the two named in the settings file
-  std::filesystem::create_directories(devices.File("dev"));
-  std::filesystem::create_directories(devices.File("sys"));
-  PortTable::SetFoldersForTesting(devices.File("dev"), devices.File("sys"));
-  ScriptedPrompter prompter;
-  QtTimerFactory timers;
-  Timers::Install(&timers);
-  QtSerialLink link;
-  QtCommDialogs dialogs;
-  ModCommFun::InstallLink(&link);
-  ModCommFun::InstallDialogs(&dialogs);
-  AnsiCodec::Select(AnsiCodec::CodePage::Windows1252);
-  ModFunLang::SetLanguage(1);
-  ModFunLang::InitMessageTexts();
-  ModFunEnable::InitFeatureFlags();
-  ModHyper::InitHyperBands();
-  ModMain::BandVariant = 0;
-  ModPreFile::SetBandVariant(0);
-  ModDataDefine::InitAllData();
-  ModPreFile::CopyDataToImage();
-  ModPassWord::EnteredPassword.clear();
-
-  QProcess tool;
-  tool.setProgram(VIRTUAL_RADIO_PATH);
-  tool.setArguments({"--link", QString::fromStdString(program.File("radio"))});
-  tool.start();
-  ASSERT_TRUE(tool.waitForStarted(5000));
-  ASSERT_TRUE(tool.waitForReadyRead(5000));
+TEST_F(EngineEndToEnd, ReadWithWrongSettingsFindsTheVirtualRadio) {
+  VirtualRadioProcess tool(program.File("radio"));
+  ASSERT_TRUE(tool.Ready());
   PseudoTerminal silent;  // a port that opens, with nothing behind it
   ASSERT_TRUE(silent.Ok());
   program.Write("language/mysetup.ini", "[language]\ncomPort=162\nHandshaking=2\nStopBit=2\n[ports]\n161=" +
@@ -143,9 +114,6 @@ TEST(EngineEndToEnd, ReadWithWrongSettingsFindsTheVirtualRadio) {
     }
   });
   watch.start(20);
-  QTimer guard;
-  QObject::connect(&guard, &QTimer::timeout, [&] { dialogs.UnloadProgress(); });
-  guard.start(60000);
 
   RadioCommands::mnuProRead_Click();
   ASSERT_EQ(prompter.texts().back(), ModFunLang::GetLangText(2004));
@@ -154,21 +122,11 @@ TEST(EngineEndToEnd, ReadWithWrongSettingsFindsTheVirtualRadio) {
   EXPECT_EQ(ModGlobeV::ComPort, 161);
   EXPECT_EQ(ModGlobeV::Handshaking, 0);
   EXPECT_EQ(ModGlobeV::StopBit, 1);
-  const auto saved = [&](const char* key) {
-    return ProfileIni::ReadString(program.File("language/mysetup.ini"), "language", key);
-  };
-  EXPECT_EQ(saved("comPort"), "161");
-  EXPECT_EQ(saved("Handshaking"), "0");
-  EXPECT_EQ(saved("StopBit"), "1");
+  EXPECT_EQ(Saved("comPort"), "161");
+  EXPECT_EQ(Saved("Handshaking"), "0");
+  EXPECT_EQ(Saved("StopBit"), "1");
   EXPECT_FALSE(ModCommFun::IsCommRunning());
   EXPECT_FALSE(link.IsOpen());
-
-  tool.terminate();
-  ASSERT_TRUE(tool.waitForFinished(5000));
-  ModCommFun::InstallLink(nullptr);
-  ModCommFun::InstallDialogs(nullptr);
-  Timers::Install(nullptr);
-  PortTable::SetFoldersForTesting("", "");
 }
 
 }  // namespace

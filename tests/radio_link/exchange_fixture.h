@@ -125,28 +125,34 @@ inline void EmptyConfiguration() {
   ModPreFile::CopyDataToImage();
 }
 
+// The program's state as start-up leaves it, in English: the default configuration, saved, and
+// no password typed yet.
+inline void InitProgramState() {
+  AnsiCodec::Select(AnsiCodec::CodePage::Windows1252);
+  ModFunLang::SetLanguage(1);
+  ModFunLang::InitMessageTexts();
+  ModFunEnable::InitFeatureFlags();
+  ModHyper::InitHyperBands();
+  ModMain::BandVariant = 0;
+  ModPreFile::SetBandVariant(0);
+  ModMain::ModelId = "VZ714KR";
+  ModMain::VersionId = "V101";
+  ModMain::RadioBandVariant = 0;
+  ModDataDefine::InitAllData();
+  ModPreFile::CopyDataToImage();
+  ModPassWord::EnteredPassword.clear();
+}
+
 class ExchangeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    AnsiCodec::Select(AnsiCodec::CodePage::Windows1252);
-    ModFunLang::SetLanguage(1);
-    ModFunLang::InitMessageTexts();
-    ModFunEnable::InitFeatureFlags();
-    ModHyper::InitHyperBands();
-    ModMain::BandVariant = 0;
-    ModPreFile::SetBandVariant(0);
-    ModMain::ModelId = "VZ714KR";
-    ModMain::VersionId = "V101";
-    ModMain::RadioBandVariant = 0;
-    ModDataDefine::InitAllData();
-    ModPreFile::CopyDataToImage();
+    InitProgramState();
     ModGlobeV::DataFileName = "radio.dat";
     ModGlobeV::IsUntitled = false;
     ModGlobeV::ComPort = 1;
     ModGlobeV::Handshaking = 0;
     ModGlobeV::StopBit = 1;
     ModGlobeV::SettingFlags = {};
-    ModPassWord::EnteredPassword.clear();
     ModCommFun::CommMode = 0;
     ModCommFun::CommState = 0;
 
