@@ -117,8 +117,8 @@ TEST_F(MainWindowTest, TreeHasEveryPageInOrder) {
 // A command without a window or engine yet is disabled wherever it can be reached from.
 TEST_F(MainWindowTest, CommandsWithoutTargetAreShownDisabled) {
   Open();
-  EXPECT_FALSE(MainCommands::HasTarget("MnuEMg"));
-  for (const char* name : {"mnuFileNew", "MnuViewDTMF", "MnuEMg"})
+  EXPECT_FALSE(MainCommands::HasTarget("MnuViewDTMF"));
+  for (const char* name : {"mnuFileNew", "MnuViewDTMF"})
     EXPECT_FALSE(form->MenuItem(name)->isEnabled()) << name;
   for (const char* key : {"TNewFile"})
     EXPECT_FALSE(Button(key)->isEnabled()) << key;
@@ -143,7 +143,10 @@ TEST_F(MainWindowTest, RadioCommandsWaitWhileAnExchangeRuns) {
   form->RadioBusyChanged(false);
   for (const char* name : {"mnuProRead", "MnuProWrite", "MnuProPassWord", "MnuSetCom"})
     EXPECT_TRUE(form->MenuItem(name)->isEnabled()) << name;
-  EXPECT_FALSE(form->MenuItem("MnuEMg")->isEnabled()) << "a command without a target stays disabled";
+  const MainCommands::Target kept = MainCommands::ReplaceForTesting("MnuSetCom", {});
+  form->RadioBusyChanged(false);
+  EXPECT_FALSE(form->MenuItem("MnuSetCom")->isEnabled()) << "a command without a target stays disabled";
+  MainCommands::ReplaceForTesting("MnuSetCom", kept);
   EXPECT_TRUE(Button("TCommRead")->isEnabled());
 }
 
