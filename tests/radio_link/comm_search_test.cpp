@@ -176,20 +176,34 @@ TEST_F(SearchTest, EmbeddedReadNeverSearches) {
 
 TEST_F(SearchTest, AnswersCountOnlyWhileAwaited) {
   SystemPorts({Radio()});
-  radio.Late(Kind::Link, 200, 1);  // the search's first handshake is answered late
+  // The search's first handshake is answered late and without the cable's echo, so nothing is
+  // waiting when the stray bytes below arrive.
+  SimRadio::Answer late;
+  late.echo = false;
+  late.delayMs = 200;
+  radio.Script(Kind::Link, {}, late, 1);
   RadioCommands::mnuProRead_Click();
   clock.Advance(3 * ModCommFun::kReplyTimeoutMs);
   ASSERT_EQ(ModCommFun::CommMode, ModCommFun::kModeSearch);
   ASSERT_EQ(ModCommFun::CommState, 1);
-  // An identification reply of another model, echo length right, arrives while the search waits
-  // for a handshake answer: it is not taken.
+  ASSERT_EQ(link->Waiting(), 0u);
+  // An identification reply of another model with every feature bit set, echo length right,
+  // arrives while the search waits for the handshake answer: it is not taken for one, and
+  // nothing of it is taken over.
   SimRadio other;
   other.SetModel("VZ999XX");
+  other.SetFeatureBits(0xF0);
   Bytes bytes(ModMain::EchoLength, 0x00);
   bytes.insert(bytes.end(), other.Identification().begin(), other.Identification().end());
   link->Inject(bytes);
   RunToEnd();
 
+  const auto identify = std::find_if(radio.Log().begin(), radio.Log().end(),
+                                     [](const SimRadio::LoggedFrame& f) { return f.kind == Kind::Identify; });
+  ASSERT_NE(identify, radio.Log().end());
+  EXPECT_GT(identify->timeMs, 3 * ModCommFun::kReplyTimeoutMs) << "asked only once the radio answered a handshake";
+  EXPECT_EQ(ModGlobeV::SettingFlags.Flags[0], 0);
+  EXPECT_EQ(ModGlobeV::SettingFlags.Flags[3], 0);
   EXPECT_FALSE(ModTestComm::OtherModelFound);
   EXPECT_EQ(Texts().back(), Text(2004));
   EXPECT_EQ(SavedSetting(), (std::vector<std::string>{"33", "0", "1"}));

@@ -274,6 +274,22 @@ TEST_F(FirstRunTest, PortThatCannotBeOpenedSaysSoAndSendsNothing) {
   EXPECT_TRUE(ModGlobeV::IsFirstRun);
 }
 
+// OK pressed again while the first handshake is still awaited: only the new attempt counts, so a
+// port that now fails to open gives its own message and no late "Communication Error!".
+TEST_F(FirstRunTest, SecondOkReplacesTheFirstWait) {
+  radio.Silence(SimRadio::FrameKind::Link);
+  auto dialog = Show();
+  Click(dialog.get(), "Command1");
+  clock.Advance(100);
+  FakeLink::Port busy;
+  busy.open = {SerialLink::OpenFailure::Busy, ""};
+  link.SetPort(33, busy);
+  Click(dialog.get(), "Command1");
+  clock.Advance(1000);
+  ASSERT_EQ(prompter.texts().size(), 1u);
+  EXPECT_EQ(prompter.texts()[0].rfind("Cannot Open Communication Port.", 0), 0u);
+}
+
 TEST_F(FirstRunTest, CancelLeavesTheFlagSetAndClosesThePort) {
   radio.Silence(SimRadio::FrameKind::Link);
   auto dialog = Show();
