@@ -20,6 +20,20 @@
 namespace exchange_test {
 namespace {
 
+// The program's dialogs, noting what the progress dialog shows when the settings search turns
+// its Cancel button on.
+struct WatchedDialogs : QtCommDialogs {
+  void ShowProgressCancel(bool shown) override {
+    QtCommDialogs::ShowProgressCancel(shown);
+    if (!shown || OpenProgress().empty()) return;
+    const FrmProgress* dialog = OpenProgress().back();
+    cancelShown = dialog->findChild<QPushButton*>("Command1")->isVisibleTo(dialog);
+    searchCaption = dialog->windowTitle();
+  }
+  bool cancelShown = false;
+  QString searchCaption;
+};
+
 // The engine on the program's serial port, dialogs and timers, in a program folder of its own
 // whose only serial ports are the ones named in its settings file.
 class EngineEndToEnd : public ::testing::Test {
@@ -51,7 +65,7 @@ class EngineEndToEnd : public ::testing::Test {
   ScriptedPrompter prompter;
   QtTimerFactory timers;
   QtSerialLink link;
-  QtCommDialogs dialogs;
+  WatchedDialogs dialogs;
   QTimer guard;
 };
 
@@ -101,24 +115,10 @@ TEST_F(EngineEndToEnd, ReadWithWrongSettingsFindsTheVirtualRadio) {
   ModGlobeV::Handshaking = 2;
   ModGlobeV::StopBit = 2;
 
-  // What the progress dialog shows while the search runs.
-  QString searchCaption;
-  bool cancelShown = false;
-  QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    for (FrmProgress* p : dialogs.OpenProgress()) {
-      if (p->findChild<QPushButton*>("Command1")->isVisible()) {
-        cancelShown = true;
-        searchCaption = p->windowTitle();
-      }
-    }
-  });
-  watch.start(20);
-
   RadioCommands::mnuProRead_Click();
   ASSERT_EQ(prompter.texts().back(), ModFunLang::GetLangText(2004));
-  EXPECT_TRUE(cancelShown);
-  EXPECT_EQ(searchCaption.toStdString(), ModTestComm::SearchCaption[1]);
+  EXPECT_TRUE(dialogs.cancelShown);
+  EXPECT_EQ(dialogs.searchCaption.toStdString(), ModTestComm::SearchCaption[1]);
   EXPECT_EQ(ModGlobeV::ComPort, 161);
   EXPECT_EQ(ModGlobeV::Handshaking, 0);
   EXPECT_EQ(ModGlobeV::StopBit, 1);
