@@ -44,8 +44,9 @@ void frmSplash::Form_Load() {
 
 void frmSplash::Show() {
   if (!hasPicture_) {
-    Timer1_->stop();
-    Timer1_Timer();
+    // Nothing to show: the main window opens as soon as the event loop runs, so the rest of
+    // the start-up (the factory mode, the option flags) is in place before its load.
+    Timer1_->start(0);
     return;
   }
   if (QScreen* screen = QGuiApplication::primaryScreen())

@@ -15,7 +15,7 @@ class frmSplash : public QWidget {
 
   void Form_Load();
   // Shows the splash and paints it at once. Without a picture the splash is left out and the
-  // main window opens straight away.
+  // main window opens as soon as the event loop runs (after the rest of the start-up).
   void Show();
   void Timer1_Timer();
   void picLogo_Click();

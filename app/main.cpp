@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "app/startup.h"
+#include "platform/qt_file_dialogs.h"
 #include "platform/qt_prompter.h"
 #include "platform/qt_timer.h"
 #include "radio_link/dialogs/qt_comm_dialogs.h"
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("LRP7140KR_USA");
   QtPrompter prompter;
   Prompter::Install(&prompter);
+  QtFileDialogs fileDialogs;
+  FileDialogs::Install(&fileDialogs);
   QtTimerFactory timers;
   Timers::Install(&timers);
   RadioLinkQt::Install();

@@ -1,5 +1,6 @@
 #include "app/startup_steps.h"
 
+#include "core/test_data.h"
 #include "radio_link/dialogs/load_frm_link.h"
 #include "radio_link/set_comm.h"
 
@@ -12,6 +13,6 @@ bool LoadFrmLink() {
   return true;
 }
 
-void CheckTestMode() {}
+void CheckTestMode() { ModTestData::CheckTestMode(); }
 
 }  // namespace StartupSteps

@@ -1,15 +1,31 @@
 #include "core/test_data_hooks.h"
 
-// PLACEHOLDER: the factory mode is not built yet, so the program always runs outside it and
-// every call below is the non-factory behaviour. The factory-mode module replaces these bodies.
+#include "core/test_data.h"
+
 namespace ModTestData {
 
-bool TestMode = false;
+void TakeTestDataAsBaseline() {
+  if (TestMode) TestDataFile = TestData;
+}
 
-void TakeTestDataAsBaseline() {}
-void RestoreTestDataFromBaseline() {}
-void LoadTestDataByDataFile(const std::string&) {}
-std::optional<CompanionFile> SaveTestDataByDataFile(const std::string&) { return std::nullopt; }
-bool IsTestDataUnchanged() { return true; }
+void RestoreTestDataFromBaseline() {
+  if (TestMode) TestData = TestDataFile;
+}
+
+void LoadTestDataByDataFile(const std::string& dataPath) {
+  if (!TestMode) return;
+  const std::string companion = CompanionFileName(dataPath);
+  if (!companion.empty()) LoadTestDataFile(companion, TestDataFile);
+}
+
+std::optional<CompanionFile> SaveTestDataByDataFile(const std::string& dataPath) {
+  if (!TestMode) return std::nullopt;
+  const std::string companion = CompanionFileName(dataPath);
+  if (companion.empty()) return std::nullopt;
+  LastTestDataPath = companion;
+  return CompanionFile{companion, std::vector<std::uint8_t>(TestData.begin(), TestData.end())};
+}
+
+bool IsTestDataUnchanged() { return !TestMode || TestData == TestDataFile; }
 
 }  // namespace ModTestData

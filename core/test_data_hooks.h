@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace ModTestData {
+#include "core/test_data.h"
 
-// The factory test mode: off, until the factory-mode check switches it on.
-extern bool TestMode;
+namespace ModTestData {
 
 // A companion file written together with a data file.
 struct CompanionFile {

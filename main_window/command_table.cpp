@@ -8,6 +8,7 @@
 #include "main_window/frm_main.h"
 #include "radio_link/dialogs/frm_com_set.h"
 #include "radio_link/dialogs/frm_password.h"
+#include "radio_link/dialogs/frm_test_data.h"
 #include "radio_link/radio_commands.h"
 
 namespace MainCommands {
@@ -49,8 +50,8 @@ std::vector<Entry>& Table() {
       {"MnuViewAlert", {}},    // FrmAlert
       {"MnuCommBook", {}},     // FrmCommuBook
       {"MnuViewNote", {}},     // FrmNote
-      {"MnuEMg", {}},          // the embedded-information read
-      {"mnuTestData", {}},     // FrmTestData
+      {"MnuEMg", [](frmMain&) { RadioCommands::ReadRMGDataFromRadio(); }},
+      {"mnuTestData", Modal<FrmTestData>},
       {"MnuCHBatch", {}},      // FrmCHBatch
       {"MnuSetCom", Modal<FrmComSet>},
       {"MnuSetLanguage", Modal<FrmLanguage>},

@@ -13,6 +13,7 @@
 #include "radio_link/embedded_info.h"
 #include "radio_link/radio_password.h"
 #include "radio_link/set_comm.h"
+#include "radio_link/test_data_link.h"
 #include "radio_link/block_skip.h"
 
 namespace ModCommFun {
@@ -148,12 +149,40 @@ void PasswordStep(const Bytes& reply) {
   }
 }
 
+// An accepted test-data reply: a read keeps all of it, a write the radio's bytes 0 and 1.
+void TestDataReply(const Bytes& reply) {
+  if (CommMode == kModeRead)
+    ModTestData::SaveReadTestData(reply);
+  else
+    ModTestData::SaveReadTestDataHead(reply);
+  StopTimer();
+  ModTestData::ReadTestDataCommand();
+}
+
+// The test data of a factory write went unanswered: the port is closed while the user decides;
+// Retry opens it again and restarts the exchange, which begins with the factory handshake again.
+void TestDataUnanswered() {
+  ClosePort();
+  if (!AskRetry() || !OpenPort()) {
+    FinishComm(false);
+    return;
+  }
+  InitRetryCount();
+  RestartComm();
+}
+
+// 0A: the block in hand (a data block, or the test-data block of a factory write) once more, up
+// to the cap; past it the radio counts as not answering.
 void RepeatRequested() {
   StopTimer();
-  if (++g_resendRequests > kMaxResendRequests)
-    BlockUnanswered();
-  else
+  const bool testData = CommState == 32;
+  if (++g_resendRequests > kMaxResendRequests) {
+    testData ? TestDataUnanswered() : BlockUnanswered();
+  } else if (testData) {
+    ModTestData::RepeatWriteTestData();
+  } else {
     RepeatWriteCommand();
+  }
 }
 
 }  // namespace
@@ -244,12 +273,43 @@ void DoCommStep(Integer step) {
       if (exchange) ModPassWord::RequestPasswordBlock();
       break;
     case 3:
+      // Factory mode: the test data come before the data blocks.
+      if (CommMode == kModeRead && ModTestData::TestMode) {
+        CommState = 4;
+        ModTestData::StartReadTestData();
+        break;
+      }
+      if (CommMode == kModeWrite && ModTestData::TestMode && ModTestData::FactorySession) {
+        CommState = 31;
+        ModTestData::StartReadTestData();
+        break;
+      }
+      [[fallthrough]];
     case 4:
       CommState = 4;
-      if (CommMode == kModeWrite)
+      if (CommMode == kModeWrite && ModTestData::FactorySession) {
+        // The test data are written: the exchange starts again as an ordinary write.
+        InitRetryCount();
+        WriteLink();
+      } else if (CommMode == kModeWrite) {
         NextWriteCommand();
-      else if (exchange)
+      } else if (exchange) {
         NextReadCommand();
+      }
+      break;
+    case 31:
+      CommState = 32;
+      g_resendRequests = 0;
+      ModTestData::StartWriteTestData();
+      break;
+    case 32:
+      if (ModTestData::TestDataWritten) {
+        CommState = 4;
+        DoCommStep(-1);
+      } else {
+        g_resendRequests = 0;
+        ModTestData::WriteTestDataCommand();
+      }
       break;
     case 45:
       WriteLink();
@@ -285,7 +345,9 @@ void MSComm1_OnComm(const Bytes& reply) {
       if (ModPassWord::IsPasswordReplyValid(reply, CommState)) PasswordStep(reply);
       break;
     case 4:
-      if (CommMode == kModeWrite) {
+      if (ModTestData::Phase() == ModTestData::TestPhase::Read) {
+        if (ModTestData::IsTestData(reply)) TestDataReply(reply);
+      } else if (CommMode == kModeWrite) {
         if (IsAck(reply))
           DoCommStep(-1);
         else if (IsRepeat(reply))
@@ -294,6 +356,15 @@ void MSComm1_OnComm(const Bytes& reply) {
         SaveReadData(reply);
         DoCommStep(-1);
       }
+      break;
+    case 31:
+      if (ModTestData::IsTestData(reply)) TestDataReply(reply);
+      break;
+    case 32:
+      if (IsAck(reply))
+        DoCommStep(-1);
+      else if (IsRepeat(reply))
+        RepeatRequested();
       break;
     case 45:
     case 69:
@@ -342,6 +413,11 @@ void WaitTimer_Timer() {
       }
       break;
     case 4: {
+      // A test-data block has no counter of its own: the read fails at once.
+      if (ModTestData::Phase() == ModTestData::TestPhase::Read) {
+        FinishComm(false);
+        break;
+      }
       const Long index = (CurrentAddress - StartAddress) / kBlock;
       if (CurrentAddress < StartAddress || index >= static_cast<Long>(BlockRetries.size())) {
         FinishComm(false);
@@ -357,6 +433,10 @@ void WaitTimer_Timer() {
       }
       break;
     }
+    case 31:
+    case 32:
+      TestDataUnanswered();
+      break;
     case 45:
       // A radio switched off and on meanwhile answers only the handshake: start with it.
       if (AskRetry())
@@ -394,11 +474,16 @@ bool SendCommand(const Frame& frame) {
 void WriteLink() {
   LastPercent = 0;
   CommState = 1;
+  ModTestData::EndTestPhase();
+  // A factory write keeps its own handshake until its test data are written, also when the
+  // handshake is sent again or the exchange restarts; after that the ordinary write follows.
+  const bool factory = ModTestData::FactoryHandshakeDue();
+  if (!factory) ModTestData::FactorySession = false;
   if (g_link && !g_link->IsOpen() && !OpenPort()) {
     FinishComm(false);
     return;
   }
-  SendCommand(LinkFrame());
+  SendCommand(factory ? FactoryLinkFrame() : LinkFrame());
 }
 
 void WriteModelCommand() { SendCommand(ModelCommandFrame()); }
@@ -465,10 +550,15 @@ void FinishComm(bool ok) {
   StopTimer();
   ClosePort();
   CommState = 0;
+  ModTestData::EndTestPhase();
+  // In factory mode a write has succeeded only when the test data were written too.
+  if (ok && mode == kModeWrite && ModTestData::TestMode && !ModTestData::TestDataWritten) ok = false;
+  ModTestData::FactorySession = false;
   if (ok) {
     switch (mode) {
       case kModeRead: {
         const std::string done = Text(2004);
+        ModTestData::TakeReadTestData();
         ModComm::ApplyRadioBandVariant();
         ModComm::GetCommData();
         ModGlobeV::IsUntitled = true;
@@ -501,7 +591,11 @@ void FinishComm(bool ok) {
 }
 
 void ProgressLoaded() {
-  if (CommMode == kModeRead || CommMode == kModeWrite) WriteLink();
+  // In factory mode a write opens with the factory handshake; a read always with "PROGRAM".
+  if (CommMode == kModeWrite && ModTestData::TestMode)
+    ModTestData::WriteFactoryLink();
+  else if (CommMode == kModeRead || CommMode == kModeWrite)
+    WriteLink();
 }
 
 void RequestCancel() { CancelRequested = true; }

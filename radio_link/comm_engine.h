@@ -24,7 +24,8 @@ enum : Long { kIdle = 0, kModeRead = 1, kModeWrite = 2, kModeEmbedded = 3, kMode
 extern Long CommMode;
 
 // What was sent last and what reply is awaited: 0 nothing, 1 the handshake answer, 2 the
-// identification, 3 the password block, 4 data blocks, 45 the acknowledgement of the "END"
+// identification, 3 the password block, 4 data blocks (in factory mode a read's test data first),
+// 31 and 32 the test-data read and write of a factory write, 45 the acknowledgement of the "END"
 // before a restart, 69 the acknowledgement of the final "END".
 extern Integer CommState;
 
@@ -101,7 +102,9 @@ void WaitTimer_Timer();
 void OnPortLost();
 
 // Senders. Each starts the reply timer; a failed send ends the exchange with text 2002.
-void WriteLink();  // "PROGRAM"; opens the port first when it is closed; CommState 1
+// "PROGRAM" ("FALTORY" while a factory write has not written its test data); opens the port
+// first when it is closed; CommState 1.
+void WriteLink();
 void WriteModelCommand();
 void NextReadCommand();
 void RepeatReadCommand();
@@ -122,7 +125,8 @@ void RestartComm();
 // port, applies or reports the result, and leaves the engine idle.
 void FinishComm(bool ok);
 
-// The progress dialog has loaded and its modal loop runs: the first frame of a read or write.
+// The progress dialog has loaded and its modal loop runs: the first frame of a read or write
+// ("FALTORY" for a write in factory mode).
 void ProgressLoaded();
 // The progress dialog's Cancel button (shown only while the settings search runs).
 void RequestCancel();

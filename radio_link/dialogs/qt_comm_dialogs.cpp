@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/qt_serial_link.h"
+#include "radio_link/dialogs/frm_emg.h"
 #include "radio_link/dialogs/frm_password.h"
 #include "radio_link/dialogs/frm_progress.h"
 
@@ -48,9 +49,11 @@ void Install() {
   static QtCommDialogs dialogs;
   ModCommFun::InstallLink(link);
   ModCommFun::InstallDialogs(&dialogs);
+  ModCommFun::SetEmbeddedReadEnd(ModComm::ShowEmbeddedInfo);
   QObject::connect(link, &QObject::destroyed, [] {
     ModCommFun::InstallLink(nullptr);
     ModCommFun::InstallDialogs(nullptr);
+    ModCommFun::SetEmbeddedReadEnd(nullptr);
   });
 }
 

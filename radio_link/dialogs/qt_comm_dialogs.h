@@ -27,7 +27,7 @@ class QtCommDialogs : public ModCommFun::CommDialogs {
 
 namespace RadioLinkQt {
 // Creates the program's serial port (QSerialPort) and the dialogs and installs them in the
-// exchange engine. Call once after the timer factory has been installed; they live until the
-// application object goes.
+// exchange engine; a successful embedded-information read ends by showing FrmEMG. Call once
+// after the timer factory has been installed; they live until the application object goes.
 void Install();
 }  // namespace RadioLinkQt

@@ -18,6 +18,7 @@
 
 #include "app/frm_splash.h"
 #include "core/globals.h"
+#include "core/test_data.h"
 #include "main_window/frm_main.h"
 #include "platform/port_table.h"
 #include "platform/profile_ini.h"
@@ -131,8 +132,12 @@ TEST_F(StartupTest, TheTimerOpensTheMainWindowOnce) {
   EXPECT_EQ(mainWindows, 1);
 }
 
-TEST_F(StartupTest, WithoutAPictureTheMainWindowOpensAtOnce) {
+// Without a picture the main window opens as soon as the event loop runs: after the whole
+// start-up, whose last steps (factory mode, option flags) its load relies on.
+TEST_F(StartupTest, WithoutAPictureTheMainWindowOpensOnceStartUpIsDone) {
   ASSERT_NE(Startup::Run(), nullptr);
+  EXPECT_EQ(MainForm(), nullptr);
+  QApplication::processEvents();
   ASSERT_NE(MainForm(), nullptr);
   EXPECT_TRUE(MainForm()->isVisible());
 }
@@ -168,6 +173,7 @@ TEST_F(StartupTest, SettingsFilesAtStartAndAtClose) {
   EXPECT_FALSE(std::filesystem::exists(dir.File("Setting.ini")));
   // No mysetup.ini: the port is written back all the same.
   EXPECT_EQ(ProfileIni::ReadString(dir.File("language/mysetup.ini"), "language", "comPort"), "0");
+  QApplication::processEvents();
   ASSERT_NE(MainForm(), nullptr);
   MainForm()->close();
   EXPECT_EQ(dir.Read("Setting.ini"), std::string("\x01\x00\x01\x00\x01\x00\x00\x00", 8));
@@ -237,4 +243,19 @@ TEST_F(StartupTest, AGoneSavedPortIsReplacedByTheFirstListed) {
   ASSERT_NE(Startup::Run(), nullptr);
   EXPECT_EQ(ModGlobeV::ComPort, 35);
   EXPECT_EQ(ProfileIni::ReadString(dir.File("language/mysetup.ini"), "language", "comPort"), "35");
+}
+
+// The factory marker file beside the program switches the test-data menu item and tree page on.
+TEST_F(StartupTest, TheFactoryMarkerShowsTheTestDataPage) {
+  for (const bool marker : {true, false}) {
+    std::filesystem::remove(dir.File("TestData.ini"));
+    if (marker) dir.Write("TestData.ini", std::string(ModTestData::kMarkerText));
+    ASSERT_NE(Startup::Run(), nullptr);
+    EXPECT_EQ(ModTestData::TestMode, marker);
+    QApplication::processEvents();  // no picture: the main window opens now
+    ASSERT_NE(MainForm(), nullptr);
+    EXPECT_EQ(MainForm()->MenuItem("mnuTestData")->isVisible(), marker);
+    MainForm()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }

@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <map>
@@ -18,6 +19,7 @@
 #include "core/dialogs/frm_language.h"
 #include "main_window/command_table.h"
 #include "main_window_fixture.h"
+#include "radio_link/comm_engine.h"
 
 namespace {
 
@@ -118,18 +120,18 @@ TEST_F(MainWindowTest, TreeHasEveryPageInOrder) {
 TEST_F(MainWindowTest, CommandsWithoutTargetAreShownDisabled) {
   Open();
   EXPECT_FALSE(MainCommands::HasTarget("MnuViewDTMF"));
-  for (const char* name : {"mnuFileNew", "MnuViewDTMF"})
+  for (const char* name : {"mnuFileNew", "MnuViewDTMF", "MnuViewNote"})
     EXPECT_FALSE(form->MenuItem(name)->isEnabled()) << name;
   for (const char* key : {"TNewFile"})
     EXPECT_FALSE(Button(key)->isEnabled()) << key;
-  for (const char* key : {"N4", "N5", "N8", "N9", "N15"})
+  for (const char* key : {"N4", "N5", "N8", "N15"})
     EXPECT_FALSE(Node(key)->flags() & Qt::ItemIsEnabled) << key;
   for (const char* name : {"MnuModelInfo", "MnuSetLanguage", "MnuHelpAbout", "mnuFileExit", "mnuEditCH_Limit",
-                           "mnuProRead", "MnuProWrite", "MnuProPassWord", "MnuSetCom"})
+                           "mnuProRead", "MnuProWrite", "MnuProPassWord", "MnuEMg", "MnuSetCom"})
     EXPECT_TRUE(form->MenuItem(name)->isEnabled()) << name;
   for (const char* key : {"TAbout", "TCommRead", "TCommWrite", "TCommPort"})
     EXPECT_TRUE(Button(key)->isEnabled()) << key;
-  for (const char* key : {"N0", "N1", "N100", "N103"}) EXPECT_TRUE(Node(key)->flags() & Qt::ItemIsEnabled) << key;
+  for (const char* key : {"N0", "N1", "N100", "N103", "N9"}) EXPECT_TRUE(Node(key)->flags() & Qt::ItemIsEnabled) << key;
 }
 
 // While an exchange with the radio runs, its commands are disabled; afterwards they are back.
@@ -438,3 +440,32 @@ TEST_F(MainWindowTest, HelpOpensTheFileOfTheLanguage) {
 }
 
 #include "frm_main_test.moc"
+
+namespace {
+
+// The embedded-information page starts the embedded read; the test-data page opens the editor.
+TEST_F(MainWindowTest, EmbeddedAndTestDataPagesRunTheirCommands) {
+  ModTestData::TestMode = true;
+  ModTestData::TestData[2] = 0x5C;
+  Open();
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() != "FrmTestData" || !w->isVisible()) continue;
+      seen = true;
+      EXPECT_EQ(w->findChild<QLineEdit*>("Text1(2)")->text(), "5C");
+      w->findChild<QPushButton*>("CommandCancel")->click();
+    }
+  });
+  form->tvTreeView_NodeClick("N14");
+  EXPECT_TRUE(seen);
+
+  // No port here: the read gets as far as opening it.
+  form->tvTreeView_NodeClick("N9");
+  ASSERT_FALSE(prompter.texts().empty());
+  EXPECT_EQ(prompter.texts()[0].rfind(ModFunLang::GetLangText(2002), 0), 0u);
+  EXPECT_FALSE(ModCommFun::IsCommRunning());
+  ModTestData::TestData = {};
+}
+
+}  // namespace

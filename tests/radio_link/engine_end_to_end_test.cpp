@@ -1,12 +1,14 @@
 // End to end: the program's engine and its serial port on QSerialPort write a whole
 // configuration into tools/virtual_radio through a pseudo-terminal and read it back, the port
-// closed and reopened between the two exchanges, with the real progress dialog and timers; and a
-// read on wrong settings finds the virtual radio by the settings search.
+// closed and reopened between the two exchanges, with the real progress dialog and timers; the
+// same for the factory test data; and a read on wrong settings finds the virtual radio by the
+// settings search.
 #include <gtest/gtest.h>
 
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
+#include <memory>
 
 #include "exchange_fixture.h"
 #include "platform/qt_serial_link.h"
@@ -15,6 +17,7 @@
 #include "radio_link/comm_search.h"
 #include "radio_link/dialogs/frm_progress.h"
 #include "radio_link/dialogs/qt_comm_dialogs.h"
+#include "radio_link/test_data_link.h"
 #include "virtual_radio_process.h"
 
 namespace exchange_test {
@@ -35,7 +38,7 @@ struct WatchedDialogs : QtCommDialogs {
 };
 
 // The engine on the program's serial port, dialogs and timers, in a program folder of its own
-// whose only serial ports are the ones named in its settings file.
+// whose only serial ports are the ones named in its settings file; the virtual radio is port 161.
 class EngineEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -46,15 +49,33 @@ class EngineEndToEnd : public ::testing::Test {
     ModCommFun::InstallLink(&link);
     ModCommFun::InstallDialogs(&dialogs);
     InitProgramState();
+
+    tool = std::make_unique<VirtualRadioProcess>(
+        program.File("radio"), QStringList{"--memory", QString::fromStdString(program.File("radio.bin"))});
+    ASSERT_TRUE(tool->Ready());
+    program.Write("language/mysetup.ini", "[ports]\n161=" + program.File("radio") + "\n");
+    ModGlobeV::ComPort = 161;
+    ModGlobeV::Handshaking = 0;
+    ModGlobeV::StopBit = 1;
+
     // A safety net: a dialog left open would block the test for good.
     QObject::connect(&guard, &QTimer::timeout, [this] { dialogs.UnloadProgress(); });
     guard.start(60000);
   }
   void TearDown() override {
+    ModTestData::TestMode = false;
+    ModTestData::TestData = {};
+    ModTestData::TestDataFile = {};
+    tool.reset();
     ModCommFun::InstallLink(nullptr);
     ModCommFun::InstallDialogs(nullptr);
     Timers::Install(nullptr);
     PortTable::SetFoldersForTesting("", "");
+  }
+  // Ends the virtual radio and returns the memory it saved.
+  std::string RadioMemory() {
+    EXPECT_TRUE(tool->Stop());
+    return program.Read("radio.bin");
   }
   std::string Saved(const char* key) const {
     return ProfileIni::ReadString(program.File("language/mysetup.ini"), "language", key);
@@ -66,17 +87,11 @@ class EngineEndToEnd : public ::testing::Test {
   QtTimerFactory timers;
   QtSerialLink link;
   WatchedDialogs dialogs;
+  std::unique_ptr<VirtualRadioProcess> tool;
   QTimer guard;
 };
 
 TEST_F(EngineEndToEnd, WriteThenReadThroughAVirtualRadio) {
-  VirtualRadioProcess tool(program.File("radio"), {"--memory", QString::fromStdString(program.File("radio.bin"))});
-  ASSERT_TRUE(tool.Ready());
-  program.Write("language/mysetup.ini", "[ports]\n161=" + program.File("radio") + "\n");
-  ModGlobeV::ComPort = 161;
-  ModGlobeV::Handshaking = 0;
-  ModGlobeV::StopBit = 1;
-
   FullConfiguration();
   RadioCommands::MnuProWrite_Click();
   ASSERT_EQ(prompter.texts().back(), ModFunLang::GetLangText(2005));
@@ -95,18 +110,36 @@ TEST_F(EngineEndToEnd, WriteThenReadThroughAVirtualRadio) {
   EXPECT_EQ(image_test::FirstDifferenceInSettings(image_test::Image(), written), -1);
   EXPECT_FALSE(ModCommFun::IsCommRunning());
 
-  ASSERT_TRUE(tool.Stop());
-  const std::string memory = program.Read("radio.bin");
+  const std::string memory = RadioMemory();
   ASSERT_EQ(memory.size(), 0x8000u);
   EXPECT_TRUE(std::equal(written.begin() + 0x0100, written.end(),
                          reinterpret_cast<const std::uint8_t*>(memory.data()) + 0x0100));
 }
 
+TEST_F(EngineEndToEnd, FactoryWriteThenReadThroughAVirtualRadio) {
+  namespace T = ModTestData;
+  T::TestMode = true;
+  for (int i = 0; i < T::kTestDataSize; ++i) T::TestData[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(0x90 + i);
+  RadioCommands::MnuProWrite_Click();
+  ASSERT_EQ(prompter.texts().back(), ModFunLang::GetLangText(2005));
+  // The virtual radio's memory starts as FF: its own bytes 0 and 1 come back unchanged.
+  T::TestBytes expected = T::TestData;
+  EXPECT_EQ(expected[0], 0xFF);
+  EXPECT_EQ(expected[1], 0xFF);
+
+  T::TestData = {};
+  RadioCommands::mnuProRead_Click();
+  ASSERT_EQ(prompter.texts().back(), ModFunLang::GetLangText(2004));
+  EXPECT_EQ(T::TestData, expected);
+
+  const std::string memory = RadioMemory();
+  ASSERT_EQ(memory.size(), 0x8000u);
+  EXPECT_EQ(std::string(memory.begin(), memory.begin() + T::kTestDataSize), std::string(expected.begin(), expected.end()));
+}
+
 // The saved settings name a port where no radio answers: the read hands over to the settings
 // search, which finds the virtual radio on another port, saves its setting and reads it.
 TEST_F(EngineEndToEnd, ReadWithWrongSettingsFindsTheVirtualRadio) {
-  VirtualRadioProcess tool(program.File("radio"));
-  ASSERT_TRUE(tool.Ready());
   PseudoTerminal silent;  // a port that opens, with nothing behind it
   ASSERT_TRUE(silent.Ok());
   program.Write("language/mysetup.ini", "[language]\ncomPort=162\nHandshaking=2\nStopBit=2\n[ports]\n161=" +
