@@ -38,6 +38,16 @@ std::vector<TextIdUse> Build() {
   AddRange(v, "OTHER", 5070, 5073);
   // About box.
   AddOther(v, {1036, 2100, 2101, 2200, 5052});
+  // Channel grid: column headers, row texts, the window caption, the TV/VFO grid.
+  AddOther(v, {3006, 1101, 1103, 1104, 1106, 1107, 1108, 1109, 1110, 1112, 1113, 1117, 1140, 1200, 1201, 1204,
+               1205, 1206, 1221, 2012, 4031});
+  // Hyper options panel: captions, check boxes and list items.
+  AddRange(v, "OTHER", 7001, 7010);
+  AddRange(v, "OTHER", 7020, 7038);
+  AddRange(v, "OTHER", 7050, 7057);
+  AddRange(v, "OTHER", 7060, 7063);
+  AddRange(v, "OTHER", 7070, 7073);
+  AddRange(v, "OTHER", 1750, 1752);
   return v;
 }
 

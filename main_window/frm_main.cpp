@@ -33,6 +33,7 @@
 #include "core/tone_lists.h"
 #include "main_window/artwork.h"
 #include "main_window/command_table.h"
+#include "main_window/flex_grid.h"
 #include "main_window/frm_about.h"
 #include "main_window/main_menu.h"
 #include "platform/app_paths.h"
@@ -52,7 +53,6 @@ constexpr double kMinTreeWidth = 30;  // also the gap between the splitter and t
 constexpr double kMinWindowWidth = 3000;
 constexpr double kSplitterBarWidth = 150;
 constexpr double kMinGridWidth[3] = {11438, 2070, 1830};
-constexpr int kChannelGridLastColumn = 12;
 
 int Px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 double Twips(int px) { return px * kTwipsPerPixel; }
@@ -67,11 +67,9 @@ std::optional<double> StoredTwips(const char* key) {
 }
 
 // Moves a floating editor over its grid's current cell.
-void PlaceOverCurrentCell(QWidget* editor, QTableWidget* grid, QWidget* area) {
-  const QModelIndex cell = grid->model()->index(grid->currentRow(), grid->currentColumn());
-  if (!cell.isValid()) return;
-  const QRect r = grid->visualRect(cell);
-  editor->setGeometry(QRect(grid->viewport()->mapTo(area, r.topLeft()), r.size()));
+void PlaceOverCurrentCell(QWidget* editor, FlexGrid* grid, QWidget* area) {
+  const QRect r = grid->CellRect(grid->Row(), grid->Col());
+  if (r.isValid()) editor->setGeometry(QRect(grid->mapTo(area, r.topLeft()), r.size()));
 }
 
 }  // namespace
@@ -107,23 +105,15 @@ void frmMain::CreateControls() {
   setCentralWidget(area_);
   area_->installEventFilter(this);
 
-  // The grids lie in one place; the channel grid is in front.
-  for (int i = 2; i >= 0; --i) {
-    auto* grid = new QTableWidget(area_);
-    grid->setObjectName(QString("MSFlexGrid1(%1)").arg(i));
-    grid->verticalHeader()->setVisible(false);
-    grid->horizontalHeader()->setVisible(false);
-    MSFlexGrid1_[i] = grid;
-  }
-  Frame1_ = new QFrame(area_);
-  Frame1_->setObjectName("Frame1");
-  Frame1_->hide();
+  CreateGridControls();
 
   tvTreeView_ = new QTreeWidget(area_);
   tvTreeView_->setObjectName("tvTreeView");
   tvTreeView_->setHeaderHidden(true);
   tvTreeView_->setColumnCount(1);
-  // Long page names scroll sideways rather than being cut short.
+  // A narrow indentation lets the page names fit the tree's width at the initial splitter
+  // position; longer ones scroll sideways rather than being cut short.
+  tvTreeView_->setIndentation(10);
   tvTreeView_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   tvTreeView_->header()->setStretchLastSection(false);
   connect(tvTreeView_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
@@ -364,13 +354,8 @@ void frmMain::FillHiddenLists() {
   for (QComboBox* c : {ComboCTCSS_, ComboDTMF_, ComboDCS_}) c->hide();
 }
 
-void frmMain::SetGridLook() {}
+// ---- Grid entry points (the in-place editing fills this) ----
 
-// ---- Grid entry points (the grids fill these) ----
-
-void frmMain::ShowListByData() {}
-void frmMain::ReShowListByData() {}
-void frmMain::ReShowGrid(int, int, int) {}
 void frmMain::MSFlexGrid1_DblClick(int) {}
 
 // ---- Layout ----
@@ -387,16 +372,15 @@ void frmMain::SizeControls(double x) {
   tvTreeView_->setGeometry(0, 0, Px(x), Px(treeHeight));
   imgSplitter_->setGeometry(Px(x), 0, Px(kSplitterBarWidth), Px(treeHeight));
   for (int g = 0; g < 3; ++g) {
-    QTableWidget* grid = MSFlexGrid1_[g];
+    // The channel grid's last column takes whatever width its other columns leave.
     const double left = x + kMinTreeWidth;
     double gridWidth = width - left;
     if (gridWidth < kMinGridWidth[g]) gridWidth = kMinGridWidth[g];  // then it runs past the edge
-    else if (g == 0 && grid->columnCount() > kChannelGridLastColumn)
-      grid->setColumnWidth(kChannelGridLastColumn, Px(gridWidth - kMinGridWidth[g]));
-    grid->setGeometry(Px(left), 0, Px(gridWidth), Px(treeHeight - kMinTreeWidth));
+    MSFlexGrid1_[g]->setGeometry(Px(left), 0, Px(gridWidth), Px(treeHeight - kMinTreeWidth));
   }
   if (Text1_->isVisible()) PlaceOverCurrentCell(Text1_, MSFlexGrid1_[1], area_);
   if (Text2_->isVisible()) PlaceOverCurrentCell(Text2_, MSFlexGrid1_[2], area_);
+  PlaceHyperPanel();
 }
 
 void frmMain::imgSplitter_MouseDown(int) {

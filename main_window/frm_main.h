@@ -10,14 +10,16 @@
 #include <string_view>
 
 #include "core/records.h"
+#include "main_window/grid_rows.h"
 #include "platform/main_window_hooks.h"
 
+class FlexGrid;
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QTableWidget;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -35,9 +37,21 @@ class frmMain : public QMainWindow, public MainWindowHooks {
 
   // Grid refresh of the current channel kind (set up for the kind and filled from the data).
   void ShowListByData();
-  // MainWindowHooks: fills the grids again from the data; redraws one row.
+  // MainWindowHooks: fills the grids again from the data (and the window caption); redraws one
+  // row of the channel grid from the data, or blanks it when its channel does not exist.
   void ReShowListByData() override;
   void ReShowGrid(int gridIndex, int row, int col) override;
+  // Set-up of the grids and the hyper options panel for the current channel kind: rows, labels,
+  // colours, header texts and every choice list.
+  void InitShowListContent();
+  void LoadShowList();
+  // Writes RowRecord into a row of the channel grid (columns 1-5 and 7-10).
+  void ShowCHInfoByList(Integer row);
+  // Empties columns 1-10 of a row of the channel grid.
+  void ClearGridRow(Integer row);
+  // The hyper options panel: the user's pick or tick is stored into the hyper set shown.
+  void Combo2_Click(int index);
+  void Check1_Click(int index);
   // MainWindowHooks: the radio commands are disabled while an exchange with the radio runs.
   void RadioBusyChanged(bool busy) override;
 
@@ -77,6 +91,10 @@ class frmMain : public QMainWindow, public MainWindowHooks {
   bool FormLoaded = false;
   bool ListBusy = false;
   bool SplitterMoving = false;
+  // True while the grids are set up (their cells are coloured through the current cell).
+  bool GridInitialising = false;
+  // The record ShowCHInfoByList draws.
+  ChannelRecord RowRecord;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -84,6 +102,14 @@ class frmMain : public QMainWindow, public MainWindowHooks {
 
  private:
   void CreateControls();
+  // The grids, the choice lists of their editors and the hyper options panel.
+  void CreateGridControls();
+  void CreateHyperPanel();
+  // The panel from the hyper set shown, and its place below the hyper channels.
+  void LoadHyperPanel(int set);
+  void FillChannelNumberLists();
+  void PlaceHyperPanel();
+  void FillFrequencyGrid();
   void CreateMenus();
   void CreateToolBar();
   void CreateStatusBar();
@@ -112,7 +138,7 @@ class frmMain : public QMainWindow, public MainWindowHooks {
   QTreeWidget* tvTreeView_ = nullptr;
   QWidget* imgSplitter_ = nullptr;
   QWidget* picSplitter_ = nullptr;
-  QTableWidget* MSFlexGrid1_[3] = {};
+  FlexGrid* MSFlexGrid1_[3] = {};
   QLineEdit* Text1_ = nullptr;
   QLineEdit* Text2_ = nullptr;
   QComboBox* Combo1_ = nullptr;
@@ -120,6 +146,25 @@ class frmMain : public QMainWindow, public MainWindowHooks {
   QComboBox* ComboCTCSS_ = nullptr;
   QComboBox* ComboDCS_ = nullptr;
   QComboBox* ComboDTMF_ = nullptr;
+  // Choice lists of the channel grid's in-place editors.
+  QComboBox* ComboStep_ = nullptr;
+  QComboBox* ComboWN_ = nullptr;
+  QComboBox* ComboPower_ = nullptr;
+  QComboBox* ComboDe_CTC_Type_ = nullptr;
+  QComboBox* ComboEn_CTC_Type_ = nullptr;
+  QComboBox* ComboDe_CTCSS_ = nullptr;
+  QComboBox* ComboEn_CTCSS_ = nullptr;
+  QComboBox* ComboDe_CDCSS_ = nullptr;
+  QComboBox* ComboEn_CDCSS_ = nullptr;
+  QComboBox* ComboOptSig_ = nullptr;
+  // The hyper options panel's controls (inside Frame1).
+  QLabel* Label1_[10] = {};
+  QLabel* Label2_[2] = {};
+  QLabel* Label3_ = nullptr;
+  QComboBox* Combo2_[19] = {};
+  QCheckBox* Check1_[19] = {};
+  // The language texts of the rows, read at each set-up.
+  GridRows::RowTexts rowTexts_;
   QToolBar* tbToolBar_ = nullptr;
   QLabel* statusPanels_[3] = {};
   QString dataFileFilter_;

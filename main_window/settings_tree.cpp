@@ -12,6 +12,7 @@
 #include "core/language.h"
 #include "core/test_data_hooks.h"
 #include "main_window/command_table.h"
+#include "main_window/flex_grid.h"
 #include "main_window/frm_main.h"
 
 namespace {

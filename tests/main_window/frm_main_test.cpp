@@ -373,10 +373,12 @@ TEST_F(MainWindowTest, HiddenListsHoldTheToneCodes) {
   auto* ctcss = Control<QComboBox>("ComboCTCSS");
   auto* dcs = Control<QComboBox>("ComboDCS");
   auto* dtmf = Control<QComboBox>("ComboDTMF");
-  ASSERT_EQ(ctcss->count(), 51);
+  // The 51 tones, and the custom-tone entry the grid's set-up in the load appended.
+  ASSERT_EQ(ctcss->count(), 52);
   EXPECT_EQ(ctcss->itemText(0), "62.5");
   EXPECT_EQ(ctcss->itemText(20), "127.3");
   EXPECT_EQ(ctcss->itemText(50), "254.1");
+  EXPECT_EQ(ctcss->itemText(51), "Custom");
   ASSERT_EQ(dcs->count(), 512);
   EXPECT_EQ(dcs->itemText(0), "000N");
   EXPECT_EQ(dcs->itemText(19), "023N");

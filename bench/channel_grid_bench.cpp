@@ -1,0 +1,141 @@
+// Redrawing the channel grid with 758 memory channels (target: ReShowListByData under 15 ms),
+// in the real main window on the offscreen platform; and the row texts alone.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/band_table.h"
+#include "core/defaults.h"
+#include "core/globals.h"
+#include "core/language.h"
+#include "main_window/frm_main.h"
+#include "main_window/grid_rows.h"
+#include "platform/app_paths.h"
+#include "platform/qt_window_placement.h"
+
+namespace {
+
+using ChannelArray = std::array<ChannelRecord, kMaxChannels>;
+
+// 758 channels with every column filled; the variant changes every cell of every row.
+ChannelArray FullList(int variant) {
+  ChannelArray list;
+  for (int n = 1; n <= kMaxChannels; ++n) {
+    ChannelRecord r = ModDataDefine::DefaultChannel(static_cast<Integer>(n), (n + variant) % 2 ? "145.5" : "438.5");
+    r.TxOffset.Assign(variant ? "000060000" : "000500000");
+    r.OffsetDir = static_cast<Integer>(1 + variant);
+    r.Name.AssignWithNul(("CH" + std::to_string(n + variant)).c_str());
+    r.Step = static_cast<Integer>((n + variant) % 10);
+    r.Bandwidth = static_cast<Integer>(variant * 2);
+    r.Power = static_cast<Integer>((n + variant) % 4);
+    r.RxToneType = static_cast<Integer>(1 + variant);
+    r.RxCtcss = static_cast<Integer>((n + variant) % 51);
+    r.RxDcs = static_cast<Integer>((n + variant) % 512);
+    r.TxToneType = static_cast<Integer>(2 - variant);
+    r.TxCtcss = r.RxCtcss;
+    r.TxDcs = r.RxDcs;
+    r.OptSignal = static_cast<Integer>(1 + (n + variant) % 3);
+    r.DtmfPttId = static_cast<Integer>(n % 16);
+    list[static_cast<std::size_t>(n - 1)] = r;
+  }
+  return list;
+}
+
+class Window {
+ public:
+  Window() {
+    AppPaths::SetProgramDirForTesting(LRP_BIN_DIR);
+    WindowPlacement::SetStoreForTesting((std::filesystem::temp_directory_path() / "lrp-bench-placement.ini").string());
+    ModFunLang::SetLanguage(1);
+    ModFunLang::InitMessageTexts();
+    ModFunLang::InitCommonCaptions();
+    ModFunEnable::InitFeatureFlags();
+    ModPreFile::SetBandVariant(0);
+    ModDataDefine::InitAllData();
+    ModGlobeV::ChannelKind = 0;
+    ModGlobeV::DataImage.ChannelCount = kMaxChannels;
+    form = std::make_unique<frmMain>();
+    form->resize(1280, 1000);
+    form->show();
+    QApplication::processEvents();
+  }
+  ~Window() { form.reset(); }
+  std::unique_ptr<frmMain> form;
+};
+
+// Every cell of every row changes at each redraw (new data, a file opened, a radio read).
+void BM_ReShowListByData_758ChangedChannels(benchmark::State& state) {
+  Window w;
+  const ChannelArray lists[2] = {FullList(0), FullList(1)};
+  int i = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ModGlobeV::ChannelList = lists[i++ % 2];
+    state.ResumeTiming();
+    w.form->ReShowListByData();
+  }
+}
+BENCHMARK(BM_ReShowListByData_758ChangedChannels)->Unit(benchmark::kMillisecond);
+
+// A redraw that finds the same data (a batch dialog that changed little).
+void BM_ReShowListByData_758SameChannels(benchmark::State& state) {
+  Window w;
+  ModGlobeV::ChannelList = FullList(0);
+  for (auto _ : state) w.form->ReShowListByData();
+}
+BENCHMARK(BM_ReShowListByData_758SameChannels)->Unit(benchmark::kMillisecond);
+
+// The redraw together with the window painting what it shows.
+void BM_ReShowListByDataAndPaint_758Channels(benchmark::State& state) {
+  Window w;
+  const ChannelArray lists[2] = {FullList(0), FullList(1)};
+  int i = 0;
+  for (auto _ : state) {
+    ModGlobeV::ChannelList = lists[i++ % 2];
+    w.form->ReShowListByData();
+    w.form->repaint();
+  }
+}
+BENCHMARK(BM_ReShowListByDataAndPaint_758Channels)->Unit(benchmark::kMillisecond);
+
+// Switching from the limit channels to the 758 memory channels: the set-up and the redraw.
+void BM_ShowListByData_LimitToMemoryChannels(benchmark::State& state) {
+  Window w;
+  ModGlobeV::ChannelList = FullList(0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    ModGlobeV::ChannelKind = 1;
+    w.form->ShowListByData();
+    ModGlobeV::ChannelKind = 0;
+    state.ResumeTiming();
+    w.form->ShowListByData();
+  }
+}
+BENCHMARK(BM_ShowListByData_LimitToMemoryChannels)->Unit(benchmark::kMillisecond);
+
+// The texts of 758 rows, without the grid.
+void BM_RenderChannelRows_758(benchmark::State& state) {
+  ModPreFile::SetBandVariant(0);
+  const ChannelArray list = FullList(0);
+  const GridRows::RowTexts texts = {"Off", "Wide", "Narrow", "High", "Mid", "Low", "Custom"};
+  for (auto _ : state)
+    for (const ChannelRecord& r : list) benchmark::DoNotOptimize(GridRows::RenderChannelRow(r, texts));
+}
+BENCHMARK(BM_RenderChannelRows_758)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
