@@ -9,7 +9,7 @@ void CheckComPort();
 
 // Shows the first-run link test modally; a radio that answered clears ModGlobeV::IsFirstRun.
 // Returns false when the program has no link test to show: the start-up then goes on as on any
-// later run and leaves the setting for the test to come.
+// later run and leaves the setting for the test to come. The program always has it.
 bool LoadFrmLink();
 
 // Switches the factory test mode on when its marker file says so.

@@ -22,8 +22,12 @@ std::vector<TextIdUse> Build() {
   // Exchanges with the radio: port failure, Retry/Cancel, results; the password dialog.
   AddRange(v, "OTHER", 2002, 2008);
   AddOther(v, {3100, 3101});
+  // The port dialog (FrmComSet).
+  AddOther(v, {1401, 1402});
   // The save question before a read, New, Initialise and the close.
   v.push_back({"MSG", "9001"});
+  // The first-run link test's explanation (LoadFrmLink).
+  AddRange(v, "MSG", 9010, 9014);
   // Main window: menus (captions; the toolbar's tooltips repeat some of them).
   AddOther(v, {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1010, 1011, 1020, 1021, 1022, 1023, 1024,
                1025, 1026, 1027, 1028, 1029, 1030, 1031, 1032, 1033, 1040, 1041, 1042, 1043, 1050,

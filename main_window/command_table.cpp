@@ -6,6 +6,7 @@
 #include "core/dialogs/frm_language.h"
 #include "core/dialogs/frm_model.h"
 #include "main_window/frm_main.h"
+#include "radio_link/dialogs/frm_com_set.h"
 #include "radio_link/dialogs/frm_password.h"
 #include "radio_link/dialogs/frm_test_data.h"
 #include "radio_link/radio_commands.h"
@@ -52,7 +53,7 @@ std::vector<Entry>& Table() {
       {"MnuEMg", [](frmMain&) { RadioCommands::ReadRMGDataFromRadio(); }},
       {"mnuTestData", Modal<FrmTestData>},
       {"MnuCHBatch", {}},      // FrmCHBatch
-      {"MnuSetCom", {}},       // FrmComSet
+      {"MnuSetCom", Modal<FrmComSet>},
       {"MnuSetLanguage", Modal<FrmLanguage>},
       {"MnuSetInit", &frmMain::MnuSetInit_Click},
       {"mnuProRead", [](frmMain&) { RadioCommands::mnuProRead_Click(); }},

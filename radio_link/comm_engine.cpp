@@ -6,13 +6,13 @@
 #include "core/globals.h"
 #include "core/language.h"
 #include "platform/main_window_hooks.h"
-#include "platform/port_table.h"
 #include "platform/prompter.h"
 #include "platform/timer.h"
 #include "radio_link/comm_image.h"
 #include "radio_link/comm_search.h"
 #include "radio_link/embedded_info.h"
 #include "radio_link/radio_password.h"
+#include "radio_link/set_comm.h"
 #include "radio_link/test_data_link.h"
 #include "radio_link/block_skip.h"
 
@@ -67,44 +67,24 @@ void ClosePort() {
 
 std::string Text(int id) { return ModFunLang::GetLangText(id); }
 
-// Why the port did not open, in the user's language, for the line under text 2002.
-std::string OpenFailureText(const SerialLink::OpenResult& why, int port) {
-  const bool chinese = ModGlobeV::Language == 2;
-  const std::string name = PortTable::PortText(port);
-  using F = SerialLink::OpenFailure;
-  switch (why.failure) {
-    case F::Gone:
-      return chinese ? "端口 " + name + " 不存在（已拔出或从未连接）。"
-                     : "The port " + name + " is not there (unplugged, or never present).";
-    case F::Permission:
-      if (why.group.empty())
-        return chinese ? "没有使用端口 " + name + " 的权限。" : "You are not allowed to use the port " + name + ".";
-      return chinese ? "没有使用端口 " + name + " 的权限；加入用户组“" + why.group + "”即可使用。"
-                     : "You are not allowed to use the port " + name + "; membership of the group \"" + why.group +
-                           "\" grants access.";
-    case F::Busy:
-      return chinese ? "端口 " + name + " 正被其他程序占用。" : "The port " + name + " is in use by another program.";
-    case F::Invalid:
-      return chinese ? "串口设置无效。" : "The serial settings are not valid.";
-    case F::None:
-      break;
-  }
-  return "";
-}
-
 // Opens the port with the saved settings; text 2002 with the reason when it fails.
 bool OpenPort() {
   SerialLink::OpenResult why{SerialLink::OpenFailure::Gone, ""};
   if (g_link) why = g_link->Open({ModGlobeV::ComPort, ModGlobeV::Handshaking, ModGlobeV::StopBit});
   if (why.Ok()) return true;
-  const std::string reason = OpenFailureText(why, ModGlobeV::ComPort);
+  const std::string reason = ModSetComm2::OpenFailureText(why, ModGlobeV::ComPort);
   Prompter::MsgBox(reason.empty() ? Text(2002) : Text(2002) + "\r\n\r\n" + reason);
   return false;
 }
 
-// The port failed under a running exchange: the exchange ends, the dialog never outlives it.
+// The port failed under a running exchange: the exchange ends, the dialog never outlives it. In
+// the settings search it is only a trial that went unanswered.
 void PortFailed() {
   StopTimer();
+  if (CommMode == kModeSearch) {
+    ModTestComm::OnTrialFailed();
+    return;
+  }
   Prompter::MsgBox(Text(2002));
   FinishComm(false);
 }
@@ -345,6 +325,10 @@ void DoCommStep(Integer step) {
 void MSComm1_OnComm(const Bytes& reply) {
   // Nothing is awaited, or a question is open: the bytes start nothing.
   if (Inattentive()) return;
+  if (CommMode == kModeSearch) {
+    ModTestComm::OnSearchReply(reply);
+    return;
+  }
   switch (CommState) {
     case 1:
       if (IsLink(reply)) DoCommStep(-1);
@@ -397,6 +381,10 @@ void WaitTimer_Timer() {
   if (CancelRequested) {
     CancelRequested = false;
     FinishComm(false);
+    return;
+  }
+  if (CommMode == kModeSearch) {
+    ModTestComm::OnSearchTick();
     return;
   }
   switch (CommState) {
@@ -470,6 +458,9 @@ void OnPortLost() {
   if (Inattentive()) return;
   PortFailed();
 }
+
+void StartWaitTimer() { StartTimer(); }
+void StopWaitTimer() { StopTimer(); }
 
 bool SendCommand(const Frame& frame) {
   if (!g_link || frame.bytes.empty() || !SendFrame(*g_link, frame)) {
@@ -589,8 +580,10 @@ void FinishComm(bool ok) {
       default:
         break;
     }
-  } else if (mode >= kModeRead && mode <= kModeEmbedded) {
-    Prompter::MsgBox(Text(2005 + mode));
+  } else {
+    // A search that fails reports the read or write it interrupted.
+    const Long failed = mode == kModeSearch ? ModTestComm::SavedMode : mode;
+    if (failed >= kModeRead && failed <= kModeEmbedded) Prompter::MsgBox(Text(2005 + failed));
   }
   CommState = 0;
   g_finishing = false;

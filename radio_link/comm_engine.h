@@ -9,6 +9,7 @@
 // the timer resends. Input that arrives while a question or the password dialog is open is
 // dropped too; every send empties the buffers first.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/records.h"
@@ -18,8 +19,8 @@
 namespace ModCommFun {
 
 // The kind of exchange: 0 idle, 1 read the whole radio, 2 write it, 3 read the embedded
-// information.
-enum : Long { kIdle = 0, kModeRead = 1, kModeWrite = 2, kModeEmbedded = 3 };
+// information, 9 the settings search that a silent read or write hands over to.
+enum : Long { kIdle = 0, kModeRead = 1, kModeWrite = 2, kModeEmbedded = 3, kModeSearch = 9 };
 extern Long CommMode;
 
 // What was sent last and what reply is awaited: 0 nothing, 1 the handshake answer, 2 the
@@ -60,6 +61,11 @@ class CommDialogs {
   // Shows the password dialog modally; true when it was closed with OK (EnteredPassword then
   // holds what was typed).
   virtual bool AskPassword() = 0;
+  // While the settings search runs, the progress dialog shows its own caption and its Cancel
+  // button.
+  virtual std::string ProgressCaption() const { return {}; }
+  virtual void SetProgressCaption(const std::string&) {}
+  virtual void ShowProgressCancel(bool) {}
 };
 
 // The serial port of every exchange. Installing takes over its receive and lost handlers and
@@ -105,6 +111,9 @@ void RepeatReadCommand();
 void NextWriteCommand();
 void RepeatWriteCommand();
 void WriteEndCommand();
+// The reply timer, for senders of their own (the settings search).
+void StartWaitTimer();
+void StopWaitTimer();
 // Sends a frame of the exchange and starts the reply timer. False when the send failed, after
 // the exchange has been ended.
 bool SendCommand(const Frame& frame);

@@ -1,6 +1,7 @@
 #include "radio_link/dialogs/frm_progress.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaObject>
@@ -63,6 +64,15 @@ void FrmProgress::SetProgressValue(int percent) {
   ProgressBar1_->setValue(percent < 0 ? 0 : percent > 100 ? 100 : percent);
   Label2_->setText(QString::number(percent) + "%");
 }
+
+void FrmProgress::SetCaption(const QString& caption) {
+  setWindowTitle(caption);
+  // Wide enough for the whole caption next to the title bar's buttons.
+  const int wanted = QFontMetrics(font()).horizontalAdvance(caption) + 120;
+  if (width() < wanted) resize(wanted, height());
+}
+
+void FrmProgress::ShowCancelButton(bool shown) { Command1_->setVisible(shown); }
 
 void FrmProgress::ChangShowByLanguage() {
   const Long mode = ModCommFun::CommMode;

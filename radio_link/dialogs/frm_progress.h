@@ -20,6 +20,9 @@ class FrmProgress : public QDialog {
   void Unload();
 
   void SetProgressValue(int percent);
+  // The settings search shows its own caption and the Cancel button while it runs.
+  void SetCaption(const QString& caption);
+  void ShowCancelButton(bool shown);
   void ChangShowByLanguage();
   void justSize();
   void Form_Load();

@@ -29,6 +29,18 @@ void QtCommDialogs::SetProgressValue(int percent) {
 
 bool QtCommDialogs::AskPassword() { return ModPassWord::ShowPasswordDialog(); }
 
+std::string QtCommDialogs::ProgressCaption() const {
+  return open_.empty() ? std::string() : open_.back()->windowTitle().toStdString();
+}
+
+void QtCommDialogs::SetProgressCaption(const std::string& caption) {
+  for (FrmProgress* dialog : open_) dialog->SetCaption(QString::fromStdString(caption));
+}
+
+void QtCommDialogs::ShowProgressCancel(bool shown) {
+  for (FrmProgress* dialog : open_) dialog->ShowCancelButton(shown);
+}
+
 namespace RadioLinkQt {
 
 void Install() {

@@ -14,6 +14,9 @@ class QtCommDialogs : public ModCommFun::CommDialogs {
   bool ProgressVisible() const override;
   void SetProgressValue(int percent) override;
   bool AskPassword() override;
+  std::string ProgressCaption() const override;
+  void SetProgressCaption(const std::string& caption) override;
+  void ShowProgressCancel(bool shown) override;
 
   // The progress dialogs open now (tests look at them).
   const std::vector<FrmProgress*>& OpenProgress() const { return open_; }

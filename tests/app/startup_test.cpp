@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QComboBox>
 #include <QMenu>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -11,6 +14,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "app/frm_splash.h"
 #include "core/globals.h"
@@ -18,9 +22,12 @@
 #include "main_window/frm_main.h"
 #include "platform/port_table.h"
 #include "platform/profile_ini.h"
+#include "platform/qt_timer.h"
 #include "platform/qt_window_placement.h"
+#include "radio_link/dialogs/load_frm_link.h"
 #include "scripted_prompter.h"
 #include "temp_dir.h"
+#include "virtual_radio_process.h"
 
 namespace {
 
@@ -44,6 +51,7 @@ class StartupTest : public ::testing::Test {
     PortTable::SetFoldersForTesting(dir.File("dev"), dir.File("sys"));
   }
   void TearDown() override {
+    for (const QPointer<QTimer>& poll : polls_) delete poll.data();
     if (MainForm()) MainForm()->close();
     for (QWidget* w : QApplication::topLevelWidgets()) w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -63,9 +71,29 @@ class StartupTest : public ::testing::Test {
     QImage(30, 20, QImage::Format_RGB32).save(QString::fromStdString(dir.File("StartC.jpg")));
   }
   static QLabel* Picture(frmSplash* splash) { return splash->findChild<QLabel*>("picLogo"); }
+  std::string Setup(const char* key) const {
+    return ProfileIni::ReadString(dir.File("language/mysetup.ini"), "language", key);
+  }
+  // Acts on the first-run test once it is shown modally (polled from the event loop).
+  void WhenLinkTestShows(std::function<void(LoadFrmLink*)> act) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<LoadFrmLink*>(w);
+        if (!dialog || !dialog->isVisible()) continue;
+        poll->stop();
+        poll->deleteLater();
+        act(dialog);
+        return;
+      }
+    });
+    poll->start(20);
+    polls_.push_back(poll);  // one that never acted goes at the test's end
+  }
 
   TempDir dir;
   ScriptedPrompter prompter;
+  std::vector<QPointer<QTimer>> polls_;
 };
 
 }  // namespace
@@ -151,15 +179,60 @@ TEST_F(StartupTest, SettingsFilesAtStartAndAtClose) {
   EXPECT_EQ(dir.Read("Setting.ini"), std::string("\x01\x00\x01\x00\x01\x00\x00\x00", 8));
 }
 
-// Until the first-run link test is part of the program, a first run starts as any other and the
-// setting waits for it.
-TEST_F(StartupTest, FirstRunSettingWaitsForTheLinkTest) {
-  dir.Write("language/mysetup.ini", "[language]\nIsFirstRun=1\ncomPort=34\n");
+// The first-run link test, end to end: the virtual radio, named as an extra port, answers the
+// test's handshake through QSerialPort; the flag is cleared and the main window opens, and the
+// next start goes straight to the splash.
+TEST_F(StartupTest, FirstRunTestPassesWithTheVirtualRadioAndOpensTheMainWindow) {
+  QtTimerFactory timers;
+  Timers::Install(&timers);
+  VirtualRadioProcess tool(dir.File("radio"));
+  ASSERT_TRUE(tool.Ready());
+  dir.Write("language/mysetup.ini", "[language]\nIsFirstRun=1\ncomPort=1\n[ports]\n161=" + dir.File("radio") + "\n");
+
+  bool shown = false;
+  int selected = 0;
+  WhenLinkTestShows([&](LoadFrmLink* dialog) {
+    shown = true;
+    selected = dialog->findChild<QComboBox*>("Combo1")->currentData().toInt();
+    dialog->findChild<QPushButton*>("Command1")->click();
+  });
+  frmSplash* splash = Startup::Run();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(selected, 161) << "the only port the system has";
+  ASSERT_NE(splash, nullptr);
+  EXPECT_TRUE(prompter.shown().empty());
+  EXPECT_EQ(Setup("IsFirstRun"), "0");
+  EXPECT_EQ(Setup("comPort"), "161");
+  splash->Timer1_Timer();
+  ASSERT_NE(MainForm(), nullptr);
+  EXPECT_TRUE(MainForm()->isVisible());
+  MainForm()->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  shown = false;
+  WhenLinkTestShows([&](LoadFrmLink* dialog) {
+    shown = true;
+    dialog->reject();
+  });
+  EXPECT_NE(Startup::Run(), nullptr);
+  EXPECT_FALSE(shown) << "the test has passed once";
+  Timers::Install(nullptr);
+}
+
+// Closing the first-run test before a radio answered ends the program before any other window,
+// and nothing is written to the settings file.
+TEST_F(StartupTest, CancelledFirstRunTestEndsTheProgram) {
+  QtTimerFactory timers;
+  Timers::Install(&timers);
+  const std::string setup = "[language]\nIsFirstRun=1\ncomPort=34\n";
+  dir.Write("language/mysetup.ini", setup);
   dir.Write("dev/ttyUSB1", "");
-  ASSERT_NE(Startup::Run(), nullptr);
-  EXPECT_EQ(ProfileIni::ReadString(dir.File("language/mysetup.ini"), "language", "IsFirstRun"), "1");
-  EXPECT_EQ(ProfileIni::ReadString(dir.File("language/mysetup.ini"), "language", "comPort"), "34");
-  EXPECT_EQ(ModGlobeV::ComPort, 34) << "a port the system lists is kept";
+  WhenLinkTestShows([](LoadFrmLink* dialog) { dialog->findChild<QPushButton*>("Command2")->click(); });
+  EXPECT_EQ(Startup::Run(), nullptr);
+  EXPECT_EQ(MainForm(), nullptr);
+  EXPECT_EQ(dir.Read("language/mysetup.ini"), setup);
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+  Timers::Install(nullptr);
 }
 
 // A saved port the system no longer lists gives way to the first one it lists, written back.

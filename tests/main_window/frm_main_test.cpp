@@ -119,17 +119,16 @@ TEST_F(MainWindowTest, TreeHasEveryPageInOrder) {
 // A command without a window or engine yet is disabled wherever it can be reached from.
 TEST_F(MainWindowTest, CommandsWithoutTargetAreShownDisabled) {
   Open();
-  EXPECT_FALSE(MainCommands::HasTarget("MnuSetCom"));
-  for (const char* name : {"MnuCHBatch", "MnuSetCom", "MnuViewDTMF", "MnuViewNote"})
+  EXPECT_FALSE(MainCommands::HasTarget("MnuViewDTMF"));
+  for (const char* name : {"MnuCHBatch", "MnuViewDTMF", "MnuViewNote"})
     EXPECT_FALSE(form->MenuItem(name)->isEnabled()) << name;
-  EXPECT_FALSE(Button("TCommPort")->isEnabled());
   for (const char* key : {"N4", "N5", "N8", "N15"})
     EXPECT_FALSE(Node(key)->flags() & Qt::ItemIsEnabled) << key;
   for (const char* name : {"MnuModelInfo", "MnuSetLanguage", "MnuHelpAbout", "mnuFileExit", "mnuEditCH_Limit",
-                           "mnuProRead", "MnuProWrite", "MnuProPassWord", "MnuEMg", "mnuFileNew", "mnuFileOpen",
-                           "mnuFileSave", "mnuFileSaveAs", "MnuSetInit"})
+                           "mnuProRead", "MnuProWrite", "MnuProPassWord", "MnuEMg", "MnuSetCom", "mnuFileNew",
+                           "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "MnuSetInit"})
     EXPECT_TRUE(form->MenuItem(name)->isEnabled()) << name;
-  for (const char* key : {"TAbout", "TCommRead", "TCommWrite", "TNewFile", "TOpenFile", "TSaveFile"})
+  for (const char* key : {"TAbout", "TCommRead", "TCommWrite", "TCommPort", "TNewFile", "TOpenFile", "TSaveFile"})
     EXPECT_TRUE(Button(key)->isEnabled()) << key;
   for (const char* key : {"N0", "N1", "N100", "N103", "N9"}) EXPECT_TRUE(Node(key)->flags() & Qt::ItemIsEnabled) << key;
 }
@@ -138,14 +137,17 @@ TEST_F(MainWindowTest, CommandsWithoutTargetAreShownDisabled) {
 TEST_F(MainWindowTest, RadioCommandsWaitWhileAnExchangeRuns) {
   Open();
   form->RadioBusyChanged(true);
-  for (const char* name : {"mnuProRead", "MnuProWrite", "MnuProPassWord"})
+  for (const char* name : {"mnuProRead", "MnuProWrite", "MnuProPassWord", "MnuSetCom"})
     EXPECT_FALSE(form->MenuItem(name)->isEnabled()) << name;
-  for (const char* key : {"TCommRead", "TCommWrite"}) EXPECT_FALSE(Button(key)->isEnabled()) << key;
+  for (const char* key : {"TCommRead", "TCommWrite", "TCommPort"}) EXPECT_FALSE(Button(key)->isEnabled()) << key;
   EXPECT_TRUE(form->MenuItem("MnuHelpAbout")->isEnabled());
   form->RadioBusyChanged(false);
-  for (const char* name : {"mnuProRead", "MnuProWrite", "MnuProPassWord"})
+  for (const char* name : {"mnuProRead", "MnuProWrite", "MnuProPassWord", "MnuSetCom"})
     EXPECT_TRUE(form->MenuItem(name)->isEnabled()) << name;
+  const MainCommands::Target kept = MainCommands::ReplaceForTesting("MnuSetCom", {});
+  form->RadioBusyChanged(false);
   EXPECT_FALSE(form->MenuItem("MnuSetCom")->isEnabled()) << "a command without a target stays disabled";
+  MainCommands::ReplaceForTesting("MnuSetCom", kept);
   EXPECT_TRUE(Button("TCommRead")->isEnabled());
 }
 

@@ -161,7 +161,8 @@ TEST_P(SilentPhase, ThreeSendsThenItsReaction) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, SilentPhase,
     ::testing::Values(
-        // Handshake and identification: the settings search takes over (it fails for now).
+        // Handshake and identification: the settings search takes over and, with no port to
+        // try, fails at once.
         SilentCase{"HandshakeRead", 1, Kind::Link, {}, 3, {2006}},
         SilentCase{"HandshakeWrite", 2, Kind::Link, {}, 3, {2007}},
         SilentCase{"IdentifyRead", 1, Kind::Identify, {}, 3, {2006}},

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@
 #include "image_fixture.h"
 #include "platform/main_window_hooks.h"
 #include "platform/manual_clock.h"
+#include "platform/port_table.h"
 #include "program_dir.h"
 #include "radio_link/comm_engine.h"
 #include "radio_link/comm_image.h"
@@ -49,6 +51,12 @@ struct TestDialogs : ModCommFun::CommDialogs {
   }
   bool ProgressVisible() const override { return open; }
   void SetProgressValue(int percent) override { values.push_back(percent); }
+  std::string ProgressCaption() const override { return caption; }
+  void SetProgressCaption(const std::string& text) override {
+    caption = text;
+    captions.push_back(text);
+  }
+  void ShowProgressCancel(bool shown) override { cancelShown = shown; }
   bool AskPassword() override {
     ++passwordAsked;
     offered.push_back(ModPassWord::EnteredPassword);
@@ -64,6 +72,9 @@ struct TestDialogs : ModCommFun::CommDialogs {
   int unloads = 0;
   bool open = false;
   std::vector<int> values;
+  std::string caption = "progress";
+  std::vector<std::string> captions;  // every caption set, in order
+  bool cancelShown = false;
   int passwordAsked = 0;
   std::vector<std::string> offered;              // what the dialog was pre-filled with
   std::deque<std::optional<std::string>> passwords;  // OK with this text, or nullopt: Cancel
@@ -114,30 +125,42 @@ inline void EmptyConfiguration() {
   ModPreFile::CopyDataToImage();
 }
 
+// The program's state as start-up leaves it, in English: the default configuration, saved, and
+// no password typed yet.
+inline void InitProgramState() {
+  AnsiCodec::Select(AnsiCodec::CodePage::Windows1252);
+  ModFunLang::SetLanguage(1);
+  ModFunLang::InitMessageTexts();
+  ModFunEnable::InitFeatureFlags();
+  ModHyper::InitHyperBands();
+  ModMain::BandVariant = 0;
+  ModPreFile::SetBandVariant(0);
+  ModMain::ModelId = "VZ714KR";
+  ModMain::VersionId = "V101";
+  ModMain::RadioBandVariant = 0;
+  ModDataDefine::InitAllData();
+  ModPreFile::CopyDataToImage();
+  ModPassWord::EnteredPassword.clear();
+}
+
 class ExchangeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    AnsiCodec::Select(AnsiCodec::CodePage::Windows1252);
-    ModFunLang::SetLanguage(1);
-    ModFunLang::InitMessageTexts();
-    ModFunEnable::InitFeatureFlags();
-    ModHyper::InitHyperBands();
-    ModMain::BandVariant = 0;
-    ModPreFile::SetBandVariant(0);
-    ModMain::ModelId = "VZ714KR";
-    ModMain::VersionId = "V101";
-    ModMain::RadioBandVariant = 0;
-    ModDataDefine::InitAllData();
-    ModPreFile::CopyDataToImage();
+    InitProgramState();
     ModGlobeV::DataFileName = "radio.dat";
     ModGlobeV::IsUntitled = false;
     ModGlobeV::ComPort = 1;
     ModGlobeV::Handshaking = 0;
     ModGlobeV::StopBit = 1;
     ModGlobeV::SettingFlags = {};
-    ModPassWord::EnteredPassword.clear();
     ModCommFun::CommMode = 0;
     ModCommFun::CommState = 0;
+
+    // The system's serial ports: none, unless a test adds device files. The settings search
+    // takes its ports from here; FakeLink decides what opening them gives.
+    std::filesystem::create_directories(devices.File("dev"));
+    std::filesystem::create_directories(devices.File("sys/class/tty"));
+    PortTable::SetFoldersForTesting(devices.File("dev"), devices.File("sys"));
 
     Timers::Install(&clock);
     link = std::make_unique<FakeLink>(clock, radio);
@@ -151,6 +174,7 @@ class ExchangeTest : public ::testing::Test {
     ModCommFun::SetEmbeddedReadEnd(nullptr);
     MainWindow::InstallHooks(nullptr);
     Timers::Install(nullptr);
+    PortTable::SetFoldersForTesting("", "");
     ModMain::ModelId = "VZ714KR";
     ModMain::VersionId = "V101";
     ModMain::BandVariant = 0;
@@ -202,6 +226,7 @@ class ExchangeTest : public ::testing::Test {
   }
 
   ProgramDir dir;
+  TempDir devices;  // a /dev and /sys of the test's own
   ScriptedPrompter prompter;
   ManualClock clock;
   SimRadio radio;

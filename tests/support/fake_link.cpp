@@ -17,6 +17,7 @@ FakeLink::Port* FakeLink::FindPort(int number) {
 
 SerialLink::OpenResult FakeLink::Open(const Settings& settings) {
   Close();
+  attempts_.push_back(settings);
   if (settings.handshaking < 0 || settings.handshaking > 3 || (settings.stopBits != 1 && settings.stopBits != 2))
     return {OpenFailure::Invalid, ""};
   const Port* port = FindPort(settings.port);
@@ -46,7 +47,7 @@ bool FakeLink::Send(const Bytes& frame, int threshold) {
   }
   PrepareSend(threshold);
   sent_.push_back(frame);
-  const bool heard = (!port->handshaking || *port->handshaking == settings_.handshaking) &&
+  const bool heard = port->radio && (!port->handshaking || *port->handshaking == settings_.handshaking) &&
                      (!port->stopBits || *port->stopBits == settings_.stopBits);
   if (!heard) return true;
   for (SimRadio::Output& o : radio_.Receive(frame, clock_.Now())) Schedule(o.delayMs, std::move(o.bytes), o.vanish);

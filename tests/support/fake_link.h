@@ -15,6 +15,7 @@ class FakeLink : public SerialLink {
   struct Port {
     OpenResult open;                 // what an open gives (Ok by default)
     bool sendFails = false;          // every send fails (and closes the port)
+    bool radio = true;               // false: no radio on this port, nothing answers
     std::optional<int> handshaking;  // the radio hears the port only with this handshaking ...
     std::optional<int> stopBits;     // ... and these stop bits
   };
@@ -40,6 +41,8 @@ class FakeLink : public SerialLink {
 
   // What the program did.
   int Opens() const { return opens_; }
+  // Every open asked for, whether it succeeded or not.
+  const std::vector<Settings>& Attempts() const { return attempts_; }
   const Settings& LastSettings() const { return settings_; }
   const std::vector<Bytes>& Sent() const { return sent_; }
   // Bytes on their way from the radio.
@@ -62,6 +65,7 @@ class FakeLink : public SerialLink {
   std::map<int, Port> ports_;
   std::vector<Flight> flight_;
   std::vector<Bytes> sent_;
+  std::vector<Settings> attempts_;
   Settings settings_;
   std::uint64_t order_ = 0;
   int opens_ = 0;

@@ -109,6 +109,35 @@ TEST_F(QtDialogs, CancelButtonAsksTheExchangeToStop) {
   EXPECT_EQ(Frames(Kind::Link), 1);
 }
 
+// While the settings search runs, the dialog shows the search's caption and its Cancel button;
+// the button ends the search within one reply time-out.
+TEST_F(QtDialogs, SearchShowsItsCaptionAndCancelEndsIt) {
+  FakeLink::Port noRadio;
+  noRadio.radio = false;
+  link->SetPort(1, noRadio);
+  devices.Write("dev/ttyUSB0", "");
+  link->SetPort(33, noRadio);
+  bool checked = false;
+  WhileShown([&] {
+    FrmProgress* dialog = ProgressDialogs().at(0);
+    auto* cancel = dialog->findChild<QPushButton*>("Command1");
+    EXPECT_FALSE(cancel->isVisible());
+    clock.Advance(3 * ModCommFun::kReplyTimeoutMs);  // the saved port is silent: the search starts
+    ASSERT_EQ(ModCommFun::CommMode, ModCommFun::kModeSearch);
+    EXPECT_EQ(dialog->windowTitle(), "Search for communication setting,please wait for a few minutes...");
+    EXPECT_TRUE(cancel->isVisible());
+    EXPECT_EQ(cancel->text(), "&Cancel");
+    cancel->click();
+    clock.Advance(ModCommFun::kReplyTimeoutMs);
+    checked = true;
+  });
+  RadioCommands::mnuProRead_Click();
+  EXPECT_TRUE(checked);
+  EXPECT_TRUE(ProgressDialogs().empty());
+  EXPECT_EQ(Texts().back(), Text(2006));
+  EXPECT_FALSE(ModCommFun::IsCommRunning());
+}
+
 TEST(FrmPassWordTest, OffersTheLastPasswordAndKeepsWhatOkConfirms) {
   ProgramDir dir;
   ModFunLang::SetLanguage(1);
