@@ -6,6 +6,7 @@
 #include "platform/port_table.h"
 #include "platform/profile_ini.h"
 #include "radio_link/comm_engine.h"
+#include "radio_link/test_data_link.h"
 
 namespace ModTestComm {
 
@@ -134,7 +135,11 @@ bool WriteSearchLink() {
     CommState = 0;
   }
   StopWaitTimer();
-  if (!Link() || !SendFrame(*Link(), LinkFrame())) return false;
+  // A factory write searches with its own handshake while its test data are still due, so the
+  // radio it finds is in the factory session the write goes on with.
+  const bool factory = SavedMode == kModeWrite && ModTestData::TestMode && ModTestData::FactorySession &&
+                       !ModTestData::TestDataWritten;
+  if (!Link() || !SendFrame(*Link(), factory ? FactoryLinkFrame() : LinkFrame())) return false;
   StartWaitTimer();
   return true;
 }

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "exchange_fixture.h"
 #include "platform/profile_ini.h"
+#include "radio_link/test_data_link.h"
 
 namespace exchange_test {
 namespace {
@@ -96,6 +99,28 @@ TEST_F(SearchTest, RadioOnTheThirdPortWithHandshaking2AndTwoStopBitsIsFoundAndTh
   EXPECT_EQ(dialogs.captions, (std::vector<std::string>{ModTestComm::SearchCaption[1], "progress"}));
   EXPECT_FALSE(dialogs.cancelShown);
   EXPECT_EQ(dialogs.values.front(), 0);
+  ExpectIdle();
+}
+
+// A factory write searches with its own handshake, so the radio it finds is in the factory
+// session and the write still ends with the test data written.
+TEST_F(SearchTest, AFactoryWriteSearchesWithTheFactoryHandshake) {
+  SystemPorts({NoRadio(), Radio()});
+  ModTestData::TestMode = true;
+  radio.SetPassword("");
+  Write();
+  const bool written = ModTestData::TestDataWritten;
+  ModTestData::TestMode = false;
+  ModTestData::FactorySession = false;
+  ModTestData::TestDataWritten = false;
+
+  EXPECT_EQ(Texts().back(), Text(2005));
+  EXPECT_TRUE(written);
+  ASSERT_FALSE(radio.Log().empty());
+  EXPECT_EQ(radio.Log().front().kind, Kind::FactoryLink) << "the radio found heard the factory handshake first";
+  EXPECT_EQ(std::count(link->Sent().begin(), link->Sent().end(), ModCommFun::LinkFrame().bytes), 1)
+      << "the ordinary handshake only once the test data are written";
+  EXPECT_EQ(Frames(Kind::Write, 0x0000), 1);
   ExpectIdle();
 }
 
