@@ -29,6 +29,7 @@ using namespace GridRows;
 
 constexpr int kChannelGrid = 0;
 constexpr int kFrequencyGrid = 2;
+constexpr int kDroppedItems = 16;
 
 QLineEdit* TextEditor(QWidget* parent, const char* name, int maxLength) {
   auto* box = new QLineEdit(parent);
@@ -75,6 +76,9 @@ void frmMain::CreateGridEditors() {
 
   for (QComboBox* combo : {ComboStep_, ComboWN_, ComboPower_, ComboDe_CTC_Type_, ComboDe_CTCSS_, ComboDe_CDCSS_,
                            ComboEn_CTC_Type_, ComboEn_CTCSS_, ComboEn_CDCSS_, ComboOptSig_}) {
+    // The list drops down below its cell, a screenful at most (the tone lists are long).
+    combo->setStyleSheet("QComboBox { combobox-popup: 0; }");
+    combo->setMaxVisibleItems(kDroppedItems);
     // activated: a choice of the user, never a selection the program makes.
     connect(combo, &QComboBox::activated, this, [this, combo] { ChoiceEditor_Click(combo); });
     combo->installEventFilter(this);
