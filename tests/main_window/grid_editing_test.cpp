@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
@@ -215,6 +216,27 @@ TEST_F(GridEditingTest, TextEditorsTakeTheirCharactersAndStoreOnCommit) {
   EXPECT_EQ(Memory(5)->Name.Raw(), "RPT 1  ");
   EXPECT_EQ(Cell(5, 2), "144.90000");
   EXPECT_EQ(Cell(5, 3), "RPT 1");
+}
+
+// An open editor stays over its cell while the grid scrolls, and goes beneath the grid when the
+// cell leaves the view.
+TEST_F(GridEditingTest, AnOpenEditorFollowsItsCell) {
+  Open();
+  DoubleClickCell(5, 1);
+  QWidget* rx = Control("TextFreRx");
+  QWidget* area = Control("ClientArea");
+  const auto cellTop = [this, area] { return Grid()->mapTo(area, Grid()->CellRect(5, 1).topLeft()); };
+  QScrollBar* bar = Grid()->verticalScrollBar();
+  bar->setValue(bar->value() + 2);
+  EXPECT_EQ(rx->geometry().topLeft(), cellTop());
+  const auto above = [area](QWidget* a, QWidget* b) { return area->children().indexOf(a) > area->children().indexOf(b); };
+  EXPECT_TRUE(above(rx, Grid()));
+  bar->setValue(bar->value() + 100);
+  EXPECT_FALSE(above(rx, Grid())) << "hidden beneath the grid";
+  bar->setValue(0);
+  EXPECT_TRUE(above(rx, Grid()));
+  EXPECT_EQ(rx->geometry().topLeft(), cellTop());
+  EXPECT_FALSE(rx->isHidden()) << "still open";
 }
 
 // ---- List editors ----
