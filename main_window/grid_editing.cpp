@@ -239,30 +239,22 @@ void frmMain::SaveOldData() {
   // Each editor is hidden before its text is stored, so a message shown while storing cannot
   // lead to a second commit of the same text. A text the user did not touch stores nothing:
   // looking at a cell leaves the channel (and the references to it) as they were.
-  if (!TextFreRx_->isHidden()) {
-    const std::string text = TextFreRx_->text().toStdString();
-    TextFreRx_->hide();
-    if (col == kRxCol && TextFreRx_->isModified()) {
-      GridEdit::CommitRxText(id, text);
+  const struct {
+    QLineEdit* box;
+    int column;
+  } texts[] = {{TextFreRx_, kRxCol}, {TextFreTx_, kTxCol}, {TextName_, kNameCol}};
+  for (const auto& t : texts) {
+    if (t.box->isHidden()) continue;
+    std::string text = t.box->text().toStdString();
+    t.box->hide();
+    if (col == t.column && t.box->isModified()) {
+      if (t.column == kRxCol) GridEdit::CommitRxText(id, text);
+      else ModFreDataFun::SetChannelColumn(id, text, t.column, 0);
       ReShowGrid(kChannelGrid, id, 0);
     }
-  } else if (!TextFreTx_->isHidden()) {
-    std::string text = TextFreTx_->text().toStdString();
-    TextFreTx_->hide();
-    if (col == kTxCol && TextFreTx_->isModified()) {
-      ModFreDataFun::SetChannelColumn(id, text, kTxCol, 0);
-      ReShowGrid(kChannelGrid, id, 0);
-    }
-  } else if (!TextName_->isHidden()) {
-    std::string text = TextName_->text().toStdString();
-    TextName_->hide();
-    if (col == kNameCol && TextName_->isModified()) {
-      ModFreDataFun::SetChannelColumn(id, text, kNameCol, 0);
-      ReShowGrid(kChannelGrid, id, 0);
-    }
-  } else if (QWidget* open = OpenGridEditor()) {
-    open->hide();  // a list choice was stored when it was made
+    return;
   }
+  if (QWidget* open = OpenGridEditor()) open->hide();  // a list choice was stored when it was made
 }
 
 QWidget* frmMain::OpenGridEditor() const {

@@ -34,11 +34,6 @@ class GridEditingTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    ModHyper::InitHyperBands();
-    ModMain::BandVariant = 0;
-    ModPreFile::SetBandVariant(0);
-    G::FactoryFres = 0;
-    G::IsInitializing = 0;
     ModDataDefine::InitAllData();
     ModMain::ClearGridEditState();
     G::ListEditRow = G::ListEditCol = 0;
@@ -299,7 +294,7 @@ TEST_F(GridEditingTest, ListEditorsStoreTheChoiceAtOnce) {
 }
 
 // Every editor opens on what the channel holds, and opening or leaving one without a choice
-// changes nothing, also values the Part's rules would correct on a store.
+// changes nothing, also values that a store would correct.
 TEST_F(GridEditingTest, OpeningEditorsWithoutChoosingChangesNothing) {
   AddChannels({{5, "145.5"}});
   ChannelRecord& five = *Memory(5);
