@@ -1,10 +1,10 @@
-// In-place editing of the channel grid: one floating editor at a time, laid over the cell it
-// edits. Text editors (receive and transmit frequency, name) store when they are committed; list
-// editors (step, bandwidth, power, tones, optional signalling) store the moment a choice is made.
-// The tone columns take two editors in turn: the tone type, then the CTCSS or DCS list in its place.
+// In-place editing of the grids. The channel grid has one floating editor at a time, laid over the
+// cell it edits: text editors (receive and transmit frequency, name) store when they are
+// committed; list editors (step, bandwidth, power, tones, optional signalling) store the moment a
+// choice is made. The tone columns take two editors in turn: the tone type, then the CTCSS or DCS
+// list in its place. The TV/VFO list has one text editor, committed when another cell is entered.
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -51,8 +51,6 @@ bool IsDroppedDown(const QComboBox* combo) { return combo->view() && combo->view
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 bool IsArrow(int key) { return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down; }
 
-}  // namespace
-
 // What each list editor stores: the channel grid's column and, in a tone column, which part.
 struct ChoiceEditorDef {
   QComboBox* combo;
@@ -60,6 +58,8 @@ struct ChoiceEditorDef {
   int part;   // tone part: 0 type, 1 CTCSS index, 2 DCS item (invert x 512 + code)
   bool tone;  // a tone editor: quiet while the program selects its value
 };
+
+}  // namespace
 
 void frmMain::CreateGridEditors() {
   TextFreRx_ = TextEditor(area_, "TextFreRx", GridEdit::kFreqTextLength);
@@ -193,7 +193,7 @@ void frmMain::ShowToneValueEditor(bool decode) {
   type->hide();
   value->setGeometry(type->x(), type->y(), type->width(), value->sizeHint().height());
   value->show();
-  value->raise();
+  FollowEditors();
   {
     QScopedValueRollback updating(EditorUpdating, true);
     value->setCurrentIndex(ItemIndex(value, ModFreDataFun::GetChannelToneField(ModGlobeV::CurrentChannelId, key)));
