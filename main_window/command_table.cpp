@@ -53,6 +53,8 @@ std::vector<Entry>& Table() {
       {"MnuEMg", [](frmMain&) { RadioCommands::ReadRMGDataFromRadio(); }},
       {"mnuTestData", Modal<FrmTestData>},
       {"MnuCHBatch", {}},      // FrmCHBatch
+      // Not a menu item: the channel grid's ">>" column opens the single-channel dialog.
+      {"FrmCHEdit", {}},
       {"MnuSetCom", Modal<FrmComSet>},
       {"MnuSetLanguage", Modal<FrmLanguage>},
       {"MnuSetInit", &frmMain::MnuSetInit_Click},

@@ -64,6 +64,7 @@ void FlexGrid::SetRows(int rows) {
       setItem(r, c, item);
     }
   }
+  StartOnFirstCell();
 }
 
 void FlexGrid::SetCols(int cols) {
@@ -79,6 +80,11 @@ void FlexGrid::SetCols(int cols) {
       setItem(r, c, item);
     }
   }
+  StartOnFirstCell();
+}
+
+void FlexGrid::StartOnFirstCell() {
+  if (currentRow() < 0 && rowCount() > 0 && columnCount() > 0) setCurrentCell(0, 0);
 }
 
 QTableWidgetItem* FlexGrid::Cell(int row, int col) const {
@@ -164,6 +170,15 @@ QRect FlexGrid::CellRect(int row, int col) const {
   if (!it) return {};
   const QRect r = visualItemRect(it);
   return QRect(viewport()->mapTo(this, r.topLeft()), r.size());
+}
+
+void FlexGrid::ScrollToCell(int row, int col) {
+  if (const QTableWidgetItem* it = Cell(row, col)) scrollToItem(it);
+}
+
+bool FlexGrid::IsCellInView(int row, int col) const {
+  const QTableWidgetItem* it = Cell(row, col);
+  return it && viewport()->rect().contains(visualItemRect(it).center());
 }
 
 void FlexGrid::updateGeometries() {

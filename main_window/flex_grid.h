@@ -43,12 +43,17 @@ class FlexGrid : public QTableWidget {
   QColor CellForeColor(int row, int col) const;
   QColor CellBackColor(int row, int col) const;
 
-  // The current cell; 0 for none.
+  // The current cell; 0 for none. A grid with data cells starts on the first one (row 1,
+  // column 1), so there is always a cell for the keyboard and the commands to act on.
   int Row() const { return currentRow() + 1; }
   int Col() const { return currentColumn() + 1; }
   void SetCurrentCell(int row, int col);
   // A cell's rectangle in the grid's own coordinates (as a floating editor is placed over it).
   QRect CellRect(int row, int col) const;
+  // Scrolls the grid so that a data cell is in view.
+  void ScrollToCell(int row, int col);
+  // Whether a data cell lies in the visible part of the grid.
+  bool IsCellInView(int row, int col) const;
 
  protected:
   void updateGeometries() override;
@@ -57,5 +62,6 @@ class FlexGrid : public QTableWidget {
   class Corner;
   QTableWidgetItem* Cell(int row, int col) const;
   QTableWidgetItem* HeaderItem(int row, int col) const;
+  void StartOnFirstCell();
   Corner* corner_;
 };

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -146,6 +147,7 @@ void frmMain::CreateControls() {
   Combo1_ = new QComboBox(area_);
   Combo1_->setObjectName("Combo1");
   Combo1_->hide();
+  CreateGridEditors();
 
   // Lists other code reads; never shown.
   ComboCTCSS_ = new QComboBox(this);
@@ -298,6 +300,8 @@ void frmMain::Form_ReLoad() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+  // The question about modified data sees what was typed into an open editor.
+  CommitOpenEditors();
   if (!Form_QueryUnload()) {
     event->ignore();
     return;
@@ -353,10 +357,6 @@ void frmMain::FillHiddenLists() {
   for (QComboBox* c : {ComboCTCSS_, ComboDTMF_, ComboDCS_}) c->hide();
 }
 
-// ---- Grid entry points (the in-place editing fills this) ----
-
-void frmMain::MSFlexGrid1_DblClick(int) {}
-
 // ---- Layout ----
 
 double frmMain::SplitterPosition() const { return Twips(imgSplitter_->x()); }
@@ -378,7 +378,7 @@ void frmMain::SizeControls(double x) {
     MSFlexGrid1_[g]->setGeometry(Px(left), 0, Px(gridWidth), Px(treeHeight - kMinTreeWidth));
   }
   if (Text1_->isVisible()) PlaceOverCurrentCell(Text1_, MSFlexGrid1_[1], area_);
-  if (Text2_->isVisible()) PlaceOverCurrentCell(Text2_, MSFlexGrid1_[2], area_);
+  FollowEditors();
   PlaceHyperPanel();
 }
 
@@ -407,6 +407,21 @@ void frmMain::imgSplitter_MouseUp() {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (auto* combo = qobject_cast<QComboBox*>(watched)) return ChoiceEditor_KeyPress(combo, key->key());
+    for (int i : {0, 2}) {
+      if (watched != MSFlexGrid1_[i]) continue;
+      MSFlexGrid1_KeyDown(i, key->key(), key->modifiers());
+      // The clipboard keys copy, paste and cut channels, never a cell's text.
+      const bool control = (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+      if (control && (key->key() == Qt::Key_C || key->key() == Qt::Key_V || key->key() == Qt::Key_X)) return true;
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        MSFlexGrid1_KeyPress(i, key->key());
+        return true;
+      }
+    }
+  }
   if (watched == area_ && event->type() == QEvent::Resize) {
     SizeControls(SplitterPosition());
   } else if (watched == imgSplitter_) {
@@ -423,7 +438,10 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- Commands ----
 
-void frmMain::MenuItem_Click(std::string_view name) { MainCommands::Run(*this, name); }
+void frmMain::MenuItem_Click(std::string_view name) {
+  CommitOpenEditors();
+  MainCommands::Run(*this, name);
+}
 
 void frmMain::tbToolBar_ButtonClick(const QString& key) {
   for (const MainMenu::Button& def : MainMenu::Buttons()) {

@@ -68,6 +68,31 @@ class frmMain : public QMainWindow, public MainWindowHooks {
   // A toolbar button's click: runs the command of the menu item its key names.
   void tbToolBar_ButtonClick(const QString& key);
 
+  // In-place editing of the channel grid: one floating editor at a time over a cell. A list
+  // choice is stored when it is made, a text when the editor is committed.
+  // Opens the editor of the grid's current cell (grid 0 only); column 11 opens the channel dialog.
+  void MSFlexGrid1_DblClick(int index);
+  // Commits and hides the editor that is shown, if any.
+  void SaveOldData();
+  // True when the row has a receive frequency; otherwise opens the receive-frequency editor on
+  // the row instead and returns false.
+  bool RequireRxFrequency(Integer row);
+  // Step 1 opens the tone-value editor (CTCSS or DCS) that the tone type editor shows, in its place.
+  void ShowDecodeToneEditor(int step);
+  void ShowEncodeToneEditor(int step);
+  // Grid events: a click or a new current cell commits the channel grid's editor and moves the
+  // TV/VFO grid's; Enter opens the channel grid's editor; Ctrl+C/V/X copy, paste and cut whole
+  // memory channels.
+  void MSFlexGrid1_Click(int index);
+  void MSFlexGrid1_EnterCell(int index);
+  void MSFlexGrid1_KeyPress(int index, int key);
+  void MSFlexGrid1_KeyDown(int index, int key, Qt::KeyboardModifiers shift);
+  // Commits the TV/VFO editor into the entry of its cell (grid 2 only).
+  void SaveOldGridData(int index);
+  // Commits whichever editor is open and closes it: before every command and before the close,
+  // so that typed text lands in the data it was typed for and never in data loaded later.
+  void CommitOpenEditors();
+
   // The settings tree: rebuilt from nothing, in the current language.
   void LoadShowTree();
   void tvTreeView_NodeClick(const QString& key);
@@ -103,6 +128,9 @@ class frmMain : public QMainWindow, public MainWindowHooks {
   bool GridInitialising = false;
   // The record ShowCHInfoByList draws.
   ChannelRecord RowRecord;
+  // True while the program itself selects the value shown in a tone editor: the tone editors'
+  // change handlers then store nothing and open nothing.
+  bool EditorUpdating = false;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -140,8 +168,21 @@ class frmMain : public QMainWindow, public MainWindowHooks {
 
   void ShowGridPage(int page);
   void SelectChannelKind(Integer kind);
-  // Starts the in-place editing at the channel grid's current cell, as a double click does.
-  void MSFlexGrid1_DblClick(int index);
+
+  // The in-place editors: created with the grids, wired to the grids' events.
+  void CreateGridEditors();
+  // A pick in one of the ten list editors.
+  void ChoiceEditor_Click(QComboBox* combo);
+  // Enter and the arrow keys in a list editor; true when the key is used up.
+  bool ChoiceEditor_KeyPress(QComboBox* combo, int key);
+  void ShowToneValueEditor(bool decode);
+  // Lays an editor over a grid cell (text editors take the cell's height too) and keeps the
+  // open editors over their cells when the grids scroll or move.
+  void PlaceEditor(QWidget* editor, int grid, int row, int col, bool cellHeight);
+  void FollowEditors();
+  // The channel grid's open editor; nullptr when none is shown.
+  QWidget* OpenGridEditor() const;
+  void Text2_Enter();
 
   void imgSplitter_MouseDown(int x);
   void imgSplitter_MouseMove(int x);
@@ -171,6 +212,13 @@ class frmMain : public QMainWindow, public MainWindowHooks {
   QComboBox* ComboDe_CDCSS_ = nullptr;
   QComboBox* ComboEn_CDCSS_ = nullptr;
   QComboBox* ComboOptSig_ = nullptr;
+  // Text editors of the channel grid.
+  QLineEdit* TextFreRx_ = nullptr;
+  QLineEdit* TextFreTx_ = nullptr;
+  QLineEdit* TextName_ = nullptr;
+  // Guards against a commit reached again while the commit it started shows a message.
+  bool committing_ = false;
+  bool movingListEditor_ = false;
   // The hyper options panel's controls (inside Frame1).
   QLabel* Label1_[10] = {};
   QLabel* Label2_[2] = {};

@@ -83,6 +83,7 @@ void frmMain::LoadShowTree() {
 }
 
 void frmMain::tvTreeView_NodeClick(const QString& key) {
+  CommitOpenEditors();
   Text1_->hide();
   Text2_->hide();
   Combo1_->hide();

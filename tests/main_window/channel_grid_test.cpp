@@ -24,9 +24,6 @@ class ChannelGridTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    ModHyper::InitHyperBands();
-    ModMain::BandVariant = 0;
-    ModPreFile::SetBandVariant(0);
     ModDataDefine::InitAllData();
   }
 

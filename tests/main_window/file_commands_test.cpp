@@ -35,11 +35,6 @@ class FileCommandsTest : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    ModHyper::InitHyperBands();
-    ModMain::BandVariant = 0;
-    ModPreFile::SetBandVariant(0);
-    G::FactoryFres = 0;
-    G::IsInitializing = 0;
     // Two data files: a.dat with channels 1 and 3, b.dat with 1, 9 and 10.
     WriteDataFile("a.dat", {3});
     WriteDataFile("b.dat", {9, 10});

@@ -1,6 +1,6 @@
 #pragma once
 // A main window on the offscreen platform, in a temporary program folder with its own
-// placement store, in English with the default feature switches.
+// placement store, in English with the default feature switches and band variant 0.
 #include <QApplication>
 #include <QMenu>
 #include <QToolBar>
@@ -10,7 +10,9 @@
 
 #include <memory>
 
+#include "core/band_table.h"
 #include "core/globals.h"
+#include "core/hyper_bands.h"
 #include "core/language.h"
 #include "core/test_data_hooks.h"
 #include "main_window/frm_main.h"
@@ -28,6 +30,11 @@ class MainWindowTest : public ::testing::Test {
     ModFunEnable::InitFeatureFlags();
     ModTestData::TestMode = false;
     ModGlobeV::ChannelKind = 0;
+    ModHyper::InitHyperBands();
+    ModMain::BandVariant = 0;
+    ModPreFile::SetBandVariant(0);
+    ModGlobeV::FactoryFres = 0;
+    ModGlobeV::IsInitializing = 0;
   }
   void TearDown() override {
     form.reset();

@@ -1,0 +1,146 @@
+#include "core/dialogs/text_keys.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool Digits(char32_t c) { return (c >= U'0' && c <= U'9') || c == U'.'; }
+bool NoTilde(char32_t c) { return c != U'~'; }
+
+class TextKeysTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    box.setMaxLength(9);
+    TextKeys::Install(&box, {Digits, [this] { ++enters; }, false});
+  }
+  // Text composed by an input method and committed into the box.
+  void Compose(const QString& text) {
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QApplication::sendEvent(&box, &e);
+  }
+
+  QLineEdit box;
+  int enters = 0;
+};
+
+}  // namespace
+
+TEST_F(TextKeysTest, TypedCharactersFollowTheRule) {
+  const struct {
+    TextKeys::CharRule rule;
+    const char* typed;
+    const char* kept;
+  } cases[] = {
+      {Digits, "1a4.5.x 9", "14.5.9"},
+      {NoTilde, "A~b c\\", "Ab c\\"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    QLineEdit b;
+    TextKeys::Install(&b, {c.rule, {}, false});
+    QTest::keyClicks(&b, c.typed);
+    // Nothing above 127 is typed, whatever the rule.
+    QTest::keyClick(&b, Qt::Key_E, Qt::NoModifier);
+    QKeyEvent accented(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("é"));
+    QApplication::sendEvent(&b, &accented);
+    const QString expected = QString(c.kept) + (c.rule('e') ? "e" : "");
+    EXPECT_EQ(b.text(), expected);
+    QTest::keyClick(&b, Qt::Key_Backspace);
+    EXPECT_EQ(b.text(), expected.chopped(1)) << "Backspace passes";
+  }
+}
+
+TEST_F(TextKeysTest, ClipboardKeysDoNothing) {
+  QApplication::clipboard()->setText("123");
+  box.setText("45");
+  box.selectAll();
+  QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(&box, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(box.text(), "45");
+  EXPECT_EQ(QApplication::clipboard()->text(), "123");
+  QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(box.text(), "45");
+}
+
+// Enter goes to the owner and no further; without an owner's call it goes on as usual.
+TEST_F(TextKeysTest, EnterGoesToTheOwner) {
+  int returns = 0;
+  QObject::connect(&box, &QLineEdit::returnPressed, [&] { ++returns; });
+  QTest::keyClick(&box, Qt::Key_Return);
+  QTest::keyClick(&box, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(enters, 2);
+  EXPECT_EQ(returns, 0);
+
+  QLineEdit plain;
+  TextKeys::Install(&plain, {Digits, {}, false});
+  QObject::connect(&plain, &QLineEdit::returnPressed, [&] { ++returns; });
+  QTest::keyClick(&plain, Qt::Key_Return);
+  EXPECT_EQ(returns, 1);
+}
+
+// A paste by mouse or an input method cannot bring in what the keys refuse.
+TEST_F(TextKeysTest, PastedAndComposedTextFollowTheRule) {
+  box.insert("12");
+  box.insert("3a");
+  EXPECT_EQ(box.text(), "12");
+  QApplication::clipboard()->setText("4.5");
+  box.paste();
+  EXPECT_EQ(box.text(), "124.5");
+  QApplication::clipboard()->setText("6 7");
+  box.paste();
+  EXPECT_EQ(box.text(), "124.5");
+  Compose(QString::fromUtf8("８"));  // a full-width digit
+  Compose("x");
+  EXPECT_EQ(box.text(), "124.5");
+  Compose("8");
+  EXPECT_EQ(box.text(), "124.58");
+}
+
+// A text the program puts into the box keeps every character and can still be edited; only
+// new characters must follow the rule.
+TEST_F(TextKeysTest, TheProgramsTextStaysEditable) {
+  QLineEdit name;
+  name.setMaxLength(7);
+  TextKeys::Install(&name, {NoTilde, {}, false});
+  TextKeys::SetText(&name, QString::fromUtf8("AB~中"));
+  EXPECT_EQ(name.text(), QString::fromUtf8("AB~中"));
+  name.insert("C");
+  EXPECT_EQ(name.text(), QString::fromUtf8("AB~中C"));
+  name.insert("~");
+  EXPECT_EQ(name.text(), QString::fromUtf8("AB~中C"));
+  name.setCursorPosition(4);
+  QTest::keyClick(&name, Qt::Key_Backspace);
+  EXPECT_EQ(name.text(), "AB~C");
+  name.insert(QString::fromUtf8("中"));
+  EXPECT_EQ(name.text(), "AB~C") << "a character once deleted does not come back";
+}
+
+TEST_F(TextKeysTest, FocusSelectsTheWholeText) {
+  QWidget window;
+  auto* selecting = new QLineEdit("145.5", &window);
+  auto* plain = new QLineEdit("145.5", &window);
+  plain->move(0, 40);
+  TextKeys::Install(selecting, {Digits, {}, true});
+  TextKeys::Install(plain, {Digits, {}, false});
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  plain->setFocus();
+  QTest::qWait(20);
+  selecting->deselect();
+  ASSERT_TRUE(selecting->selectedText().isEmpty());
+  selecting->setFocus();
+  QTest::qWait(20);
+  EXPECT_EQ(selecting->selectedText(), "145.5");
+  plain->setFocus();
+  QTest::qWait(20);
+  EXPECT_TRUE(plain->selectedText().isEmpty());
+}
