@@ -66,8 +66,12 @@ TEST_F(GridEditTest, ReceiveFrequencyCreatesChangesOrDeletes) {
     GridEdit::CommitRxText(c.n, c.text);
     EXPECT_EQ(ModShowFreFun::ChannelExists(c.n), c.exists);
     // An emptied limit channel keeps its frequencies; a memory channel leaves the list.
-    if (*c.rx) EXPECT_EQ(Rx(Shown(G::ChannelKind, c.n)), c.rx);
-    if (G::ChannelKind != 0) EXPECT_EQ(G::DataImage.ChannelCount, count);
+    if (*c.rx) {
+      EXPECT_EQ(Rx(Shown(G::ChannelKind, c.n)), c.rx);
+    }
+    if (G::ChannelKind != 0) {
+      EXPECT_EQ(G::DataImage.ChannelCount, count);
+    }
     EXPECT_EQ(Warnings(), c.warnings);
   }
   G::ChannelKind = 0;

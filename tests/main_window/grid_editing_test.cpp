@@ -126,7 +126,9 @@ TEST_F(GridEditingTest, TypedReceiveFrequencyCreatesTheChannelAndEmptyingDeletes
   for (const auto& k : kinds) {
     SCOPED_TRACE(k.kind);
     ShowKind(k.kind);
-    if (G::ChannelKind == 0) ASSERT_FALSE(ModShowFreFun::ChannelExists(5));
+    if (G::ChannelKind == 0) {
+      ASSERT_FALSE(ModShowFreFun::ChannelExists(5));
+    }
     DoubleClickCell(k.row, 1);
     QLineEdit* rx = Text("TextFreRx");
     ASSERT_EQ(OpenEditors(), QStringList{"TextFreRx"});
@@ -331,8 +333,12 @@ TEST_F(GridEditingTest, OpeningEditorsWithoutChoosingChangesNothing) {
     for (const auto& [name, text] : c.shown) {
       ASSERT_EQ(OpenEditors(), QStringList{name});
       QWidget* editor = Control(name);
-      if (auto* box = qobject_cast<QLineEdit*>(editor)) EXPECT_EQ(box->text(), text);
-      if (auto* combo = qobject_cast<QComboBox*>(editor)) EXPECT_EQ(combo->currentText(), text);
+      if (auto* box = qobject_cast<QLineEdit*>(editor)) {
+        EXPECT_EQ(box->text(), text);
+      }
+      if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        EXPECT_EQ(combo->currentText(), text);
+      }
       Press(editor, Qt::Key_Return);
     }
     EXPECT_TRUE(OpenEditors().isEmpty());
