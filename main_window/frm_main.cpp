@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDate>
 #include <QFrame>
@@ -407,6 +408,12 @@ void frmMain::imgSplitter_MouseUp() {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  // A wheel turned over a closed list editor while scrolling the grid must not store a new
+  // choice; with its list dropped down the wheel only moves through the list.
+  if (event->type() == QEvent::Wheel) {
+    auto* combo = qobject_cast<QComboBox*>(watched);
+    if (combo && !(combo->view() && combo->view()->isVisible())) return true;
+  }
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (auto* combo = qobject_cast<QComboBox*>(watched)) return ChoiceEditor_KeyPress(combo, key->key());

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <functional>
 
@@ -297,6 +298,23 @@ TEST_F(GridEditingTest, ListEditorsStoreTheChoiceAtOnce) {
 
 // Every editor opens on what the channel holds, and opening or leaving one without a choice
 // changes nothing, also values that a store would correct.
+// Scrolling over an open list editor does not change its channel.
+TEST_F(GridEditingTest, AWheelOverAListEditorStoresNothing) {
+  AddChannels({{5, "145.5"}});
+  Memory(5)->Step = 4;
+  ModPreFile::CopyDataToImage();
+  Open();
+  DoubleClickCell(5, 4);
+  ASSERT_EQ(OpenEditors(), QStringList{"ComboStep"});
+  QWidget* editor = Control("ComboStep");
+  const QPointF at(editor->width() / 2.0, editor->height() / 2.0);
+  QWheelEvent wheel(at, editor->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(editor, &wheel);
+  EXPECT_EQ(Memory(5)->Step, 4);
+  EXPECT_FALSE(ModPreFile::IsDataModified());
+}
+
 TEST_F(GridEditingTest, OpeningEditorsWithoutChoosingChangesNothing) {
   AddChannels({{5, "145.5"}});
   ChannelRecord& five = *Memory(5);
