@@ -36,10 +36,8 @@ void SetCommDataByDTMFCommuBook() {
       const CommBookEntry& entry = DataImage.CommBook[n];
       std::string id = ModShowFreFun::TrimAtNul(entry.CallId.Raw());
       if (!NumberText::IsNumeric(id)) id.clear();
-      PutTextZeroFilled(ImageMap::kBookCallIds.Address(n), kIdBytes, id);
-      std::string name = ImageText(entry.Name);
-      name.resize(kNameBytes, ' ');
-      PutTextZeroFilled(ImageMap::kBookNames.Address(n), kNameBytes, name);
+      PutText(ImageMap::kBookCallIds.Address(n), kIdBytes, id);
+      PutText(ImageMap::kBookNames.Address(n), kNameBytes, ImageText(entry.Name), ' ');
     }
   });
 }

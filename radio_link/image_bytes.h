@@ -61,8 +61,8 @@ std::string ImageText(const FixedText<N>& field) {
   return ImageText(field.Raw());
 }
 
-// Stores text bytes into a field of `size` bytes: the rest filled with 0x00.
-void PutTextZeroFilled(int address, int size, const std::string& text);
+// Stores text bytes into a field of `size` bytes: the rest filled with `fill`.
+void PutText(int address, int size, const std::string& text, std::uint8_t fill = 0x00);
 // Stores a name into a field of `size` bytes: the rest filled with spaces; an empty name is
 // all 0x00.
 void PutName(int address, int size, const std::string& name);
