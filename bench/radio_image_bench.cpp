@@ -65,6 +65,7 @@ void BM_DecodeFullConfiguration(benchmark::State& state) {
   ModMain::VersionId = "V101";
   FillConfiguration();
   ModComm::InitCommData();
+  ModGlobeV::WriteDataOk = true;
   ModComm::SetCommData();
   for (auto _ : state) {
     ModComm::GetCommData();

@@ -36,10 +36,8 @@ void SetCommDataByDTMFCommuBook() {
       const CommBookEntry& entry = DataImage.CommBook[n];
       std::string id = ModShowFreFun::TrimAtNul(entry.CallId.Raw());
       if (!NumberText::IsNumeric(id)) id.clear();
-      PutTextZeroFilled(ImageMap::kBookCallIds.Address(n), kIdBytes, id);
-      std::string name = ImageText(entry.Name);
-      name.resize(kNameBytes, ' ');
-      PutTextZeroFilled(ImageMap::kBookNames.Address(n), kNameBytes, name);
+      PutText(ImageMap::kBookCallIds.Address(n), kIdBytes, id);
+      PutText(ImageMap::kBookNames.Address(n), kNameBytes, ImageText(entry.Name), ' ');
     }
   });
 }
@@ -48,9 +46,7 @@ void GetCommDataByDTMFCommuBook() {
   for (int n = 0; n < kCommBookEntries; ++n) {
     CommBookEntry entry;
     entry.Slot = static_cast<Integer>(n);
-    auto id = ReadImageText(ImageMap::kBookCallIds.Address(n), kIdDigitsRead, IsNotDigit);
-    if (id.endedAtStop) id.bytes.push_back('\0');
-    entry.CallId.SetRaw(id.bytes);
+    StoreImageText(entry.CallId, ImageMap::kBookCallIds.Address(n), kIdDigitsRead, IsNotDigit);
     std::string name = ModShowFreFun::TrimAtNul(ReadImageText(ImageMap::kBookNames.Address(n), kNameBytes, IsFF).bytes);
     if (static_cast<int>(name.size()) > kNameKept) name.resize(kNameKept);
     else name.push_back('\0');

@@ -6,10 +6,11 @@
 #include <cstdint>
 
 #include "core/records.h"
+#include "radio_link/image_map.h"
 
 namespace ModComm {
 
-constexpr int kCommDataSize = 0x8000;
+constexpr int kCommDataSize = ImageMap::kImageSize;
 extern std::array<std::uint8_t, kCommDataSize> CommData;
 
 // Applies the fill pattern (0x0000-0x000F left as they are). Before every read, write and

@@ -5,7 +5,7 @@
 #include "core/frequency_text.h"
 #include "core/globals.h"
 #include "platform/ansi_codec.h"
-#include "radio_link/comm_image.h"
+#include "radio_link/image_bytes.h"
 
 namespace ModComm {
 
@@ -15,13 +15,13 @@ constexpr int kBandAddress = 0x0029;
 constexpr int kAreaCodeAddress = 0x002A;
 constexpr int kAreaCodeLength = 4;
 
+bool IsNul(std::uint8_t b) { return b == 0x00; }
+
 // The bytes of a field from its first address up to the first 00 (or the field's end), in the
 // ANSI code page, cut and trimmed as every record text is read, with the writers' NUL after it.
 template <std::size_t N>
 void DecodeField(int address, int length, FixedText<N>& field) {
-  std::string raw;
-  for (int a = address; a < address + length && CommData[static_cast<std::size_t>(a)] != 0x00; ++a)
-    raw.push_back(static_cast<char>(CommData[static_cast<std::size_t>(a)]));
+  const std::string raw = ImageBytes::ReadImageText(address, length, IsNul).bytes;
   field.AssignWithNul(ModShowFreFun::TrimAtNul(AnsiCodec::Decode(raw)));
 }
 
@@ -29,15 +29,12 @@ void DecodeField(int address, int length, FixedText<N>& field) {
 
 void GetCommDataByEMG() {
   using namespace ModGlobeV;
-  EmgBand = CommData[kBandAddress];
+  EmgBand = ImageBytes::Get(kBandAddress);
 
   // The area code alone also ends at an FF byte; each byte is one character.
   std::string area;
-  for (int a = kAreaCodeAddress; a < kAreaCodeAddress + kAreaCodeLength; ++a) {
-    const std::uint8_t b = CommData[static_cast<std::size_t>(a)];
-    if (b == 0x00 || b == 0xFF) break;
-    area += AnsiCodec::Decode(&b, 1);
-  }
+  for (const char c : ImageBytes::ReadImageText(kAreaCodeAddress, kAreaCodeLength, ImageBytes::IsNulOrFF).bytes)
+    area += AnsiCodec::Decode(std::string_view(&c, 1));
   EmgAreaCode = area + '\0';
 
   DecodeField(0x0040, 16, EmgSerialNumber);

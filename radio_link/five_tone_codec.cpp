@@ -99,7 +99,7 @@ bool SetCommDataByInfoCode(const FiveToneInfoCode& code, int a) {
     PutByte(a + kInfoLength, code.Length);
     const std::string text = CompletedDigits(code.Code.Raw(), code.Length);
     for (int i = 0; i < code.Length; ++i) PutByte(a + kInfoDigits + i, HexDigit(text[i]));
-    PutTextZeroFilled(a + kInfoText, kInfoTextSize, ImageText(code.Text));
+    PutText(a + kInfoText, kInfoTextSize, ImageText(code.Text));
     return true;
   } catch (const EncodeFailure&) {
     return false;

@@ -77,18 +77,13 @@ std::string ImageText(std::string_view raw) {
   return text;
 }
 
-void PutTextZeroFilled(int address, int size, const std::string& text) {
+void PutText(int address, int size, const std::string& text, std::uint8_t fill) {
   for (int i = 0; i < size; ++i)
-    PutByte(address + i, i < static_cast<int>(text.size()) ? static_cast<std::uint8_t>(text[i]) : 0x00);
+    PutByte(address + i, i < static_cast<int>(text.size()) ? static_cast<std::uint8_t>(text[i]) : fill);
 }
 
 void PutName(int address, int size, const std::string& name) {
-  if (name.empty()) {
-    PutTextZeroFilled(address, size, name);
-    return;
-  }
-  for (int i = 0; i < size; ++i)
-    PutByte(address + i, i < static_cast<int>(name.size()) ? static_cast<std::uint8_t>(name[i]) : 0x20);
+  PutText(address, size, name, name.empty() ? 0x00 : 0x20);
 }
 
 ImageTextRead ReadImageText(int address, int maxBytes, bool (*stopsAt)(std::uint8_t)) {

@@ -61,8 +61,8 @@ std::string ImageText(const FixedText<N>& field) {
   return ImageText(field.Raw());
 }
 
-// Stores text bytes into a field of `size` bytes: the rest filled with 0x00.
-void PutTextZeroFilled(int address, int size, const std::string& text);
+// Stores text bytes into a field of `size` bytes: the rest filled with `fill`.
+void PutText(int address, int size, const std::string& text, std::uint8_t fill = 0x00);
 // Stores a name into a field of `size` bytes: the rest filled with spaces; an empty name is
 // all 0x00.
 void PutName(int address, int size, const std::string& name);
@@ -75,10 +75,11 @@ struct ImageTextRead {
 };
 ImageTextRead ReadImageText(int address, int maxBytes, bool (*stopsAt)(std::uint8_t));
 inline bool IsNulOrFF(std::uint8_t b) { return b == 0x00 || b == 0xFF; }
-// The usual decoding of a text: stops at 0x00 or 0xFF; a NUL follows when it stopped there.
+// Decodes a text into a field: the bytes up to where stopsAt says (0x00 or 0xFF unless given
+// otherwise), then a NUL when it stopped there.
 template <std::size_t N>
-void StoreImageText(FixedText<N>& field, int address, int maxBytes) {
-  auto read = ReadImageText(address, maxBytes, IsNulOrFF);
+void StoreImageText(FixedText<N>& field, int address, int maxBytes, bool (*stopsAt)(std::uint8_t) = IsNulOrFF) {
+  auto read = ReadImageText(address, maxBytes, stopsAt);
   if (read.endedAtStop) read.bytes.push_back('\0');
   field.SetRaw(read.bytes);
 }

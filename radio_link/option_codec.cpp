@@ -82,8 +82,8 @@ void SetCommDataByOption() {
     PutByte(kRfSquelchRight, option.RfSquelchRight);
     PutScrambler(kScrambler1, option.Scrambler1);
     PutScrambler(kScrambler2, option.Scrambler2);
-    PutTextZeroFilled(ImageMap::kPowerOnText.first, ImageMap::kPowerOnText.Size(), ImageText(option.PowerOnText));
-    PutTextZeroFilled(ImageMap::kPowerOnPassword.first, ImageMap::kPowerOnPassword.Size(), ImageText(option.PowerOnPassword));
+    PutText(ImageMap::kPowerOnText.first, ImageMap::kPowerOnText.Size(), ImageText(option.PowerOnText));
+    PutText(ImageMap::kPowerOnPassword.first, ImageMap::kPowerOnPassword.Size(), ImageText(option.PowerOnPassword));
   });
 }
 

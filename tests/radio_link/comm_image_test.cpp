@@ -7,12 +7,9 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <set>
 
 #include "image_fixture.h"
-#include "radio_link/image_bytes.h"
-#include "radio_link/image_map.h"
 
 using namespace image_test;
 
