@@ -23,7 +23,6 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
-#include <cmath>
 #include <optional>
 
 #include "core/dialogs/form_language.h"
@@ -39,6 +38,7 @@
 #include "main_window/flex_grid.h"
 #include "main_window/frm_about.h"
 #include "main_window/main_menu.h"
+#include "main_window/twips.h"
 #include "platform/app_paths.h"
 #include "platform/number_text.h"
 #include "platform/prompter.h"
@@ -47,18 +47,17 @@
 
 namespace {
 
+using TwipUnits::Px;
+using TwipUnits::Twips;
+
 frmMain* g_mainForm = nullptr;
 
 // Layout constants, in twips.
-constexpr double kTwipsPerPixel = 15.0;
 constexpr double kInitialSplitter = 2400;
 constexpr double kMinTreeWidth = 30;  // also the gap between the splitter and the grids
 constexpr double kMinWindowWidth = 3000;
 constexpr double kSplitterBarWidth = 150;
 constexpr double kMinGridWidth[3] = {11438, 2070, 1830};
-
-int Px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
-double Twips(int px) { return px * kTwipsPerPixel; }
 
 QString Qs(const std::string& s) { return QString::fromStdString(s); }
 
