@@ -31,7 +31,6 @@
 #include "core/language.h"
 #include "core/pub_fun.h"
 #include "core/settings_files.h"
-#include "core/test_data_hooks.h"
 #include "core/tone_lists.h"
 #include "main_window/artwork.h"
 #include "main_window/command_table.h"
@@ -279,18 +278,7 @@ void frmMain::Form_Load() {
 
 void frmMain::ApplyMenuVisibility() {
   // Decided once, here: the switches and the test mode are not looked at again.
-  for (const MainMenu::Item& def : MainMenu::Items()) {
-    bool shown = true;
-    switch (def.shown) {
-      case MainMenu::Shown::Always: continue;
-      case MainMenu::Shown::Never: continue;
-      case MainMenu::Shown::TestMode: shown = ModTestData::TestMode; break;
-      case MainMenu::Shown::Help: shown = ModFunEnable::FeatureHelp != 0; break;
-      case MainMenu::Shown::Scan: shown = ModFunEnable::FeatureScan != 0; break;
-      case MainMenu::Shown::Alert: shown = ModFunEnable::FeatureAlert != 0; break;
-    }
-    MenuItem(def.name)->setVisible(shown);
-  }
+  for (const MainMenu::Item& def : MainMenu::Items()) MenuItem(def.name)->setVisible(MainMenu::IsShown(def.shown));
 }
 
 void frmMain::Form_ReLoad() {
