@@ -186,7 +186,6 @@ void frmMain::InitShowListContent() {
     channels->SetTextMatrix(r, kLabelCol, Q(RowLabel(kind, r)));
   }
   for (int r = 1; r < frequencies->Rows(); ++r) frequencies->SetTextMatrix(r, 0, Q(FrequencyRowLabel(r)));
-  PlaceHyperPanel();
   GridInitialising = false;
 }
 
