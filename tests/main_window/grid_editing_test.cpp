@@ -296,8 +296,6 @@ TEST_F(GridEditingTest, ListEditorsStoreTheChoiceAtOnce) {
   }
 }
 
-// Every editor opens on what the channel holds, and opening or leaving one without a choice
-// changes nothing, also values that a store would correct.
 // Scrolling over an open list editor does not change its channel.
 TEST_F(GridEditingTest, AWheelOverAListEditorStoresNothing) {
   AddChannels({{5, "145.5"}});
@@ -315,6 +313,8 @@ TEST_F(GridEditingTest, AWheelOverAListEditorStoresNothing) {
   EXPECT_FALSE(ModPreFile::IsDataModified());
 }
 
+// Every editor opens on what the channel holds, and opening or leaving one without a choice
+// changes nothing, also values that a store would correct.
 TEST_F(GridEditingTest, OpeningEditorsWithoutChoosingChangesNothing) {
   AddChannels({{5, "145.5"}});
   ChannelRecord& five = *Memory(5);
