@@ -1,7 +1,6 @@
 #include "app/startup.h"
 
 #include "app/frm_splash.h"
-#include "app/startup_steps.h"
 #include "channel_edit/batch_options.h"
 #include "core/band_table.h"
 #include "core/defaults.h"
@@ -9,11 +8,14 @@
 #include "core/hyper_bands.h"
 #include "core/language.h"
 #include "core/settings_files.h"
+#include "core/test_data.h"
 #include "platform/ansi_codec.h"
 #include "platform/app_paths.h"
 #include "platform/number_text.h"
 #include "platform/system_locale.h"
 #include "printing/print_texts.h"
+#include "radio_link/dialogs/load_frm_link.h"
+#include "radio_link/set_comm.h"
 
 namespace Startup {
 
@@ -45,8 +47,11 @@ frmSplash* Run() {
   ModMain::IsWindowsVista = 0;
 
   ModMain::ReadSetupIni();
-  StartupSteps::CheckComPort();
-  if (ModGlobeV::IsFirstRun && StartupSteps::LoadFrmLink()) {
+  // A saved port the system no longer lists gives way to the first one it lists.
+  ModSetComm2::CheckSavedComPort();
+  if (ModGlobeV::IsFirstRun) {
+    // The first-run link test, shown modally; a radio that answered clears IsFirstRun.
+    RadioLinkQt::ShowLoadFrmLink();
     if (ModGlobeV::IsFirstRun) {  // closed before a radio answered
       ModMain::EndProgram(false);
       return nullptr;
@@ -67,7 +72,7 @@ frmSplash* Run() {
   auto* splash = new frmSplash;
   splash->Show();
 
-  StartupSteps::CheckTestMode();
+  ModTestData::CheckTestMode();
   if (ModFunEnable::FeatureHelp != 0)
     ModMain::HelpFile = AppPaths::InProgramDir(ModGlobeV::Language == 2 ? "LRP7140KR_USAC.chm" : "LRP7140KR_USAE.chm");
   ModCHBatch::LoadBatchOptions();

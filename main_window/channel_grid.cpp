@@ -127,8 +127,9 @@ void frmMain::CreateGridControls() {
   ComboEn_CTC_Type_ = HiddenList(area_, "ComboEn_CTC_Type", {"", "CTCSS", "DCS"});
   ComboDe_CTCSS_ = HiddenList(area_, "ComboDe_CTCSS", CtcssItems());
   ComboEn_CTCSS_ = HiddenList(area_, "ComboEn_CTCSS", CtcssItems());
-  ComboDe_CDCSS_ = HiddenList(area_, "ComboDe_CDCSS");
-  ComboEn_CDCSS_ = HiddenList(area_, "ComboEn_CDCSS");
+  const QStringList dcs = DcsEditorItems();
+  ComboDe_CDCSS_ = HiddenList(area_, "ComboDe_CDCSS", dcs);
+  ComboEn_CDCSS_ = HiddenList(area_, "ComboEn_CDCSS", dcs);
   ComboOptSig_ = HiddenList(area_, "ComboOptSig", {"", "DTMF", "2Tone", "5Tone"});
 
   CreateHyperPanel();
@@ -185,7 +186,6 @@ void frmMain::InitShowListContent() {
     channels->SetTextMatrix(r, kLabelCol, Q(RowLabel(kind, r)));
   }
   for (int r = 1; r < frequencies->Rows(); ++r) frequencies->SetTextMatrix(r, 0, Q(FrequencyRowLabel(r)));
-  PlaceHyperPanel();
   GridInitialising = false;
 }
 
@@ -216,9 +216,6 @@ void frmMain::LoadShowList() {
 
   const QString custom = Lang(4031);
   for (QComboBox* list : {ComboCTCSS_, ComboEn_CTCSS_, ComboDe_CTCSS_}) SetCustomToneItem(list, custom);
-  const QStringList dcs = DcsEditorItems();
-  SetItems(ComboDe_CDCSS_, dcs);
-  SetItems(ComboEn_CDCSS_, dcs);
   ComboOptSig_->setItemText(0, Lang(1206));
 
   // The hyper options panel.

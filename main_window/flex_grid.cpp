@@ -4,15 +4,10 @@
 #include <QPainter>
 #include <QStyleOptionHeader>
 
-#include <cmath>
+#include "main_window/twips.h"
 
-namespace {
-
-constexpr double kTwipsPerPixel = 15.0;
-int Px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
-double Twips(int px) { return px * kTwipsPerPixel; }
-
-}  // namespace
+using TwipUnits::Px;
+using TwipUnits::Twips;
 
 // The top-left cell: drawn as a header section, with its own text and text colour.
 class FlexGrid::Corner : public QWidget {

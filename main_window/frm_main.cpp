@@ -23,7 +23,6 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
-#include <cmath>
 #include <optional>
 
 #include "core/dialogs/form_language.h"
@@ -32,13 +31,13 @@
 #include "core/language.h"
 #include "core/pub_fun.h"
 #include "core/settings_files.h"
-#include "core/test_data_hooks.h"
 #include "core/tone_lists.h"
 #include "main_window/artwork.h"
 #include "main_window/command_table.h"
 #include "main_window/flex_grid.h"
 #include "main_window/frm_about.h"
 #include "main_window/main_menu.h"
+#include "main_window/twips.h"
 #include "platform/app_paths.h"
 #include "platform/number_text.h"
 #include "platform/prompter.h"
@@ -47,18 +46,17 @@
 
 namespace {
 
+using TwipUnits::Px;
+using TwipUnits::Twips;
+
 frmMain* g_mainForm = nullptr;
 
 // Layout constants, in twips.
-constexpr double kTwipsPerPixel = 15.0;
 constexpr double kInitialSplitter = 2400;
 constexpr double kMinTreeWidth = 30;  // also the gap between the splitter and the grids
 constexpr double kMinWindowWidth = 3000;
 constexpr double kSplitterBarWidth = 150;
 constexpr double kMinGridWidth[3] = {11438, 2070, 1830};
-
-int Px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
-double Twips(int px) { return px * kTwipsPerPixel; }
 
 QString Qs(const std::string& s) { return QString::fromStdString(s); }
 
@@ -280,18 +278,7 @@ void frmMain::Form_Load() {
 
 void frmMain::ApplyMenuVisibility() {
   // Decided once, here: the switches and the test mode are not looked at again.
-  for (const MainMenu::Item& def : MainMenu::Items()) {
-    bool shown = true;
-    switch (def.shown) {
-      case MainMenu::Shown::Always: continue;
-      case MainMenu::Shown::Never: continue;
-      case MainMenu::Shown::TestMode: shown = ModTestData::TestMode; break;
-      case MainMenu::Shown::Help: shown = ModFunEnable::FeatureHelp != 0; break;
-      case MainMenu::Shown::Scan: shown = ModFunEnable::FeatureScan != 0; break;
-      case MainMenu::Shown::Alert: shown = ModFunEnable::FeatureAlert != 0; break;
-    }
-    MenuItem(def.name)->setVisible(shown);
-  }
+  for (const MainMenu::Item& def : MainMenu::Items()) MenuItem(def.name)->setVisible(MainMenu::IsShown(def.shown));
 }
 
 void frmMain::Form_ReLoad() {

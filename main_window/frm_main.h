@@ -231,7 +231,6 @@ class frmMain : public QMainWindow, public MainWindowHooks {
   QLabel* statusPanels_[3] = {};
   QString dataFileFilter_;
   std::string dlgFileName_;  // the file dialogs' file name, kept from one dialog to the next
-  double splitterPosition_ = 0;
 };
 
 // The main window while it exists; nullptr before and after.

@@ -7,18 +7,18 @@
 #include <QHeaderView>
 #include <QLabel>
 
-#include <cmath>
-
 #include "core/dialogs/combo_helpers.h"
 #include "core/globals.h"
 #include "main_window/flex_grid.h"
 #include "main_window/frm_main.h"
 #include "main_window/hyper_panel_map.h"
+#include "main_window/twips.h"
 
 namespace {
 
+using TwipUnits::Px;
+
 // The panel's layout, in twips.
-constexpr double kTwipsPerPixel = 15.0;
 constexpr double kLeftListX = 2100;
 constexpr double kRightListX = 3900;
 constexpr double kListWidth = 1700;
@@ -31,8 +31,6 @@ constexpr double kLabelGap = 50;
 constexpr double kPanelWidth = 8700;
 constexpr double kPanelHeight = 2500;
 constexpr double kPanelMargin = 150;
-
-int Px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
 // The list a caption of Label1 names.
 int ListOfLabel(int i) { return i <= 3 ? 2 * i : i <= 6 ? i + 4 : 2 * i - 2; }

@@ -1,6 +1,21 @@
 #include "main_window/main_menu.h"
 
+#include "core/globals.h"
+#include "core/test_data.h"
+
 namespace MainMenu {
+
+bool IsShown(Shown shown) {
+  switch (shown) {
+    case Shown::Always: return true;
+    case Shown::Never: return false;
+    case Shown::Scan: return ModFunEnable::FeatureScan != 0;
+    case Shown::Alert: return ModFunEnable::FeatureAlert != 0;
+    case Shown::Help: return ModFunEnable::FeatureHelp != 0;
+    case Shown::TestMode: return ModTestData::TestMode;
+  }
+  return false;
+}
 
 const std::vector<Item>& Items() {
   using enum Kind;

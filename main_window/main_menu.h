@@ -11,6 +11,8 @@ enum class Kind { Menu, Command, Separator };
 // When an item is shown: always, never (defined but hidden), or while a feature switch or the
 // factory test mode is on at the window's load.
 enum class Shown { Always, Never, Scan, Alert, Help, TestMode };
+// Whether what follows a rule is shown under the current feature switches and test mode.
+bool IsShown(Shown shown);
 
 struct Item {
   Kind kind;

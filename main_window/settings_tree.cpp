@@ -10,52 +10,42 @@
 
 #include "core/globals.h"
 #include "core/language.h"
-#include "core/test_data_hooks.h"
 #include "main_window/command_table.h"
 #include "main_window/flex_grid.h"
 #include "main_window/frm_main.h"
+#include "main_window/main_menu.h"
 
 namespace {
 
-enum class When { Always, Scan, Alert, TestMode };
+using MainMenu::Shown;
 
 struct Node {
   const char* key;
   const char* parent;    // nullptr for the root
   int textId;            // 0: the fixed text below
   const char* menuItem;  // the command a click runs; nullptr for the nodes handled here
-  When when;
+  Shown shown;           // the rule of its menu item
 };
 
 // In the order the nodes are added.
 constexpr Node kNodes[] = {
-    {"N0", nullptr, 0, nullptr, When::Always},
-    {"N1", "N0", 0, nullptr, When::Always},
-    {"N100", "N1", 5070, "mnuEditCH_Normal", When::Always},
-    {"N101", "N1", 5071, "mnuEditCH_Limit", When::Always},
-    {"N102", "N1", 5072, "mnuEditCH_Hyper1", When::Always},
-    {"N103", "N1", 5073, "mnuEditCH_Hyper2", When::Always},
-    {"N4", "N0", 5021, "MnuViewSetMode", When::Always},
-    {"N5", "N0", 5023, "MnuViewDTMF", When::Always},
-    {"N6", "N0", 5024, "MnuView2Tone", When::Always},
-    {"N7", "N0", 5025, "MnuView5Tone", When::Always},
-    {"N10", "N0", 2400, "MnuViewScan", When::Scan},
-    {"N11", "N0", 2600, "MnuViewAlert", When::Alert},
-    {"N8", "N0", 5804, "MnuCommBook", When::Always},
-    {"N15", "N0", 3300, "MnuViewNote", When::Always},
-    {"N9", "N0", 5028, "MnuEMg", When::Always},
-    {"N14", "N0", 8000, "mnuTestData", When::TestMode},
+    {"N0", nullptr, 0, nullptr, Shown::Always},
+    {"N1", "N0", 0, nullptr, Shown::Always},
+    {"N100", "N1", 5070, "mnuEditCH_Normal", Shown::Always},
+    {"N101", "N1", 5071, "mnuEditCH_Limit", Shown::Always},
+    {"N102", "N1", 5072, "mnuEditCH_Hyper1", Shown::Always},
+    {"N103", "N1", 5073, "mnuEditCH_Hyper2", Shown::Always},
+    {"N4", "N0", 5021, "MnuViewSetMode", Shown::Always},
+    {"N5", "N0", 5023, "MnuViewDTMF", Shown::Always},
+    {"N6", "N0", 5024, "MnuView2Tone", Shown::Always},
+    {"N7", "N0", 5025, "MnuView5Tone", Shown::Always},
+    {"N10", "N0", 2400, "MnuViewScan", Shown::Scan},
+    {"N11", "N0", 2600, "MnuViewAlert", Shown::Alert},
+    {"N8", "N0", 5804, "MnuCommBook", Shown::Always},
+    {"N15", "N0", 3300, "MnuViewNote", Shown::Always},
+    {"N9", "N0", 5028, "MnuEMg", Shown::Always},
+    {"N14", "N0", 8000, "mnuTestData", Shown::TestMode},
 };
-
-bool Present(When when) {
-  switch (when) {
-    case When::Always: return true;
-    case When::Scan: return ModFunEnable::FeatureScan != 0;
-    case When::Alert: return ModFunEnable::FeatureAlert != 0;
-    case When::TestMode: return ModTestData::TestMode;
-  }
-  return false;
-}
 
 QString NodeText(const Node& node) {
   if (node.textId) return QString::fromStdString(ModFunLang::GetLangText(node.textId));
@@ -70,7 +60,7 @@ void frmMain::LoadShowTree() {
   tvTreeView_->clear();
   std::map<QString, QTreeWidgetItem*> added;
   for (const Node& node : kNodes) {
-    if (!Present(node.when)) continue;
+    if (!MainMenu::IsShown(node.shown)) continue;
     QTreeWidgetItem* item = node.parent ? new QTreeWidgetItem(added.at(node.parent))
                                         : new QTreeWidgetItem(tvTreeView_);
     item->setText(0, NodeText(node));

@@ -12,25 +12,14 @@
 #include "core/data_files.h"
 #include "core/defaults.h"
 #include "core/hyper_bands.h"
-#include "main_window/flex_grid.h"
-#include "main_window_fixture.h"
+#include "grid_window_fixture.h"
 
 namespace {
 
 namespace G = ModGlobeV;
 
-// New data (memory channel 1 on 430 MHz) before the window opens.
-class ChannelGridTest : public MainWindowTest {
+class ChannelGridTest : public GridWindowTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    ModDataDefine::InitAllData();
-  }
-
-  FlexGrid* Grid(int index = 0) const {
-    return Control<FlexGrid>(QString("MSFlexGrid1(%1)").arg(index).toUtf8().constData());
-  }
-  QString Cell(int row, int col, int grid = 0) const { return Grid(grid)->TextMatrix(row, col); }
   QStringList RowTexts(int row) const {
     QStringList texts;
     for (int c = 0; c < Grid()->Cols(); ++c) texts << Cell(row, c);
@@ -43,18 +32,9 @@ class ChannelGridTest : public MainWindowTest {
     for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
     return items;
   }
-  // A choice the user makes in a list.
-  static void Pick(QComboBox* combo, int position) {
-    combo->setCurrentIndex(position);
-    emit combo->activated(position);
-  }
   static ChannelRecord& Memory(int n) {
     return G::ChannelList[static_cast<std::size_t>(ModPreFile::FindChannelIndex(static_cast<Integer>(n)))];
   }
-  static void AddChannels(std::initializer_list<std::pair<int, const char*>> channels) {
-    for (const auto& [n, f] : channels) ModDataDefine::AddDefaultChannel(static_cast<Integer>(n), f, 0, 0);
-  }
-  void ShowKind(const char* menuItem) { form->MenuItem(menuItem)->trigger(); }
 };
 
 const char* const kKindItems[] = {"mnuEditCH_Normal", "mnuEditCH_Limit", "mnuEditCH_Hyper1", "mnuEditCH_Hyper2"};

@@ -15,10 +15,9 @@
 #include "core/defaults.h"
 #include "core/hyper_bands.h"
 #include "core/hyper_channel.h"
+#include "grid_window_fixture.h"
 #include "main_window/command_table.h"
-#include "main_window/flex_grid.h"
 #include "main_window/grid_rows.h"
-#include "main_window_fixture.h"
 
 namespace {
 
@@ -30,21 +29,16 @@ const char* const kEditors[] = {"TextFreRx",        "TextFreTx",     "TextName",
                                 "ComboDe_CDCSS",    "ComboEn_CTC_Type", "ComboEn_CTCSS", "ComboEn_CDCSS",
                                 "ComboOptSig"};
 
-// New data (memory channel 1 on 430 MHz) plus the channels a test adds, before the window opens.
-class GridEditingTest : public MainWindowTest {
+// No editor open and no cell remembered from an earlier test.
+class GridEditingTest : public GridWindowTest {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
-    ModDataDefine::InitAllData();
+    GridWindowTest::SetUp();
     ModMain::ClearGridEditState();
     G::ListEditRow = G::ListEditCol = 0;
     G::CurrentChannelId = 0;
   }
 
-  FlexGrid* Grid(int index = 0) const {
-    return Control<FlexGrid>(QString("MSFlexGrid1(%1)").arg(index).toUtf8().constData());
-  }
-  QString Cell(int row, int col, int grid = 0) const { return Grid(grid)->TextMatrix(row, col); }
   QPoint CellCenter(int row, int col, int grid) const {
     FlexGrid* g = Grid(grid);
     g->ScrollToCell(row, col);
@@ -82,19 +76,9 @@ class GridEditingTest : public MainWindowTest {
       QApplication::sendEvent(w, &press);
     }
   }
-  // A choice the user makes in a list.
-  static void Pick(QComboBox* combo, int position) {
-    combo->setCurrentIndex(position);
-    emit combo->activated(position);
-  }
-  void ShowKind(const char* menuItem) { form->MenuItem(menuItem)->trigger(); }
-
   static ChannelRecord* Memory(int n) {
     const Integer p = ModPreFile::FindChannelIndex(static_cast<Integer>(n));
     return p < 0 ? nullptr : &G::ChannelList[static_cast<std::size_t>(p)];
-  }
-  static void AddChannels(std::initializer_list<std::pair<int, const char*>> channels) {
-    for (const auto& [n, f] : channels) ModDataDefine::AddDefaultChannel(static_cast<Integer>(n), f, 0, 0);
   }
   // What a row shows for the channel of the kind shown.
   QStringList Row(int row) const {
@@ -296,8 +280,6 @@ TEST_F(GridEditingTest, ListEditorsStoreTheChoiceAtOnce) {
   }
 }
 
-// Every editor opens on what the channel holds, and opening or leaving one without a choice
-// changes nothing, also values that a store would correct.
 // Scrolling over an open list editor does not change its channel.
 TEST_F(GridEditingTest, AWheelOverAListEditorStoresNothing) {
   AddChannels({{5, "145.5"}});
@@ -315,6 +297,8 @@ TEST_F(GridEditingTest, AWheelOverAListEditorStoresNothing) {
   EXPECT_FALSE(ModPreFile::IsDataModified());
 }
 
+// Every editor opens on what the channel holds, and opening or leaving one without a choice
+// changes nothing, also values that a store would correct.
 TEST_F(GridEditingTest, OpeningEditorsWithoutChoosingChangesNothing) {
   AddChannels({{5, "145.5"}});
   ChannelRecord& five = *Memory(5);
