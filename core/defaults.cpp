@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "core/band_table.h"
+#include "core/channel_store.h"
 #include "core/data_files.h"
 #include "core/frequency_text.h"
 #include "core/globals.h"
@@ -274,10 +275,7 @@ ChannelRecord DefaultChannel(Integer number, std::string_view rxText) {
 
 void AddDefaultChannel(Integer number, std::string_view rxText, Integer mode, Integer set) {
   if (mode == 0) {
-    Integer& count = DataImage.ChannelCount;
-    if (count < 0 || count >= kMaxChannels) return;
-    ModGlobeV::ChannelList[static_cast<std::size_t>(count)] = DefaultChannel(number, rxText);
-    ++count;
+    ModShowFreFun::AppendMemoryChannel(DefaultChannel(number, rxText));
   } else if (mode == 1) {
     ModHyperChannel::PutHyperChannel(number, set, DefaultChannel(number, rxText));
   }
@@ -300,13 +298,9 @@ void CreateChannel(Integer number) {
   c.CustomCtcss = 1511;
 
   switch (ModGlobeV::ChannelKind) {
-    case 0: {
-      Integer& count = DataImage.ChannelCount;
-      if (count < 0 || count >= kMaxChannels) return;
-      ModGlobeV::ChannelList[static_cast<std::size_t>(count)] = c;
-      ++count;
+    case 0:
+      ModShowFreFun::AppendMemoryChannel(c);
       break;
-    }
     case 1:
       if (number >= 1 && number <= kLimitChannels) DataImage.LimitChannels[static_cast<std::size_t>(number - 1)] = c;
       break;
