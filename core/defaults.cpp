@@ -237,7 +237,7 @@ void InitFrequencyList() {
 
 void InitHyperSets() {
   for (Integer set = 0; set <= 1; ++set)
-    for (int n = 1; n <= 6; ++n) AddInitChannel(static_cast<Integer>(n), kHyperDefaults[n - 1], 1, set);
+    for (int n = 1; n <= 6; ++n) AddDefaultChannel(static_cast<Integer>(n), kHyperDefaults[n - 1], 1, set);
   InitHyperOptions(0);
   InitHyperOptions(1);
   InitHyperChannels7To12();
@@ -279,10 +279,6 @@ void AddDefaultChannel(Integer number, std::string_view rxText, Integer mode, In
   } else if (mode == 1) {
     ModHyperChannel::PutHyperChannel(number, set, DefaultChannel(number, rxText));
   }
-}
-
-void AddInitChannel(Integer number, std::string_view rxText, Integer mode, Integer set) {
-  AddDefaultChannel(number, rxText, mode, set);
 }
 
 void AddFirstChannel() { AddDefaultChannel(1, "430", 0, 0); }
