@@ -121,6 +121,13 @@ int MemoryChannelCount() {
   return c < 0 ? 0 : c > kMaxChannels ? kMaxChannels : c;
 }
 
+void AppendMemoryChannel(const ChannelRecord& record) {
+  Integer& count = ModGlobeV::DataImage.ChannelCount;
+  if (count < 0 || count >= kMaxChannels) return;
+  ChannelList[static_cast<std::size_t>(count)] = record;
+  ++count;
+}
+
 std::string ChannelRxText(const ChannelRecord& r) { return StoredToFreqText(Stored(r.RxFreq)); }
 
 void CopyChannel(int grid, Integer n) {
@@ -147,14 +154,10 @@ void PasteChannel(int grid, Integer n) {
   ChannelRecord pasted = ModGlobeV::ChannelClipboard;
   pasted.Number = n;
   const Integer p = ModPreFile::FindChannelIndex(n);
-  if (p >= 0) {
+  if (p >= 0)
     ChannelList[static_cast<std::size_t>(p)] = pasted;
-    return;
-  }
-  Integer& count = ModGlobeV::DataImage.ChannelCount;
-  if (count < 0 || count >= kMaxChannels) return;
-  ChannelList[static_cast<std::size_t>(count)] = pasted;
-  ++count;
+  else
+    AppendMemoryChannel(pasted);
 }
 
 }  // namespace ModShowFreFun

@@ -14,6 +14,8 @@ bool ChannelExists(Integer n);
 
 // DataImage.ChannelCount held to 0..758: the memory channels in the list.
 int MemoryChannelCount();
+// Appends the record to the memory channels; nothing when 758 are there.
+void AppendMemoryChannel(const ChannelRecord& record);
 
 // The channel's receive frequency as shown ("000.00000"); "" when it has none.
 std::string ChannelRxText(const ChannelRecord& r);

@@ -7,6 +7,7 @@
 
 #include "core/frequency_text.h"
 #include "core/globals.h"
+#include "core/pub_fun.h"
 
 namespace ModCommBook {
 namespace {
@@ -19,11 +20,8 @@ std::optional<long> SortKey(const CommBookEntry& entry) {
   while (id.size() < 5) id.push_back('B');
   long key = 0;
   for (char c : id) {
-    int digit;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else return std::nullopt;
+    const int digit = ModPubFun::HexDigitValue(c);
+    if (digit < 0) return std::nullopt;
     key = key * 16 + digit;
   }
   return key;

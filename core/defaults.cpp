@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "core/band_table.h"
+#include "core/channel_store.h"
 #include "core/data_files.h"
 #include "core/frequency_text.h"
 #include "core/globals.h"
@@ -236,7 +237,7 @@ void InitFrequencyList() {
 
 void InitHyperSets() {
   for (Integer set = 0; set <= 1; ++set)
-    for (int n = 1; n <= 6; ++n) AddInitChannel(static_cast<Integer>(n), kHyperDefaults[n - 1], 1, set);
+    for (int n = 1; n <= 6; ++n) AddDefaultChannel(static_cast<Integer>(n), kHyperDefaults[n - 1], 1, set);
   InitHyperOptions(0);
   InitHyperOptions(1);
   InitHyperChannels7To12();
@@ -274,17 +275,10 @@ ChannelRecord DefaultChannel(Integer number, std::string_view rxText) {
 
 void AddDefaultChannel(Integer number, std::string_view rxText, Integer mode, Integer set) {
   if (mode == 0) {
-    Integer& count = DataImage.ChannelCount;
-    if (count < 0 || count >= kMaxChannels) return;
-    ModGlobeV::ChannelList[static_cast<std::size_t>(count)] = DefaultChannel(number, rxText);
-    ++count;
+    ModShowFreFun::AppendMemoryChannel(DefaultChannel(number, rxText));
   } else if (mode == 1) {
     ModHyperChannel::PutHyperChannel(number, set, DefaultChannel(number, rxText));
   }
-}
-
-void AddInitChannel(Integer number, std::string_view rxText, Integer mode, Integer set) {
-  AddDefaultChannel(number, rxText, mode, set);
 }
 
 void AddFirstChannel() { AddDefaultChannel(1, "430", 0, 0); }
@@ -300,13 +294,9 @@ void CreateChannel(Integer number) {
   c.CustomCtcss = 1511;
 
   switch (ModGlobeV::ChannelKind) {
-    case 0: {
-      Integer& count = DataImage.ChannelCount;
-      if (count < 0 || count >= kMaxChannels) return;
-      ModGlobeV::ChannelList[static_cast<std::size_t>(count)] = c;
-      ++count;
+    case 0:
+      ModShowFreFun::AppendMemoryChannel(c);
       break;
-    }
     case 1:
       if (number >= 1 && number <= kLimitChannels) DataImage.LimitChannels[static_cast<std::size_t>(number - 1)] = c;
       break;

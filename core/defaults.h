@@ -45,7 +45,6 @@ ChannelRecord DefaultChannel(Integer number, std::string_view rxText);
 // Mode 0 appends the default channel to the memory channels (nothing when 758 are there);
 // mode 1 stores it as hyper channel number of hyper set `set`; other modes do nothing.
 void AddDefaultChannel(Integer number, std::string_view rxText, Integer mode, Integer set);
-void AddInitChannel(Integer number, std::string_view rxText, Integer mode, Integer set);
 // Appends channel 1 on 430 MHz.
 void AddFirstChannel();
 // Creates channel number in the channel kind shown: kind 0 appends it (nothing when 758

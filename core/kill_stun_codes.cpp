@@ -3,23 +3,13 @@
 #include <utility>
 
 #include "core/frequency_text.h"
+#include "core/pub_fun.h"
 
 namespace ModSelfKillStun {
 
-namespace {
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-}  // namespace
-
 void MakeCodeDiffer(std::string_view reference, std::string& code) {
   if (reference.empty() || code.empty() || reference != code) return;
-  const int d = HexValue(code.back());
+  const int d = ModPubFun::HexDigitValue(code.back());
   if (d < 0) return;
   code.back() = "0123456789ABCDEF"[(d + 1) % 16];
 }

@@ -10,6 +10,13 @@ std::string ByteToHex2(std::uint8_t value) {
   return {kHex[value >> 4], kHex[value & 0x0F]};
 }
 
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
 std::int32_t ParseLongOrDefault(std::string_view text, std::int32_t defaultValue) {
   if (text.empty()) return defaultValue;
   return NumberText::CLng(text).value_or(defaultValue);
@@ -58,7 +65,7 @@ bool EndsWith(std::string_view s, std::string_view tail) {
 }
 
 // The separator between the called ID and the own ID: a hexadecimal digit of value 10 to 15.
-bool IsSeparator(char c) { return (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+bool IsSeparator(char c) { return HexDigitValue(c) >= 10; }
 
 }  // namespace
 

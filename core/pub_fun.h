@@ -8,6 +8,8 @@ namespace ModPubFun {
 
 // Two upper-case hexadecimal digits ("0A", "FF").
 std::string ByteToHex2(std::uint8_t value);
+// The value of a hexadecimal digit, upper or lower case; -1 for any other character.
+int HexDigitValue(char c);
 
 // The text as a whole number (halves to even); the default for an empty text, a text that is not
 // a number and a number beyond 32 bits.

@@ -35,6 +35,21 @@ void Repair(Integer& reference, Integer (*valid)(Integer)) {
   reference = v == 0 ? 0 : static_cast<Integer>(v - 1);
 }
 
+// The 2-Tone entries and the 5-Tone codes alike: an item holds a code when its Empty is 0.
+template <typename List>
+Integer FirstUsed(const List& list, Integer defaultIndex) {
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i].Empty == 0) return static_cast<Integer>(i);
+  return defaultIndex;
+}
+
+template <typename List>
+Integer ValidRef(const List& list, Integer index, Integer fallback) {
+  const bool ok = index >= 0 && index < static_cast<int>(list.size()) &&
+                  list[static_cast<std::size_t>(index)].Empty == 0;
+  return ok ? index : fallback;
+}
+
 }  // namespace
 
 Integer ValidChannelNumber(Integer m) {
@@ -59,29 +74,17 @@ void FixChannelReferences() {
 }
 
 Integer FirstUsedTwoToneCode(Integer defaultIndex) {
-  const auto& entries = DataImage.Functions.TwoTone.Entries;
-  for (std::size_t i = 0; i < entries.size(); ++i)
-    if (entries[i].Empty == 0) return static_cast<Integer>(i);
-  return defaultIndex;
+  return FirstUsed(DataImage.Functions.TwoTone.Entries, defaultIndex);
 }
-
 Integer FirstUsedFiveToneCode(Integer defaultIndex) {
-  const auto& codes = DataImage.Functions.FiveTone.Codes;
-  for (std::size_t i = 0; i < codes.size(); ++i)
-    if (codes[i].Empty == 0) return static_cast<Integer>(i);
-  return defaultIndex;
+  return FirstUsed(DataImage.Functions.FiveTone.Codes, defaultIndex);
 }
 
 Integer ValidTwoToneCodeRef(Integer index, Integer fallback) {
-  const auto& entries = DataImage.Functions.TwoTone.Entries;
-  const bool ok = index >= 0 && index < static_cast<int>(entries.size()) && entries[static_cast<std::size_t>(index)].Empty == 0;
-  return ok ? index : fallback;
+  return ValidRef(DataImage.Functions.TwoTone.Entries, index, fallback);
 }
-
 Integer ValidFiveToneCodeRef(Integer index, Integer fallback) {
-  const auto& codes = DataImage.Functions.FiveTone.Codes;
-  const bool ok = index >= 0 && index < static_cast<int>(codes.size()) && codes[static_cast<std::size_t>(index)].Empty == 0;
-  return ok ? index : fallback;
+  return ValidRef(DataImage.Functions.FiveTone.Codes, index, fallback);
 }
 
 void FixSignalCodeReferences() {

@@ -70,31 +70,40 @@ std::string DevicePath(int port) {
   return "";
 }
 
-std::string PortText(int port) {
+namespace {
+
+std::string Labelled(int port, const std::string& path) {
   const std::string text = "COM" + NumberText::ToText(port);
-  const std::string path = DevicePath(port);
   return path.empty() ? text : text + " (" + path + ")";
 }
+
+// The port's device path when the device is there now (for a ttyS, when a UART stands behind
+// it); empty otherwise.
+std::string PresentPath(int port) {
+  const std::string path = DevicePath(port);
+  if (path.empty() || !PathExists(path)) return {};
+  if (port >= kFirstPort && port < kFirstUsbPort && !IsRealUart(port - kFirstPort)) return {};
+  return path;
+}
+
+}  // namespace
+
+std::string PortText(int port) { return Labelled(port, DevicePath(port)); }
 
 std::vector<Entry> List() {
   std::vector<Entry> list;
   auto add = [&list](int port) {
-    const std::string path = DevicePath(port);
-    if (!path.empty() && PathExists(path)) list.push_back({port, path, "COM" + NumberText::ToText(port) + " (" + path + ")"});
+    const std::string path = PresentPath(port);
+    if (!path.empty()) list.push_back({port, path, Labelled(port, path)});
   };
   for (int p = kFirstUsbPort; p < kFirstAcmPort; ++p) add(p);
   for (int p = kFirstAcmPort; p < kFirstExtraPort; ++p) add(p);
   for (int p = kFirstExtraPort; p <= kLastPort; ++p) add(p);
-  for (int p = kFirstPort; p < kFirstUsbPort; ++p)
-    if (IsRealUart(p - kFirstPort)) add(p);
+  for (int p = kFirstPort; p < kFirstUsbPort; ++p) add(p);
   return list;
 }
 
-bool IsPresent(int port) {
-  for (const Entry& e : List())
-    if (e.port == port) return true;
-  return false;
-}
+bool IsPresent(int port) { return !PresentPath(port).empty(); }
 
 SerialLink::OpenResult ExplainOpenFailure(const std::string& path) {
   using F = SerialLink::OpenFailure;

@@ -75,7 +75,9 @@ TEST_F(PortTableTest, ListsPresentPortsUsbAcmExtrasThenRealUarts) {
   EXPECT_EQ(texts.front(), "COM33 (" + D("ttyUSB0") + ")");
   EXPECT_EQ(texts[3], "COM161 (" + dev.File("extra/radio") + ")");
   EXPECT_TRUE(PortTable::IsPresent(1));
+  for (int port : ports) EXPECT_TRUE(PortTable::IsPresent(port)) << port << " is listed";
   EXPECT_FALSE(PortTable::IsPresent(2)) << "a phantom ttyS is not a port";
+  EXPECT_FALSE(PortTable::IsPresent(3)) << "a ttyS without a serial driver behind it";
   EXPECT_FALSE(PortTable::IsPresent(162)) << "an extra whose device is missing";
   EXPECT_FALSE(PortTable::IsPresent(35));
 }
