@@ -96,12 +96,9 @@ bool AskRetry() {
   return Prompter::MsgBox(Text(2003), Prompter::Buttons::RetryCancel) == Prompter::Answer::Retry;
 }
 
-// Counts a block for the progress; a changed percentage reaches the dialog while it is shown.
-void CountProgress() {
-  ProgressDisplay = [](Long percent) {
-    if (Dialogs().ProgressVisible()) Dialogs().SetProgressValue(percent);
-  };
-  ShowCommProgress();
+// Where a changed percentage goes: the progress dialog, while it is shown.
+void ShowProgressValue(Long percent) {
+  if (Dialogs().ProgressVisible()) Dialogs().SetProgressValue(percent);
 }
 
 // The block in hand got no answer: Retry resumes the exchange with it, Cancel fails it.
@@ -240,6 +237,7 @@ bool InitComm() {
   ClosePort();
   if (!OpenPort()) return false;
   LastPercent = 0;
+  ProgressDisplay = ShowProgressValue;
   return true;
 }
 
@@ -496,7 +494,7 @@ void NextReadCommand() {
     EndComm();
     return;
   }
-  if (CommMode != kModeEmbedded) CountProgress();
+  if (CommMode != kModeEmbedded) ShowCommProgress();
   SendCommand(ReadCommandFrame(CurrentAddress));
 }
 
@@ -512,7 +510,7 @@ void NextWriteCommand() {
   CurrentAddress += kBlock;
   CurrentAddress = ModCommSpeed::SkipAddress(CurrentAddress);
   g_resendRequests = 0;
-  CountProgress();
+  ShowCommProgress();
   if (CurrentAddress > kLastBlockAddress) {
     EndComm();
     return;
