@@ -61,10 +61,6 @@ void StopTimer() {
   if (g_waitTimer) g_waitTimer->Stop();
 }
 
-void ClosePort() {
-  if (g_link && g_link->IsOpen()) g_link->Close();
-}
-
 std::string Text(int id) { return ModFunLang::GetLangText(id); }
 
 // Opens the port with the saved settings; text 2002 with the reason when it fails.
@@ -116,9 +112,6 @@ void BlockUnanswered() {
     FinishComm(false);
   }
 }
-
-// A counter of sends left: takes one; true when it had 2 or more (so another send is due).
-bool TakeRetry(Integer& counter) { return counter-- >= 2; }
 
 // The handshake or identification went unanswered three times.
 void PhaseUnanswered() {
@@ -199,6 +192,10 @@ void InstallLink(SerialLink* link) {
 }
 
 SerialLink* Link() { return g_link; }
+void ClosePort() {
+  if (g_link && g_link->IsOpen()) g_link->Close();
+}
+bool TakeRetry(Integer& counter) { return counter-- >= 2; }
 void InstallDialogs(CommDialogs* dialogs) { g_dialogs = dialogs; }
 CommDialogs& Dialogs() {
   static NoDialogs none;
