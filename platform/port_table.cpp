@@ -52,6 +52,14 @@ bool IsRealUart(int index) {
   return PathExists(sysTty + "/device");
 }
 
+std::string Text(int port, const std::string& path) { return "COM" + NumberText::ToText(port) + " (" + path + ")"; }
+
+// The port's device is there, and for a ttyS node a real UART stands behind it.
+bool Present(int port, const std::string& path) {
+  if (path.empty() || !PathExists(path)) return false;
+  return port >= kFirstUsbPort || IsRealUart(port - kFirstPort);
+}
+
 }  // namespace
 
 void SetFoldersForTesting(const std::string& devDir, const std::string& sysDir) {
@@ -71,30 +79,24 @@ std::string DevicePath(int port) {
 }
 
 std::string PortText(int port) {
-  const std::string text = "COM" + NumberText::ToText(port);
   const std::string path = DevicePath(port);
-  return path.empty() ? text : text + " (" + path + ")";
+  return path.empty() ? "COM" + NumberText::ToText(port) : Text(port, path);
 }
 
 std::vector<Entry> List() {
   std::vector<Entry> list;
   auto add = [&list](int port) {
     const std::string path = DevicePath(port);
-    if (!path.empty() && PathExists(path)) list.push_back({port, path, "COM" + NumberText::ToText(port) + " (" + path + ")"});
+    if (Present(port, path)) list.push_back({port, path, Text(port, path)});
   };
   for (int p = kFirstUsbPort; p < kFirstAcmPort; ++p) add(p);
   for (int p = kFirstAcmPort; p < kFirstExtraPort; ++p) add(p);
   for (int p = kFirstExtraPort; p <= kLastPort; ++p) add(p);
-  for (int p = kFirstPort; p < kFirstUsbPort; ++p)
-    if (IsRealUart(p - kFirstPort)) add(p);
+  for (int p = kFirstPort; p < kFirstUsbPort; ++p) add(p);
   return list;
 }
 
-bool IsPresent(int port) {
-  for (const Entry& e : List())
-    if (e.port == port) return true;
-  return false;
-}
+bool IsPresent(int port) { return Present(port, DevicePath(port)); }
 
 SerialLink::OpenResult ExplainOpenFailure(const std::string& path) {
   using F = SerialLink::OpenFailure;
