@@ -12,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdlib>
@@ -33,6 +32,7 @@
 #include "radio_link/comm_engine.h"
 #include "radio_link/radio_commands.h"
 #include "sim_radio.h"
+#include "virtual_radio_process.h"
 
 namespace {
 
@@ -98,12 +98,9 @@ void PacedFullRead(benchmark::State& state) {
   FillMemory(reinterpret_cast<std::uint8_t*>(memory.data()));
   std::ofstream(folder + "/radio.bin", std::ios::binary).write(memory.data(), static_cast<std::streamsize>(memory.size()));
 
-  QProcess tool;
-  tool.setProgram(VIRTUAL_RADIO_PATH);
-  tool.setArguments({"--real-time", "--link", QString::fromStdString(folder + "/radio"), "--memory",
-                     QString::fromStdString(folder + "/radio.bin")});
-  tool.start();
-  if (!tool.waitForStarted(5000) || !tool.waitForReadyRead(5000)) {
+  VirtualRadioProcess tool(folder + "/radio",
+                           {"--real-time", "--memory", QString::fromStdString(folder + "/radio.bin")});
+  if (!tool.Ready()) {
     state.SkipWithError("virtual_radio did not start");
     for (auto _ : state) {
     }
@@ -133,8 +130,7 @@ void PacedFullRead(benchmark::State& state) {
   state.counters["line_s"] = minimum;
   ModCommFun::InstallLink(nullptr);
   Timers::Install(nullptr);
-  tool.terminate();
-  tool.waitForFinished(5000);
+  tool.Stop();
   AppPaths::SetProgramDirForTesting("");
 }
 BENCHMARK(PacedFullRead)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

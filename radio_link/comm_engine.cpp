@@ -61,10 +61,6 @@ void StopTimer() {
   if (g_waitTimer) g_waitTimer->Stop();
 }
 
-void ClosePort() {
-  if (g_link && g_link->IsOpen()) g_link->Close();
-}
-
 std::string Text(int id) { return ModFunLang::GetLangText(id); }
 
 // Opens the port with the saved settings; text 2002 with the reason when it fails.
@@ -96,12 +92,9 @@ bool AskRetry() {
   return Prompter::MsgBox(Text(2003), Prompter::Buttons::RetryCancel) == Prompter::Answer::Retry;
 }
 
-// Counts a block for the progress; a changed percentage reaches the dialog while it is shown.
-void CountProgress() {
-  ProgressDisplay = [](Long percent) {
-    if (Dialogs().ProgressVisible()) Dialogs().SetProgressValue(percent);
-  };
-  ShowCommProgress();
+// Where a changed percentage goes: the progress dialog, while it is shown.
+void ShowProgressValue(Long percent) {
+  if (Dialogs().ProgressVisible()) Dialogs().SetProgressValue(percent);
 }
 
 // The block in hand got no answer: Retry resumes the exchange with it, Cancel fails it.
@@ -119,9 +112,6 @@ void BlockUnanswered() {
     FinishComm(false);
   }
 }
-
-// A counter of sends left: takes one; true when it had 2 or more (so another send is due).
-bool TakeRetry(Integer& counter) { return counter-- >= 2; }
 
 // The handshake or identification went unanswered three times.
 void PhaseUnanswered() {
@@ -202,6 +192,10 @@ void InstallLink(SerialLink* link) {
 }
 
 SerialLink* Link() { return g_link; }
+void ClosePort() {
+  if (g_link && g_link->IsOpen()) g_link->Close();
+}
+bool TakeRetry(Integer& counter) { return counter-- >= 2; }
 void InstallDialogs(CommDialogs* dialogs) { g_dialogs = dialogs; }
 CommDialogs& Dialogs() {
   static NoDialogs none;
@@ -240,6 +234,7 @@ bool InitComm() {
   ClosePort();
   if (!OpenPort()) return false;
   LastPercent = 0;
+  ProgressDisplay = ShowProgressValue;
   return true;
 }
 
@@ -496,7 +491,7 @@ void NextReadCommand() {
     EndComm();
     return;
   }
-  if (CommMode != kModeEmbedded) CountProgress();
+  if (CommMode != kModeEmbedded) ShowCommProgress();
   SendCommand(ReadCommandFrame(CurrentAddress));
 }
 
@@ -512,7 +507,7 @@ void NextWriteCommand() {
   CurrentAddress += kBlock;
   CurrentAddress = ModCommSpeed::SkipAddress(CurrentAddress);
   g_resendRequests = 0;
-  CountProgress();
+  ShowCommProgress();
   if (CurrentAddress > kLastBlockAddress) {
     EndComm();
     return;

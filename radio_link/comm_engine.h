@@ -73,6 +73,8 @@ class CommDialogs {
 // nullptr leaves the engine without a port and timer.
 void InstallLink(SerialLink* link);
 SerialLink* Link();
+// Closes the port when it is open.
+void ClosePort();
 void InstallDialogs(CommDialogs* dialogs);
 // The installed dialogs, or the stand-in that shows nothing.
 CommDialogs& Dialogs();
@@ -91,6 +93,8 @@ void SetCommMode(Long mode);
 bool InitComm();
 // Every send counter back to 3, sized for the current mode's block range.
 void InitRetryCount();
+// A counter of sends left: takes one; true when it had 2 or more (so another send is due).
+bool TakeRetry(Integer& counter);
 // Takes the next step: `step` > 0 enters that state first, -1 goes on from the current one.
 void DoCommStep(Integer step);
 

@@ -32,13 +32,6 @@ constexpr Integer kLastHandshaking = 3;
 constexpr Integer kLastStopBit = 2;
 constexpr Integer kTrialSends = 3;
 
-// A counter of sends left: takes one; true when it had 2 or more (so another send is due).
-bool TakeRetry(Integer& counter) { return counter-- >= 2; }
-
-void ClosePort() {
-  if (Link() && Link()->IsOpen()) Link()->Close();
-}
-
 // The progress dialog as it was before the search.
 void RestoreProgressDialog() {
   Dialogs().SetProgressCaption(SavedCaption);

@@ -24,7 +24,7 @@ bool Begin(Long mode) {
 }
 
 void Abandon() {
-  if (Link() && Link()->IsOpen()) Link()->Close();
+  ClosePort();
   SetCommMode(kIdle);
 }
 

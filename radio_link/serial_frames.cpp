@@ -20,13 +20,9 @@ Frame TextFrame(const char* text, int replyLength) {
   return f;
 }
 
-std::size_t Echo() { return EchoLength < 0 ? 0 : static_cast<std::size_t>(EchoLength); }
-
-Long AddressAt(const Bytes& reply, std::size_t pos) { return (Long{reply[pos]} << 8) | reply[pos + 1]; }
-
 // A single byte after the echo.
 bool IsSingle(const Bytes& reply, std::uint8_t value) {
-  return reply.size() == Echo() + 1 && reply[Echo()] == value;
+  return reply.size() == EchoSize() + 1 && reply[EchoSize()] == value;
 }
 
 }  // namespace
@@ -98,8 +94,24 @@ IdentificationReply DecodeIdentification(const std::uint8_t* r) {
   return id;
 }
 
+std::size_t EchoSize() { return EchoLength < 0 ? 0 : static_cast<std::size_t>(EchoLength); }
+
+bool IsDataReply(const Bytes& reply) {
+  const std::size_t e = EchoSize();
+  if (reply.size() < e + 22 || reply[e] != kDataFrame) return false;
+  if (reply.size() != e + reply[e + 3] + 6) return false;
+  return reply.back() == kAck && IsCheckSumOK(reply, e + 1);
+}
+
+Long DataReplyAddress(const Bytes& reply) {
+  const std::size_t e = EchoSize();
+  return (Long{reply[e + 1]} << 8) | reply[e + 2];
+}
+
+Long DataReplyLength(const Bytes& reply) { return reply[EchoSize() + 3]; }
+
 bool IsLink(const Bytes& reply) {
-  const std::size_t e = Echo();
+  const std::size_t e = EchoSize();
   return reply.size() == e + kLinkReplyLength && reply[e] == 'V' && reply[e + 1] == 'Z' && reply[e + 2] == kAck;
 }
 
@@ -109,16 +121,11 @@ bool IsRepeat(const Bytes& reply) { return IsSingle(reply, kRepeat); }
 bool IsCurrentBlock(Long address, Long length) { return address == CurrentAddress && length == ReadBlockLen; }
 
 bool IsReadData(const Bytes& reply) {
-  const std::size_t e = Echo();
-  if (reply.size() < e + 22 || reply[e] != kDataFrame) return false;
-  const Long length = reply[e + 3];
-  if (!IsCurrentBlock(AddressAt(reply, e + 1), length)) return false;
-  if (reply.size() != e + static_cast<std::size_t>(length) + 6) return false;
-  return reply.back() == kAck && IsCheckSumOK(reply, e + 1);
+  return IsDataReply(reply) && IsCurrentBlock(DataReplyAddress(reply), DataReplyLength(reply));
 }
 
 bool IsModelInfo(const Bytes& reply) {
-  const std::size_t e = Echo();
+  const std::size_t e = EchoSize();
   if (reply.size() != e + kModelReplyLength || reply[e] != kModelReply || reply.back() != kAck) return false;
   const IdentificationReply id = DecodeIdentification(reply.data() + e);
   ModMain::ModelId = id.model;
@@ -168,7 +175,7 @@ bool IsModelMatch(bool writeMode) {
 }
 
 void SaveReadData(const Bytes& reply) {
-  const std::size_t from = Echo() + 4;
+  const std::size_t from = EchoSize() + 4;
   if (ReadBlockLen <= 0 || reply.size() < from + static_cast<std::size_t>(ReadBlockLen)) return;
   if (CurrentAddress < 0 || CurrentAddress + ReadBlockLen > ModComm::kCommDataSize) return;
   std::copy_n(reply.begin() + static_cast<std::ptrdiff_t>(from), ReadBlockLen, ModComm::CommData.begin() + CurrentAddress);

@@ -81,6 +81,16 @@ struct IdentificationReply {
 // Decodes 16 bytes (no test: the caller has checked the length).
 IdentificationReply DecodeIdentification(const std::uint8_t* reply16);
 
+// The bytes of the cable's echo in front of every reply: EchoLength, never negative.
+std::size_t EchoSize();
+
+// A whole data reply after the echo: 'W', address high, address low, length byte, that many
+// data bytes (16 at least), checksum right, 06, and nothing after it. Its address and length
+// byte are read only once it has passed.
+bool IsDataReply(const Bytes& reply);
+Long DataReplyAddress(const Bytes& reply);
+Long DataReplyLength(const Bytes& reply);
+
 // Reply tests, each on the whole received buffer, echo included.
 bool IsLink(const Bytes& reply);       // "VZ" 06
 bool IsAck(const Bytes& reply);        // 06

@@ -21,18 +21,11 @@ TestPhase g_phase = TestPhase::None;
 TestBytes g_read{};
 bool g_readComplete = false;
 
-std::size_t Echo() { return ModCommFun::EchoLength < 0 ? 0 : static_cast<std::size_t>(ModCommFun::EchoLength); }
-
-Long ReplyAddress(const ModCommFun::Bytes& reply) {
-  const std::size_t e = Echo();
-  return (Long{reply[e + 1]} << 8) | reply[e + 2];
-}
-
 // The reply's data bytes that fall on positions up to `to` go into `into`.
 void StoreReply(const ModCommFun::Bytes& reply, Long to, TestBytes& into) {
-  const Long address = ReplyAddress(reply);
+  const Long address = ModCommFun::DataReplyAddress(reply);
   for (Long i = 0; i < kTestBlock && address + i <= to; ++i)
-    into[static_cast<std::size_t>(address + i)] = reply[Echo() + 4 + static_cast<std::size_t>(i)];
+    into[static_cast<std::size_t>(address + i)] = reply[ModCommFun::EchoSize() + 4 + static_cast<std::size_t>(i)];
 }
 
 }  // namespace
@@ -52,12 +45,9 @@ void WriteFactoryLink() {
 
 bool IsTestData(const ModCommFun::Bytes& reply) {
   if (!TestMode || ModCommFun::CommMode == ModCommFun::kModeEmbedded || g_phase != TestPhase::Read) return false;
-  const std::size_t e = Echo();
-  if (reply.size() < e + 22 || reply[e] != ModCommFun::kDataFrame) return false;
-  const Long address = ReplyAddress(reply);
-  if (address > kLastTestAddress || address != TestAddress || reply[e + 3] != kTestBlock) return false;
-  if (reply.size() != e + kTestBlock + 6) return false;
-  return reply.back() == ModCommFun::kAck && ModCommFun::IsCheckSumOK(reply, e + 1);
+  if (!ModCommFun::IsDataReply(reply)) return false;
+  const Long address = ModCommFun::DataReplyAddress(reply);
+  return address <= kLastTestAddress && address == TestAddress && ModCommFun::DataReplyLength(reply) == kTestBlock;
 }
 
 void SaveReadTestData(const ModCommFun::Bytes& reply) { StoreReply(reply, kLastTestAddress, g_read); }

@@ -14,13 +14,13 @@
 #include "platform/qt_serial_link.h"
 #include "platform/timer.h"
 #include "radio_link/dialogs/port_list.h"
+#include "radio_link/serial_frames.h"
 #include "radio_link/set_comm.h"
 
 namespace {
 
-const SerialLink::Bytes kLinkFrame = {'P', 'R', 'O', 'G', 'R', 'A', 'M'};
-constexpr int kEchoLength = 7;
-constexpr int kAnswerLength = kEchoLength + 3;  // the echo, then "VZ" 06
+// "PROGRAM", answered after the cable's echo by "VZ" 06.
+const ModCommFun::Frame kLinkFrame = ModCommFun::LinkFrame();
 
 std::unique_ptr<Timer> MakeTimer(bool singleShot, std::function<void()> callback) {
   std::unique_ptr<Timer> t = Timers::Create();
@@ -141,13 +141,14 @@ bool LoadFrmLink::initComm2() {
 
 void LoadFrmLink::WriteLink2() {
   // A failed send has closed the port; the wait then reports that no answer came.
-  link_->Send(kLinkFrame, kAnswerLength);
+  link_->Send(kLinkFrame.bytes, kLinkFrame.Threshold());
   Start(LinkWaitTimer_, kReplyTimeoutMs);
 }
 
 bool LoadFrmLink::IsLink2(const Bytes& bytes) {
-  return bytes.size() == static_cast<std::size_t>(kAnswerLength) && bytes[kEchoLength] == 'V' &&
-         bytes[kEchoLength + 1] == 'Z' && bytes[kEchoLength + 2] == 0x06;
+  const std::size_t echo = kLinkFrame.bytes.size();
+  return bytes.size() == static_cast<std::size_t>(kLinkFrame.Threshold()) && bytes[echo] == 'V' &&
+         bytes[echo + 1] == 'Z' && bytes[echo + 2] == ModCommFun::kAck;
 }
 
 void LoadFrmLink::MSComm1_OnComm(const Bytes& bytes) {

@@ -24,12 +24,6 @@ void Fill(QComboBox* list, const std::vector<PortTable::Entry>& ports) {
 
 }  // namespace
 
-int ShowComPortList(QComboBox* list) {
-  const std::vector<PortTable::Entry> ports = PortTable::List();
-  Fill(list, ports);
-  return ports.empty() ? 0 : ports.front().port;
-}
-
 int FillPortList(QComboBox* list, int keptPort) {
   const std::vector<PortTable::Entry> ports = PortTable::List();
   if (!SameItems(list, ports)) Fill(list, ports);

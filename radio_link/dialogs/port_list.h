@@ -6,10 +6,6 @@ class QComboBox;
 
 namespace ModSetComm2 {
 
-// Empties the list and adds one item per system port, in listing order; returns the first port
-// (0 when there is none).
-int ShowComPortList(QComboBox* list);
-
 // Fills the list and selects the item of `keptPort`, or the first item when that port is not
 // listed; nothing is selected in an empty list. Returns the port kept from now on: the selected
 // item's number, 0 with no item. A list that has not changed is left as it is, so a refresh does

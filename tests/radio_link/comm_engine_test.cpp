@@ -417,12 +417,17 @@ TEST_F(ExchangeTest, UnsolicitedBytesDuringAQuestionStartNothing) {
 }
 
 TEST_F(ExchangeTest, BytesWhileIdleStartNothing) {
+  // The state an exchange waiting for the handshake answer has: while idle, even that answer
+  // must not be taken.
+  ModCommFun::CommState = 1;
+  ModCommFun::EchoLength = 0;
   ASSERT_TRUE(link->Open({1, 0, 1}).Ok());
   link->Inject({'V', 'Z', 0x06});
   link->Inject({0x06}, 10);
   clock.Advance(1000);
   EXPECT_TRUE(radio.Log().empty());
   EXPECT_TRUE(Texts().empty());
+  EXPECT_EQ(ModCommFun::CommState, 1) << "the answer was not taken";
   link->Close();
 }
 

@@ -68,23 +68,25 @@ void FakeLink::Schedule(int delayMs, Bytes bytes, bool vanish) {
   Rearm();
 }
 
+std::vector<FakeLink::Flight>::iterator FakeLink::NextFlight() {
+  return std::min_element(flight_.begin(), flight_.end(), [](const Flight& a, const Flight& b) {
+    return a.due != b.due ? a.due < b.due : a.order < b.order;
+  });
+}
+
 void FakeLink::Rearm() {
-  if (flight_.empty()) {
+  const auto next = NextFlight();
+  if (next == flight_.end()) {
     timer_->Stop();
     return;
   }
-  const auto next = std::min_element(flight_.begin(), flight_.end(), [](const Flight& a, const Flight& b) {
-    return a.due != b.due ? a.due < b.due : a.order < b.order;
-  });
   timer_->Start(static_cast<int>(std::max<std::int64_t>(next->due - clock_.Now(), 0)));
 }
 
 void FakeLink::OnTimer() {
   // One arrival at a time: the receive handler may send, close or reopen in between.
   for (;;) {
-    auto next = std::min_element(flight_.begin(), flight_.end(), [](const Flight& a, const Flight& b) {
-      return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
+    const auto next = NextFlight();
     if (next == flight_.end() || next->due > clock_.Now()) break;
     Flight f = std::move(*next);
     flight_.erase(next);

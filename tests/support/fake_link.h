@@ -56,6 +56,8 @@ class FakeLink : public SerialLink {
     bool vanish;
   };
   void Schedule(int delayMs, Bytes bytes, bool vanish);
+  // The arrival due first (among equals the one scheduled first); end() when none is on its way.
+  std::vector<Flight>::iterator NextFlight();
   void Rearm();
   void OnTimer();
 
