@@ -69,7 +69,7 @@ namespace ModCommFun {
 // The percentage shown last.
 extern Integer LastPercent;
 
-// Where the percentage is shown: set while the progress dialog is visible, empty otherwise.
+// Where a changed percentage is shown: set by the exchange engine when an exchange starts.
 extern std::function<void(Long percent)> ProgressDisplay;
 
 // ProgressCount x 100 / (ProgressTotal + 1), rounded to the nearest whole number with halves

@@ -48,10 +48,9 @@ void MarkEntryInBitmap(int bitmapFirst, int entry, Integer emptyFlag) {
 Integer EntryEmptyInBitmap(int bitmapFirst, int entry) { return BitOf(bitmapFirst + entry / 8, entry % 8); }
 
 int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  throw EncodeFailure{};
+  const int value = ModPubFun::HexDigitValue(c);
+  if (value < 0) throw EncodeFailure{};
+  return value;
 }
 
 int DecimalDigit(char c) {
