@@ -48,6 +48,13 @@ std::vector<TextIdUse> Build() {
   AddRange(v, "OTHER", 7060, 7063);
   AddRange(v, "OTHER", 7070, 7073);
   AddRange(v, "OTHER", 1750, 1752);
+  // The 5-Tone dialog (Frm5Tone): captions, lists, the tone table and the grid; the own-ID message.
+  AddOther(v, {1755, 3004, 3102, 3104});
+  v.push_back({"MSG", "900C"});
+  for (int id : {60052, 60061, 60062, 60070, 60071, 60072, 60073, 60074, 60075, 60079, 60080, 60081, 60082,
+                 60084, 60085, 60086, 60087, 60088, 60095, 60096, 60097, 60098, 60099, 60100, 60305, 60306,
+                 60308, 60309, 60310, 60311, 60314, 60315, 60316})
+    v.push_back({"OPTION", std::to_string(id)});
   return v;
 }
 
