@@ -30,26 +30,27 @@ bool IsChannelCount(int count) { return count >= 0 && count <= kMaxChannels; }
 
 // The line below "file error." that says what is wrong with a channel file.
 std::string ChannelFileProblem(const std::string& file, const ChannelFileRead& read, int count) {
-  const bool chinese = ModGlobeV::Language == 2;
   const std::string en = "The channel file \"" + file + "\" ";
   const std::string zh = "信道文件“" + file + "”";
+  const std::string have = std::to_string(read.complete), need = std::to_string(count);
   using F = SafeFile::ReadFailure;
   switch (read.failure) {
-    case F::None: break;
+    case F::None: return "";
     case F::Missing:
-      return chinese ? zh + "不存在：数据已打开，但没有存储信道。" : en + "is missing: the data opened without memory channels.";
+      return ModFunLang::Current(
+          {"", en + "is missing: the data opened without memory channels.", zh + "不存在：数据已打开，但没有存储信道。"});
     case F::Denied:
-      return chinese ? "没有读取" + zh + "的权限。" : "You are not allowed to read the channel file \"" + file + "\".";
-    case F::Folder: return chinese ? zh + "是一个文件夹。" : en + "is a folder.";
-    case F::NotRegular: return chinese ? zh + "不是普通文件。" : en + "is not a regular file.";
+      return ModFunLang::Current(
+          {"", "You are not allowed to read the channel file \"" + file + "\".", "没有读取" + zh + "的权限。"});
+    case F::Folder: return ModFunLang::Current({"", en + "is a folder.", zh + "是一个文件夹。"});
+    case F::NotRegular: return ModFunLang::Current({"", en + "is not a regular file.", zh + "不是普通文件。"});
     case F::Short:
-      return chinese ? zh + "不完整：只含 " + std::to_string(read.complete) + " 个信道，应有 " + std::to_string(count) + " 个。"
-                     : en + "is incomplete: it holds " + std::to_string(read.complete) + " of the " +
-                           std::to_string(count) + " channels.";
+      return ModFunLang::Current({"", en + "is incomplete: it holds " + have + " of the " + need + " channels.",
+                                  zh + "不完整：只含 " + have + " 个信道，应有 " + need + " 个。"});
     case F::TooLarge:
-    case F::Unreadable: return chinese ? "无法读取" + zh + "。" : en + "cannot be read.";
+    case F::Unreadable: break;
   }
-  return "";
+  return ModFunLang::Current({"", en + "cannot be read.", "无法读取" + zh + "。"});
 }
 
 // The channels of a file being read: one list kept for every open, since allocating and freeing
@@ -82,7 +83,8 @@ bool ReadTemplate(const std::string& path, LoadedData& data) {
   if (!file.Ok() || !FromBytes(file.bytes, data.image)) return false;
   if (!IsChannelCount(data.image.ChannelCount)) return false;
   data.image.BandVariant = ModMain::BandVariant;  // the template's own variant is not used
-  data.image.ChannelCount = static_cast<Integer>(LoadChannelFile(path, data.image.ChannelCount, *data.channels).complete);
+  const ChannelFileRead channels = LoadChannelFile(path, data.image.ChannelCount, *data.channels);
+  data.image.ChannelCount = static_cast<Integer>(channels.complete);
   return true;
 }
 

@@ -326,8 +326,8 @@ TEST_F(DataFilesTest, AChannelFileThatCannotBeReadWholeRefusesTheOpen) {
   ModFunLang::InitMessageTexts();
   prompter.Clear();
   EXPECT_FALSE(ModPreFile::ReadDataFile(path));
-  EXPECT_EQ(prompter.texts(),
-            std::vector<std::string>{"文件错误。\r\n\r\n信道文件“" + frePath + "”不完整：只含 1 个信道，应有 3 个。"});
+  const std::string chinese = "信道文件“" + frePath + "”不完整：只含 1 个信道，应有 3 个。";
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"文件错误。\r\n\r\n" + chinese});
   ModFunLang::SetLanguage(1);
   ModFunLang::InitMessageTexts();
 }
@@ -353,8 +353,9 @@ TEST_F(DataFilesTest, AMissingChannelFileOpensWithoutChannels) {
   EXPECT_EQ(G::DataFileName, path);
   EXPECT_FALSE(G::IsUntitled);
   EXPECT_EQ(hooks.redraws, 1);
-  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"file error.\r\n\r\nThe channel file \"" + dir.File("radio.fre") +
-                                                       "\" is missing: the data opened without memory channels."});
+  const std::string missing =
+      "The channel file \"" + dir.File("radio.fre") + "\" is missing: the data opened without memory channels.";
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"file error.\r\n\r\n" + missing});
   EXPECT_FALSE(ModPreFile::IsDataModified());
   EXPECT_FALSE(fs::exists(dir.File("radio.fre"))) << "the open creates nothing";
 
