@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "core/frequency_text.h"
+#include "core/trim_at_nul.h"
 #include "platform/ansi_codec.h"
 #include "platform/app_paths.h"
 #include "platform/safe_file.h"

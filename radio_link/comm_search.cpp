@@ -1,6 +1,6 @@
 #include "radio_link/comm_search.h"
 
-#include "core/frequency_text.h"
+#include "core/trim_at_nul.h"
 #include "core/globals.h"
 #include "platform/number_text.h"
 #include "platform/port_table.h"

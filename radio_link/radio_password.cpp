@@ -1,6 +1,6 @@
 #include "radio_link/radio_password.h"
 
-#include "core/frequency_text.h"
+#include "core/trim_at_nul.h"
 #include "platform/ansi_codec.h"
 #include "radio_link/comm_engine.h"
 

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/dialogs/form_language.h"
-#include "core/frequency_text.h"
+#include "core/trim_at_nul.h"
 #include "core/globals.h"
 #include "radio_link/embedded_info.h"
 

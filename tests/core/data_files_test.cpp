@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/hyper_channel.h"
+#include "core/trim_at_nul.h"
 #include "data_fixture.h"
 
 namespace {
