@@ -11,6 +11,7 @@
 #include "radio_link/comm_image.h"
 #include "radio_link/comm_search.h"
 #include "radio_link/embedded_info.h"
+#include "radio_link/image_map.h"
 #include "radio_link/radio_password.h"
 #include "radio_link/set_comm.h"
 #include "radio_link/test_data_link.h"
@@ -29,8 +30,9 @@ bool CancelRequested = false;
 
 namespace {
 
-constexpr Long kBlock = 16;
-constexpr Long kSecondReadPhase = 0x03A0;
+constexpr Long kBlock = ImageMap::kBlockSize;
+// The last block an embedded-information read asks for.
+constexpr Long kLastEmbeddedBlock = ImageMap::kEmbeddedRead.last + 1 - ImageMap::kBlockSize;
 constexpr int kInitialRetries = 3;
 
 SerialLink* g_link = nullptr;
@@ -215,13 +217,13 @@ bool InitComm() {
   switch (CommMode) {
     case kModeRead:
     case kModeEmbedded:
-      StartAddress = 0x0020;
-      EndAddress = CommMode == kModeRead ? 0x7FF0 : 0x00FF;
+      StartAddress = ImageMap::kReadStart;
+      EndAddress = CommMode == kModeRead ? ModCommSpeed::kLastBlock : ImageMap::kEmbeddedRead.last;
       CurrentAddress = StartAddress - ReadBlockLen;
       break;
     case kModeWrite:
-      StartAddress = 0x0100;
-      EndAddress = 0x7FF0;
+      StartAddress = ImageMap::kWriteStart;
+      EndAddress = ModCommSpeed::kLastBlock;
       CurrentAddress = StartAddress - WriteBlockLen;
       break;
     default:
@@ -240,7 +242,7 @@ bool InitComm() {
 
 void InitRetryCount() {
   HandshakeRetries = IdentifyRetries = ModPassWord::PasswordRetries = kInitialRetries;
-  const Long last = CommMode == kModeEmbedded ? 0x00F0 : 0x7FF0;
+  const Long last = CommMode == kModeEmbedded ? kLastEmbeddedBlock : ModCommSpeed::kLastBlock;
   const Long blocks = CommMode >= kModeRead && CommMode <= kModeEmbedded ? (last - StartAddress) / kBlock + 1 : 0;
   BlockRetries.assign(static_cast<std::size_t>(blocks), kInitialRetries);
   g_resendRequests = 0;
@@ -485,7 +487,7 @@ void WriteModelCommand() { SendCommand(ModelCommandFrame()); }
 
 void NextReadCommand() {
   CurrentAddress += kBlock;
-  if (CurrentAddress == kSecondReadPhase) ModCommSpeed::InitReadSpeed(1);
+  if (CurrentAddress == ModCommSpeed::kReadPhase1First) ModCommSpeed::InitReadSpeed(1);
   CurrentAddress = ModCommSpeed::SkipAddress(CurrentAddress);
   if (CurrentAddress > EndAddress) {
     EndComm();

@@ -5,7 +5,7 @@
 
 namespace ModPassWord {
 
-constexpr Long kPasswordBlockAddress = 0x0060;
+constexpr Long kPasswordBlockAddress = ImageMap::kPasswordBlock.first;
 // Bytes 12-15 of the block: up to four characters, ending at the first 00 or FF.
 constexpr int kPasswordOffset = 12;
 constexpr int kPasswordLength = 4;
