@@ -10,7 +10,7 @@ bool PasswordEntered = false;
 Integer PasswordRetries = 3;
 
 bool IsPasswordReplyValid(const ModCommFun::Bytes& reply, int commState) {
-  return commState == 3 && ModCommFun::IsDataReply(reply) &&
+  return commState == ModCommFun::kStatePassword && ModCommFun::IsDataReply(reply) &&
          ModCommFun::DataReplyAddress(reply) == kPasswordBlockAddress;
 }
 
