@@ -13,6 +13,7 @@
 #include "core/dialogs/form_language.h"
 #include "core/trim_at_nul.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "radio_link/embedded_info.h"
 
 namespace {
@@ -24,10 +25,7 @@ constexpr int kAreaCodeLength = 4;
 constexpr int kValueLength = 16;
 constexpr int kReasonLength = 112;
 
-struct Caption {
-  const char* english;
-  const char* chinese;
-};
+using Caption = ModFunLang::BuiltInText;
 constexpr Caption kWindow{"Embedded Message", "嵌入信息"};
 constexpr Caption kAreaCode{"Area Code", "销售区号"};
 constexpr Caption kFrame{"Dealer Information", "经销商信息"};
@@ -40,7 +38,7 @@ constexpr Caption kLabels[14] = {
     {"Sell Date", "销售时间"},        {"Seller", "经手人"},
 };
 
-QString In(const Caption& c) { return QString::fromUtf8(ModGlobeV::Language == 1 ? c.english : c.chinese); }
+QString In(const Caption& c) { return QString::fromStdString(ModFunLang::InLanguage(c)); }
 
 template <std::size_t N>
 QString Shown(const FixedText<N>& text) {

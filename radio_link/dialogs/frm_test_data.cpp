@@ -15,6 +15,7 @@
 #include "core/dialogs/ok_cancel_row.h"
 #include "core/dialogs/text_menu_hook.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "core/pub_fun.h"
 #include "platform/file_dialogs.h"
 
@@ -28,74 +29,45 @@ constexpr int kFirstShown = 2;
 // The rows of the two columns: bytes 2..15 then 30, and 16..29 then 31.
 constexpr int kRows = 15;
 
+using Caption = ModFunLang::BuiltInText;
+constexpr Caption kWindow{"Test Data", "测试数据"};
+constexpr Caption kLoad{"&Load", "加载(&L)"};
+constexpr Caption kSave{"&Save", "保存(&S)"};
+constexpr Caption kFileKind{"Test Data File", "测试数据文件"};
 // Label n describes byte n (byte 0 has none).
-constexpr const char* kLabelsEnglish[ModTestData::kTestDataSize] = {
-    "",
-    "Power On",
-    "VHF Frequency Adjust",
-    "VHF Higher Power",
-    "VHF High Power",
-    "VHF Middle Power",
-    "VHF Low Power",
-    "VHF Offset frequency of 25K",
-    "VHF Offset frequency of 20K",
-    "VHF Offset frequency of 12.5K",
-    "VHF Microphone Sensitivity",
-    "VHF CTCSS of 62Hz",
-    "VHF CTCSS of 131Hz",
-    "VHF CTCSS of 192Hz",
-    "VHF CTCSS of 254Hz",
-    "VHF SQL",
-    "UHF Frequency Adjust",
-    "UHF Higher Power",
-    "UHF High Power",
-    "UHF Middle Power",
-    "UHF Low Power",
-    "UHF Offset frequency of 25K",
-    "UHF Offset frequency of 20K",
-    "UHF Offset frequency of 12.5K",
-    "UHF Microphone Sensitivity",
-    "UHF CTCSS of 62Hz",
-    "UHF CTCSS of 131Hz",
-    "UHF CTCSS of 254Hz",
-    "UHF SQL",
-    "UHF AGC",
-    "VHF 1846 SQL Low",
-    "UHF 1846 SQL Low",
-};
-constexpr const char* kLabelsChinese[ModTestData::kTestDataSize] = {
-    "",
-    "功率开启",
-    "VHF频率调整",
-    "VHF大高功率",
-    "VHF小高功率",
-    "VHF中功率",
-    "VHF低功率",
-    "VHF25K频偏",
-    "VHF20K频偏",
-    "VHF12.5K频偏",
-    "VHF麦克风灵敏度",
-    "VHF 62Hz CTCSS",
-    "VHF 131Hz CTCSS",
-    "VHF 192Hz CTCSS",
-    "VHF 254Hz CTCSS",
-    "VHF 静噪",
-    "UHF频率调整",
-    "UHF大高功率",
-    "UHF小高功率",
-    "UHF中功率",
-    "UHF低功率",
-    "UHF25K频偏",
-    "UHF20K频偏",
-    "UHF12.5K频偏",
-    "UHF麦克风灵敏度",
-    "UHF 62Hz CTCSS",
-    "UHF 131Hz CTCSS",
-    "UHF 254Hz CTCSS",
-    "UHF SQL",
-    "UHF AGC",
-    "VHF 1846 低噪",
-    "UHF 1846 低噪",
+constexpr Caption kLabels[ModTestData::kTestDataSize] = {
+    {"", ""},
+    {"Power On", "功率开启"},
+    {"VHF Frequency Adjust", "VHF频率调整"},
+    {"VHF Higher Power", "VHF大高功率"},
+    {"VHF High Power", "VHF小高功率"},
+    {"VHF Middle Power", "VHF中功率"},
+    {"VHF Low Power", "VHF低功率"},
+    {"VHF Offset frequency of 25K", "VHF25K频偏"},
+    {"VHF Offset frequency of 20K", "VHF20K频偏"},
+    {"VHF Offset frequency of 12.5K", "VHF12.5K频偏"},
+    {"VHF Microphone Sensitivity", "VHF麦克风灵敏度"},
+    {"VHF CTCSS of 62Hz", "VHF 62Hz CTCSS"},
+    {"VHF CTCSS of 131Hz", "VHF 131Hz CTCSS"},
+    {"VHF CTCSS of 192Hz", "VHF 192Hz CTCSS"},
+    {"VHF CTCSS of 254Hz", "VHF 254Hz CTCSS"},
+    {"VHF SQL", "VHF 静噪"},
+    {"UHF Frequency Adjust", "UHF频率调整"},
+    {"UHF Higher Power", "UHF大高功率"},
+    {"UHF High Power", "UHF小高功率"},
+    {"UHF Middle Power", "UHF中功率"},
+    {"UHF Low Power", "UHF低功率"},
+    {"UHF Offset frequency of 25K", "UHF25K频偏"},
+    {"UHF Offset frequency of 20K", "UHF20K频偏"},
+    {"UHF Offset frequency of 12.5K", "UHF12.5K频偏"},
+    {"UHF Microphone Sensitivity", "UHF麦克风灵敏度"},
+    {"UHF CTCSS of 62Hz", "UHF 62Hz CTCSS"},
+    {"UHF CTCSS of 131Hz", "UHF 131Hz CTCSS"},
+    {"UHF CTCSS of 254Hz", "UHF 254Hz CTCSS"},
+    {"UHF SQL", "UHF SQL"},
+    {"UHF AGC", "UHF AGC"},
+    {"VHF 1846 SQL Low", "VHF 1846 低噪"},
+    {"UHF 1846 SQL Low", "UHF 1846 低噪"},
 };
 
 // Where byte n's box stands: column 0 or 1, and its row.
@@ -104,6 +76,8 @@ std::pair<int, int> Place(int n) {
   if (n == 31) return {1, kRows - 1};
   return n < 16 ? std::pair{0, n - kFirstShown} : std::pair{1, n - 16};
 }
+
+QString In(const Caption& c) { return QString::fromStdString(ModFunLang::InLanguage(c)); }
 
 constexpr int kTabOrder[] = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 30,
                              16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31};
@@ -186,17 +160,15 @@ void FrmTestData::Form_Load() {
 
 void FrmTestData::ChangShowByLanguage() {
   ModFunLang::ApplyFormLanguage(this);
-  const bool chinese = ModGlobeV::Language == 2;
-  setWindowTitle(chinese ? "测试数据" : "Test Data");
-  Command1_[0]->setText(chinese ? "加载(&L)" : "&Load");
-  Command1_[1]->setText(chinese ? "保存(&S)" : "&Save");
-  const auto& labels = ModGlobeV::Language == 1 ? kLabelsEnglish : kLabelsChinese;
-  for (int n = 1; n < ModTestData::kTestDataSize; ++n) Label1_[n]->setText(QString::fromUtf8(labels[n]));
+  setWindowTitle(In(kWindow));
+  Command1_[0]->setText(In(kLoad));
+  Command1_[1]->setText(In(kSave));
+  for (int n = 1; n < ModTestData::kTestDataSize; ++n) Label1_[n]->setText(In(kLabels[n]));
   ModPubFun::SetOkCancelCaptions(this);
 }
 
 std::string FrmTestData::FileFilter() const {
-  return std::string(ModGlobeV::Language == 2 ? "测试数据文件" : "Test Data File") + " (*.ted)";
+  return ModFunLang::InLanguage(kFileKind) + " (*.ted)";
 }
 
 void FrmTestData::ShowTestData() {
