@@ -4,15 +4,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/dialogs/form_language.h"
 #include "core/dialogs/ok_cancel_row.h"
+#include "core/dialogs/text_keys.h"
 #include "core/dialogs/text_menu_hook.h"
 #include "core/globals.h"
 #include "core/language.h"
@@ -82,9 +81,8 @@ QString In(const Caption& c) { return QString::fromStdString(ModFunLang::InLangu
 constexpr int kTabOrder[] = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 30,
                              16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31};
 
-bool IsHexDigit(QChar c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
+// Letters arrive in upper case (TextKeys' upperCase).
+bool IsHexDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'F'); }
 
 }  // namespace
 
@@ -109,7 +107,11 @@ FrmTestData::FrmTestData(QWidget* parent) : QDialog(parent) {
     Text1_[n]->setFixedWidth(kBoxWidth);
     Text1_[n]->setAlignment(Qt::AlignCenter);
     Text1_[n]->setAttribute(Qt::WA_InputMethodEnabled, false);
-    Text1_[n]->installEventFilter(this);
+    // Enter in a box moves on; entering a box selects what it holds, so typing replaces it.
+    TextKeys::Install(Text1_[n], {.accepts = IsHexDigit,
+                                  .onEnter = [this] { focusNextChild(); },
+                                  .selectOnFocus = true,
+                                  .upperCase = true});
     ModRidTextMenu::HookTextMenu(Text1_[n]);
     if (n < kFirstShown) {
       Label1_[n]->hide();
@@ -216,32 +218,3 @@ void FrmTestData::CommandOK_Click() {
 }
 
 void FrmTestData::CommandCancel_Click() { reject(); }
-
-bool FrmTestData::eventFilter(QObject* watched, QEvent* event) {
-  auto* box = qobject_cast<QLineEdit*>(watched);
-  if (!box) return QDialog::eventFilter(watched, event);
-  if (event->type() == QEvent::FocusIn) {
-    // Entering a box selects what it holds, so typing replaces it (also after a click).
-    if (!box->text().isEmpty()) QTimer::singleShot(0, box, [box] { box->selectAll(); });
-    return false;
-  }
-  if (event->type() != QEvent::KeyPress) return false;
-  auto* key = static_cast<QKeyEvent*>(event);
-  if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut))
-    return true;
-  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-    focusNextChild();
-    return true;
-  }
-  const QString text = key->text();
-  if (text.size() != 1) return false;
-  const QChar c = text.front();
-  if (c.unicode() > 127) return true;
-  if (c.unicode() < 32 || c.unicode() == 127) return false;  // Backspace and the other control keys
-  if (!IsHexDigit(c)) return true;
-  if (c.isLower()) {
-    box->insert(QString(c.toUpper()));
-    return true;
-  }
-  return false;
-}

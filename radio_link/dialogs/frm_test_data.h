@@ -31,9 +31,6 @@ class FrmTestData : public QDialog {
 
   const ModTestData::TestBytes& WorkingCopy() const { return working_; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   // The file filter in the dialog's language.
   std::string FileFilter() const;
