@@ -1,12 +1,18 @@
 #pragma once
-// Look-ups in choice lists: stored list positions to shown items and back (ModPubFun).
+// Look-ups in choice lists on screen: stored list positions to shown items and back
+// (ModPubFun). Each applies the rule of the same name in core/list_rules.h to the list's items.
 // Item comparisons are exact: case-sensitive, whole text.
 #include <QString>
 #include <cstdint>
 
+#include "core/list_rules.h"
+
 class QComboBox;
 
 namespace ModPubFun {
+
+// The list's item texts, position 0 first.
+ItemList ItemTexts(const QComboBox* combo);
 
 // With an item selected: value := the selected text as an Integer + offset. With none selected,
 // a text that is not a number or a sum beyond 16 bits, value is left unchanged.
