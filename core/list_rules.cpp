@@ -45,12 +45,16 @@ void AddComboItemUnique(ItemList& items, std::string_view text) {
   if (IndexOfItem(items, text) < 0) items.emplace_back(text);
 }
 
-void GetComboNumberOfText(std::string_view shownItem, std::int16_t& value, std::int16_t offset) {
+std::optional<std::int16_t> ComboNumberOf(std::string_view shownItem, std::int16_t offset) {
   const auto number = NumberText::CInt(shownItem);
-  if (!number) return;
+  if (!number) return std::nullopt;
   const int sum = *number + offset;
-  if (sum < INT16_MIN || sum > INT16_MAX) return;
-  value = static_cast<std::int16_t>(sum);
+  if (sum < INT16_MIN || sum > INT16_MAX) return std::nullopt;
+  return static_cast<std::int16_t>(sum);
+}
+
+void GetComboNumberOfText(std::string_view shownItem, std::int16_t& value, std::int16_t offset) {
+  if (const auto number = ComboNumberOf(shownItem, offset)) value = *number;
 }
 
 void GetComboNumber(const ItemList& items, int position, std::int16_t& value, std::int16_t offset) {

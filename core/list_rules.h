@@ -4,6 +4,7 @@
 // QComboBox helpers of core/dialogs/combo_helpers.h apply the same rules to a list on screen.
 // Item comparisons are exact: case-sensitive, whole text.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,5 +42,7 @@ void AddComboItemUnique(ItemList& items, std::string_view text);
 // 16 bits leaves value unchanged; so does a position outside the list (no item selected).
 void GetComboNumber(const ItemList& items, int position, std::int16_t& value, std::int16_t offset);
 void GetComboNumberOfText(std::string_view shownItem, std::int16_t& value, std::int16_t offset);
+// The value GetComboNumberOfText gives; nullopt where it keeps the old one.
+std::optional<std::int16_t> ComboNumberOf(std::string_view shownItem, std::int16_t offset);
 
 }  // namespace ModPubFun
