@@ -1,6 +1,7 @@
 #include "core/dialogs/combo_helpers.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 
 #include "core/list_rules.h"
 
@@ -37,6 +38,14 @@ QString GetComboItemOrDefault(int index, const QComboBox* combo, int defaultInde
 
 int FindComboIndex(const QComboBox* combo, const QString& text, int defaultIndex) {
   return FindComboIndex(ItemTexts(combo), Std(text), defaultIndex);
+}
+
+void SelectAndRun(QComboBox* combo, int position, const std::function<void()>& handler) {
+  {
+    const QSignalBlocker quiet(combo);
+    combo->setCurrentIndex(position);
+  }
+  if (handler) handler();
 }
 
 void AddComboItemUnique(QComboBox* combo, const QString& text) {

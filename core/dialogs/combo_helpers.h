@@ -4,6 +4,7 @@
 // Item comparisons are exact: case-sensitive, whole text.
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "core/list_rules.h"
 
@@ -37,5 +38,11 @@ int FindComboIndex(const QComboBox* combo, const QString& text, int defaultIndex
 
 // Appends text unless an item equal to it exists.
 void AddComboItemUnique(QComboBox* combo, const QString& text);
+
+// A selection made by code, as the program's lists make it: the position (-1: none) is
+// selected and the list's change handler runs once, also when the position was already
+// selected (a QComboBox signals only a change). The list's own signals stay quiet meanwhile,
+// so a handler connected to them does not run twice.
+void SelectAndRun(QComboBox* combo, int position, const std::function<void()>& handler);
 
 }  // namespace ModPubFun

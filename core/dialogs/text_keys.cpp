@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QValidator>
 
+#include "core/dialogs/control_keys.h"
 #include "platform/ansi_codec.h"
 
 namespace TextKeys {
@@ -115,9 +116,11 @@ class Filter : public QObject {
     if (c < 32 || c == 127) return false;  // Backspace, Delete and the other control keys
     if (IsForeign(c, options_)) return true;
     const char32_t upper = Upper(c, options_.upperCase);
-    if (upper == c) return false;
-    // The letter goes in as its upper case, through the validator like any change.
+    if (upper == c && !(options_.moveOnAfterChar && c <= 126)) return false;
+    // The character goes in here (as its upper case), through the validator like any change.
+    const QString before = box_->text();
     box_->insert(QString::fromUcs4(&upper, 1));
+    if (options_.moveOnAfterChar && c <= 126 && box_->text() != before) ControlKeys::MoveFocusOn(box_);
     return true;
   }
 

@@ -39,6 +39,9 @@ struct Options {
   // At most this many characters typed, pasted or composed (0: no limit). Unlike
   // QLineEdit::maxLength it leaves a longer text the program sets whole.
   int maxLength = 0;
+  // A typed character 32..126 that the box takes moves the focus on, as Tab does (with
+  // maxLength 1 and selectOnFocus: one box per character). One above 126 leaves it there.
+  bool moveOnAfterChar = false;
 };
 
 // Installs the filter and the validator on a box; a second install replaces the first.

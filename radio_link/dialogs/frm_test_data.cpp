@@ -91,14 +91,11 @@ FrmTestData::FrmTestData(QWidget* parent) : QDialog(parent) {
     Command1_[i]->setAutoDefault(false);
     connect(Command1_[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
   }
-  auto* buttons = MakeOkCancelRow(this, CommandOK_, CommandCancel_);
+  // Enter in a box moves on; only a click on OK closes the dialog.
+  auto* buttons = MakeOkCancelRow(this, CommandOK_, CommandCancel_, OkCancel::NoDefault);
   buttons->insertWidget(0, Command1_[0]);
   buttons->insertWidget(1, Command1_[1]);
   buttons->insertStretch(2);
-  // Enter in a box moves on; only a click on OK closes the dialog.
-  CommandOK_->setDefault(false);
-  CommandOK_->setAutoDefault(false);
-  CommandCancel_->setAutoDefault(false);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Frame1_);
