@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/defaults.h"
 #include "core/globals.h"
 #include "core/language.h"
+#include "core/program_state.h"
 #include "image_fixture.h"
 #include "radio_link/embedded_info.h"
 
@@ -16,24 +16,11 @@ class FrmEMGViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     AnsiCodec::Select(AnsiCodec::CodePage::Windows1252);
-    ModDataDefine::InitEmbeddedInfo();
+    ModMain::InitProgramState();
   }
   void TearDown() override {
     ModFunLang::SetLanguage(1);
-    ModDataDefine::InitEmbeddedInfo();
-  }
-  // A record read from the radio: every field filled, band 2.
-  static void ReadRecord() {
-    for (int a = 0x0020; a < 0x0100; ++a) ModComm::CommData[static_cast<std::size_t>(a)] = 0;
-    const std::pair<int, std::string> fields[] = {
-        {0x002A, "0086"},       {0x0040, "SN12345678901234"}, {0x0050, "2024-05-01"}, {0x0060, "B-7"},
-        {0x0068, "C01"},        {0x0070, "2024-06-02"},       {0x0080, "D-42"},       {0x0090, "2024-07-03"},
-        {0x00A0, "2024-08-04"}, {0x00B0, "Mr. Lee"},          {0x00C0, "New battery"},
-    };
-    for (const auto& [address, text] : fields)
-      std::copy(text.begin(), text.end(), ModComm::CommData.begin() + address);
-    ModComm::CommData[0x0029] = 1;
-    ModComm::GetCommDataByEMG();
+    ModMain::InitProgramState();
   }
 };
 
@@ -41,9 +28,8 @@ class FrmEMGViewTest : public ::testing::Test {
 
 // The fourteen label and value pairs as the report prints them, row 10 joining two captions.
 TEST_F(FrmEMGViewTest, HoldsEveryPrintedRowInBothLanguages) {
-  ReadRecord();
-  ModMain::ModelName = "VZ7140KR";
-  ModGlobeV::EmgModel = "OTHER";
+  image_test::ReadEmbeddedRecord();
+  ModGlobeV::EmgModel = "OTHER";  // the radio's model is not shown
   const std::pair<const char*, const char*> rows[14] = {
       {"Label2", "Text1(0)"},     {"Label1(0)", "Text1(6)"},  {"Label1(9)", "Text1(7)"},  {"Label1(1)", "Combo1(0)"},
       {"Label1(2)", "Combo1(1)"}, {"Label1(3)", "Text1(1)"},  {"Label1(4)", "Text1(2)"},  {"Label1(5)", "Text1(3)"},

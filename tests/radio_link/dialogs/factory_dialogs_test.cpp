@@ -82,16 +82,7 @@ TEST_F(EmbeddedViewer, LoadedHiddenItHoldsItsCaptionsInBothLanguages) {
 TEST_F(EmbeddedViewer, ShowsTheRecordAsTheLastReadLeftIt) {
   using namespace ModGlobeV;
   ModFunLang::SetLanguage(2);
-  for (int a = 0x0020; a < 0x0100; ++a) ModComm::CommData[static_cast<std::size_t>(a)] = 0;
-  const std::pair<int, std::string> fields[] = {
-      {0x002A, "0086"},       {0x0040, "SN12345678901234"}, {0x0050, "2024-05-01"}, {0x0060, "B-7"},
-      {0x0068, "C01"},        {0x0070, "2024-06-02"},       {0x0080, "D-42"},       {0x0090, "2024-07-03"},
-      {0x00A0, "2024-08-04"}, {0x00B0, "Mr. Lee"},          {0x00C0, "New battery"},
-  };
-  for (const auto& [address, text] : fields)
-    std::copy(text.begin(), text.end(), ModComm::CommData.begin() + address);
-  ModComm::CommData[0x0029] = 1;
-  ModComm::GetCommDataByEMG();
+  image_test::ReadEmbeddedRecord();
 
   FrmEMG form;
   const std::pair<const char*, const char*> boxes[] = {
