@@ -55,6 +55,9 @@ std::vector<TextIdUse> Build() {
                  60084, 60085, 60086, 60087, 60088, 60095, 60096, 60097, 60098, 60099, 60100, 60305, 60306,
                  60308, 60309, 60310, 60311, 60314, 60315, 60316})
     v.push_back({"OPTION", std::to_string(id)});
+  // ... and the texts it shares with the 2-Tone and DTMF dialogs.
+  for (int id : {60024, 60025, 60053, 60057, 60058, 60059, 60069, 60093, 60302, 60303, 60307, 60312})
+    v.push_back({"OPTION", std::to_string(id)});
   return v;
 }
 

@@ -1,6 +1,6 @@
 #include "five_tone/five_tone_calls.h"
 
-#include "core/frequency_text.h"
+#include "core/trim_at_nul.h"
 #include "core/language.h"
 #include "core/pub_fun.h"
 #include "five_tone/tone_standards.h"

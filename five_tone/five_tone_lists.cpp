@@ -1,27 +1,13 @@
 #include "five_tone/five_tone_lists.h"
 
+#include "core/binding_table.h"
 #include "core/language.h"
 #include "platform/number_text.h"
 
 namespace FiveToneLists {
 
-namespace {
-
-// first, first + step, .. last as whole numbers.
-std::vector<std::string> Numbers(int first, int last, int step = 1) {
-  std::vector<std::string> v;
-  v.reserve((last - first) / step + 1);
-  for (int n = first; n <= last; n += step) v.push_back(std::to_string(n));
-  return v;
-}
-
-std::vector<std::string> OptionTexts(std::initializer_list<int> keys) {
-  std::vector<std::string> v;
-  for (int k : keys) v.push_back(ModFunLang::GetOptionText(k));
-  return v;
-}
-
-}  // namespace
+using Binding::Numbers;
+using Binding::OptionTexts;
 
 std::vector<std::string> Responses() { return OptionTexts({60057, 60058, 60059}); }
 std::vector<std::string> Periods() { return Numbers(30, 100); }

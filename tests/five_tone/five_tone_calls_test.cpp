@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/frequency_text.h"
+#include "core/trim_at_nul.h"
 #include "five_tone/tone_standards.h"
 
 using namespace FiveToneCalls;
