@@ -14,10 +14,10 @@
 #include "core/language.h"
 #include "core/pub_fun.h"
 #include "core/tone_lists.h"
-#include "main_window/flex_grid.h"
 #include "main_window/frm_main.h"
 #include "main_window/grid_rows.h"
 #include "platform/number_text.h"
+#include "widgets/flex_grid.h"
 
 namespace {
 

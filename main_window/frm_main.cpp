@@ -34,15 +34,15 @@
 #include "core/tone_lists.h"
 #include "main_window/artwork.h"
 #include "main_window/command_table.h"
-#include "main_window/flex_grid.h"
 #include "main_window/frm_about.h"
 #include "main_window/main_menu.h"
-#include "main_window/twips.h"
 #include "platform/app_paths.h"
 #include "platform/number_text.h"
 #include "platform/prompter.h"
 #include "platform/qt_system_tools.h"
 #include "platform/qt_window_placement.h"
+#include "widgets/flex_grid.h"
+#include "widgets/twips.h"
 
 namespace {
 

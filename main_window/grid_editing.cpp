@@ -18,10 +18,10 @@
 #include "core/globals.h"
 #include "core/reference_repair.h"
 #include "main_window/command_table.h"
-#include "main_window/flex_grid.h"
 #include "main_window/frm_main.h"
 #include "main_window/grid_edit.h"
 #include "main_window/grid_rows.h"
+#include "widgets/flex_grid.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include "core/dialogs/combo_helpers.h"
 #include "core/globals.h"
-#include "main_window/flex_grid.h"
 #include "main_window/frm_main.h"
 #include "main_window/hyper_panel_map.h"
-#include "main_window/twips.h"
+#include "widgets/flex_grid.h"
+#include "widgets/twips.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "core/globals.h"
 #include "core/language.h"
 #include "main_window/command_table.h"
-#include "main_window/flex_grid.h"
 #include "main_window/frm_main.h"
 #include "main_window/main_menu.h"
+#include "widgets/flex_grid.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "main_window/flex_grid.h"
+#include "widgets/flex_grid.h"
 
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyleOptionHeader>
 
-#include "main_window/twips.h"
+#include "widgets/twips.h"
 
 using TwipUnits::Px;
 using TwipUnits::Twips;
