@@ -41,6 +41,7 @@
 #include "platform/prompter.h"
 #include "platform/qt_system_tools.h"
 #include "platform/qt_window_placement.h"
+#include "widgets/cell_editor.h"
 #include "widgets/flex_grid.h"
 #include "widgets/twips.h"
 
@@ -65,12 +66,6 @@ std::optional<double> StoredTwips(const char* key) {
   const std::string text = WindowPlacement::Read(key);
   if (!NumberText::IsNumeric(text)) return std::nullopt;
   return NumberText::ToDouble(text);
-}
-
-// Moves a floating editor over its grid's current cell.
-void PlaceOverCurrentCell(QWidget* editor, FlexGrid* grid, QWidget* area) {
-  const QRect r = grid->CellRect(grid->Row(), grid->Col());
-  if (r.isValid()) editor->setGeometry(QRect(grid->mapTo(area, r.topLeft()), r.size()));
 }
 
 }  // namespace
@@ -140,6 +135,7 @@ void frmMain::CreateControls() {
   Text1_ = new QLineEdit(area_);
   Text1_->setObjectName("Text1");
   Text1_->hide();
+  new CellEditor(Text1_, MSFlexGrid1_[1], CellEditor::Height::Cell);
   Text2_ = new QLineEdit(area_);
   Text2_->setObjectName("Text2");
   Text2_->hide();
@@ -365,8 +361,8 @@ void frmMain::SizeControls(double x) {
     if (gridWidth < kMinGridWidth[g]) gridWidth = kMinGridWidth[g];  // then it runs past the edge
     MSFlexGrid1_[g]->setGeometry(Px(left), 0, Px(gridWidth), Px(treeHeight - kMinTreeWidth));
   }
-  if (Text1_->isVisible()) PlaceOverCurrentCell(Text1_, MSFlexGrid1_[1], area_);
-  FollowEditors();
+  // The open editors follow their grids by themselves; Text1 goes to its grid's current cell.
+  if (Text1_->isVisible()) CellEditor::Of(Text1_)->PlaceOverCurrentCell();
   PlaceHyperPanel();
 }
 

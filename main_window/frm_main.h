@@ -176,10 +176,8 @@ class frmMain : public QMainWindow, public MainWindowHooks {
   // Enter and the arrow keys in a list editor; true when the key is used up.
   bool ChoiceEditor_KeyPress(QComboBox* combo, int key);
   void ShowToneValueEditor(bool decode);
-  // Lays an editor over a grid cell (text editors take the cell's height too) and keeps the
-  // open editors over their cells when the grids scroll or move.
-  void PlaceEditor(QWidget* editor, int grid, int row, int col, bool cellHeight);
-  void FollowEditors();
+  // Lays an editor over a cell of the grid it edits; it keeps to the cell while it is shown.
+  static void PlaceEditor(QWidget* editor, int row, int col);
   // The channel grid's open editor; nullptr when none is shown.
   QWidget* OpenGridEditor() const;
   void Text2_Enter();

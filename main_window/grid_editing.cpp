@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
-#include <QScrollBar>
 
 #include <array>
 
@@ -21,6 +20,7 @@
 #include "main_window/frm_main.h"
 #include "main_window/grid_edit.h"
 #include "main_window/grid_rows.h"
+#include "widgets/cell_editor.h"
 #include "widgets/flex_grid.h"
 
 namespace {
@@ -65,6 +65,8 @@ void frmMain::CreateGridEditors() {
   TextFreRx_ = TextEditor(area_, "TextFreRx", GridEdit::kFreqTextLength);
   TextFreTx_ = TextEditor(area_, "TextFreTx", GridEdit::kFreqTextLength);
   TextName_ = TextEditor(area_, "TextName", GridEdit::kNameTextLength);
+  for (QLineEdit* text : {TextFreRx_, TextFreTx_, TextName_})
+    new CellEditor(text, MSFlexGrid1_[kChannelGrid], CellEditor::Height::Cell);
   // Enter works as Tab and commits: the focus goes on to the grid.
   const auto enter = [this] {
     MSFlexGrid1_[kChannelGrid]->setFocus();
@@ -82,6 +84,8 @@ void frmMain::CreateGridEditors() {
     // activated: a choice of the user, never a selection the program makes.
     connect(combo, &QComboBox::activated, this, [this, combo] { ChoiceEditor_Click(combo); });
     combo->installEventFilter(this);
+    // Lists keep their own height.
+    new CellEditor(combo, MSFlexGrid1_[kChannelGrid], CellEditor::Height::Own);
   }
 
   for (int index : {kChannelGrid, kFrequencyGrid}) {
@@ -89,11 +93,10 @@ void frmMain::CreateGridEditors() {
     connect(grid, &QTableWidget::currentCellChanged, this, [this, index] { MSFlexGrid1_EnterCell(index); });
     connect(grid, &QTableWidget::cellClicked, this, [this, index] { MSFlexGrid1_Click(index); });
     connect(grid, &QTableWidget::cellDoubleClicked, this, [this, index] { MSFlexGrid1_DblClick(index); });
-    connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { FollowEditors(); });
-    connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { FollowEditors(); });
     grid->installEventFilter(this);
   }
 
+  new CellEditor(Text2_, MSFlexGrid1_[kFrequencyGrid], CellEditor::Height::Cell);
   TextKeys::Install(Text2_, {GridEdit::IsFrequencyChar, [this] { Text2_Enter(); }, false});
   Text2_->setMaxLength(GridEdit::kFreqListTextLength);
 }
@@ -121,7 +124,7 @@ void frmMain::MSFlexGrid1_DblClick(int index) {
   grid->ScrollToCell(id, col);
   QLineEdit* text = col == kRxCol ? TextFreRx_ : col == kTxCol ? TextFreTx_ : col == kNameCol ? TextName_ : nullptr;
   if (text) {
-    PlaceEditor(text, kChannelGrid, id, col, true);
+    PlaceEditor(text, id, col);
     TextKeys::SetText(text, cellText);
     text->show();
     text->raise();
@@ -139,7 +142,7 @@ void frmMain::MSFlexGrid1_DblClick(int index) {
     case kEncodeCol: combo = ComboEn_CTC_Type_; break;
     default: combo = ComboOptSig_; break;
   }
-  PlaceEditor(combo, kChannelGrid, id, col, false);
+  PlaceEditor(combo, id, col);
   combo->show();
   combo->raise();
   if (col == kOptSignalCol) {
@@ -191,9 +194,8 @@ void frmMain::ShowToneValueEditor(bool decode) {
       return;  // no tone: nothing to choose
   }
   type->hide();
-  value->setGeometry(type->x(), type->y(), type->width(), value->sizeHint().height());
+  PlaceEditor(value, ModGlobeV::GridRow, ModGlobeV::GridCol);
   value->show();
-  FollowEditors();
   {
     QScopedValueRollback updating(EditorUpdating, true);
     value->setCurrentIndex(ItemIndex(value, ModFreDataFun::GetChannelToneField(ModGlobeV::CurrentChannelId, key)));
@@ -302,7 +304,7 @@ void frmMain::MSFlexGrid1_EnterCell(int index) {
     ModGlobeV::ListEditRow = ModGlobeV::ListRow;
     ModGlobeV::ListEditCol = ModGlobeV::ListCol;
     grid->ScrollToCell(ModGlobeV::ListEditRow, ModGlobeV::ListEditCol);
-    PlaceEditor(Text2_, kFrequencyGrid, ModGlobeV::ListEditRow, ModGlobeV::ListEditCol, true);
+    PlaceEditor(Text2_, ModGlobeV::ListEditRow, ModGlobeV::ListEditCol);
     TextKeys::SetText(Text2_, grid->TextMatrix(ModGlobeV::ListEditRow, ModGlobeV::ListEditCol));
     Text2_->show();
     Text2_->raise();
@@ -371,22 +373,8 @@ bool frmMain::ChoiceEditor_KeyPress(QComboBox* combo, int key) {
 
 // ---- Placement ----
 
-void frmMain::PlaceEditor(QWidget* editor, int grid, int row, int col, bool cellHeight) {
-  FlexGrid* g = MSFlexGrid1_[grid];
-  const QRect cell = g->CellRect(row, col);
-  if (!cell.isValid()) return;
-  const QPoint at = g->mapTo(area_, cell.topLeft());
-  editor->setGeometry(at.x(), at.y(), cell.width(), cellHeight ? cell.height() : editor->sizeHint().height());
-  // A cell scrolled out of view takes its editor along beneath the grid.
-  if (g->IsCellInView(row, col)) editor->raise();
-  else editor->stackUnder(g);
-}
-
-void frmMain::FollowEditors() {
-  if (QWidget* open = OpenGridEditor())
-    PlaceEditor(open, kChannelGrid, ModGlobeV::GridRow, ModGlobeV::GridCol, qobject_cast<QLineEdit*>(open) != nullptr);
-  if (!Text2_->isHidden())
-    PlaceEditor(Text2_, kFrequencyGrid, ModGlobeV::ListEditRow, ModGlobeV::ListEditCol, true);
+void frmMain::PlaceEditor(QWidget* editor, int row, int col) {
+  if (CellEditor* cell = CellEditor::Of(editor)) cell->Place(row, col);
 }
 
 // ---- The TV/VFO editor ----
