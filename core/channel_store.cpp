@@ -212,7 +212,7 @@ void CreateChannelWithRxFreq(Integer n, std::string_view value) {
   slot->Store();
 }
 
-void SetChannelColumn(Integer n, std::string& value, int column, int part) {
+void SetChannelColumn(Integer n, std::string& value, GridRows::Column column, int part) {
   const Integer kind = ModGlobeV::ChannelKind;
   if (kind == 0) {
     if (n > kMaxChannels) return;
@@ -234,7 +234,7 @@ void SetChannelColumn(Integer n, std::string& value, int column, int part) {
   };
 
   switch (column) {
-    case 1: {
+    case GridRows::kRxCol: {
       r.RxFreq.Assign(ModShowFreFun::FreqTextToStored(ModShowFreFun::ValidateRxFreqText(value, r.Step, true, kind, n)));
       const std::string t = ModShowFreFun::ChannelRxText(r);
       r.TxOffset.Assign(ModShowFreFun::FreqTextToStored(ModShowFreFun::ValidateOffsetText(
@@ -242,7 +242,7 @@ void SetChannelColumn(Integer n, std::string& value, int column, int part) {
       r.Bandwidth = ModWN::AdjustBandwidthByFreq(t, r.Bandwidth);
       break;
     }
-    case 2: {
+    case GridRows::kTxCol: {
       const std::string t = ModShowFreFun::ChannelRxText(r);
       const std::string x = ModShowFreFun::ValidateTxFreqText(value, r.Step, true, kind, n);
       if (!t.empty() && !x.empty()) {
@@ -255,25 +255,25 @@ void SetChannelColumn(Integer n, std::string& value, int column, int part) {
           ModShowFreFun::ValidateOffsetText(value, t, r.OffsetDir, r.Step, true, kind, n)));
       break;
     }
-    case 3:
+    case GridRows::kNameCol:
       // Cut to the field's 7 bytes, never inside a double-byte character.
       r.Name.Assign(ModShowFreFun::TrimAtNul(value));
       break;
-    case 4:
+    case GridRows::kStepCol:
       if (!setNumber(r.Step)) return;
       break;
-    case 5:
+    case GridRows::kBandwidthCol:
       if (!number) return;
       r.Bandwidth = *number == 1 ? 2 : *number;
       r.Bandwidth = ModWN::AdjustBandwidthByFreq(ModShowFreFun::ChannelRxText(r), r.Bandwidth);
       break;
-    case 7:
+    case GridRows::kPowerCol:
       if (!setNumber(r.Power)) return;
       break;
-    case 8:
-    case 9: {
+    case GridRows::kDecodeCol:
+    case GridRows::kEncodeCol: {
       if (!number) return;
-      const bool rx = column == 8;
+      const bool rx = column == GridRows::kDecodeCol;
       switch (part) {
         case 0: (rx ? r.RxToneType : r.TxToneType) = *number; break;
         case 1: (rx ? r.RxCtcss : r.TxCtcss) = *number; break;
@@ -287,7 +287,7 @@ void SetChannelColumn(Integer n, std::string& value, int column, int part) {
       }
       break;
     }
-    case 10:
+    case GridRows::kOptSignalCol:
       if (!setNumber(r.OptSignal)) return;
       break;
     default:

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/channel_texts.h"
 #include "core/records.h"
 
 namespace ModShowFreFun {
@@ -45,13 +46,12 @@ Integer GetChannelToneField(Integer n, std::string_view key);
 // channels, or n outside 1..758, 1..10 or 1..12 for its kind. Channel n must not exist yet.
 void CreateChannelWithRxFreq(Integer n, std::string_view value);
 
-// Changes one field group of channel n of the kind shown, by the grid's column: 1 receive
-// frequency, 2 transmit frequency (value is rewritten to the offset it produced), 3 name,
-// 4 step, 5 bandwidth, 7 power, 8 decode tone and 9 encode tone (part 0 type, 1 CTCSS, 2 DCS as
-// invert x 512 + code), 10 optional signalling. A memory channel that does not exist shows
-// "No Find Data!"; out-of-range numbers, other columns and values that are not whole numbers
-// where one is needed change nothing.
-void SetChannelColumn(Integer n, std::string& value, int column, int part);
+// Changes one field group of channel n of the kind shown, by the grid's column: receive
+// frequency, transmit frequency (value is rewritten to the offset it produced), name, step,
+// bandwidth, power, decode and encode tone (part 0 type, 1 CTCSS, 2 DCS as invert x 512 + code),
+// optional signalling. A memory channel that does not exist shows "No Find Data!"; out-of-range
+// numbers, other columns and values that are not whole numbers where one is needed change nothing.
+void SetChannelColumn(Integer n, std::string& value, GridRows::Column column, int part);
 
 // Kind 0 removes memory channel n, keeping the order of the others; kind 1 empties limit
 // channel n (1..10) and keeps its fields; hyper channels cannot be deleted.

@@ -29,7 +29,6 @@
 #include "core/dialogs/text_menu_hook.h"
 #include "core/globals.h"
 #include "core/language.h"
-#include "core/pub_fun.h"
 #include "core/settings_files.h"
 #include "core/tone_lists.h"
 #include "main_window/artwork.h"
@@ -334,8 +333,7 @@ void frmMain::FillHiddenLists() {
   ComboCTCSS_->clear();
   for (const char* tone : ToneLists::kCtcssTones) ComboCTCSS_->addItem(tone);
   ComboDCS_->clear();
-  for (int code = 0; code < ToneLists::kDcsCodes; ++code)
-    ComboDCS_->addItem(Qs(ModPubFun::ToOctalPadded(code, 3) + "N"));
+  for (const std::string& code : GridRows::DcsCodeItems()) ComboDCS_->addItem(Qs(code));
   ComboDTMF_->clear();
   for (const char* item : {"C0", "C1", "C2", "C3", "C4", "C5", "C6", "CP"}) ComboDTMF_->addItem(item);
   for (QComboBox* c : {ComboCTCSS_, ComboDTMF_, ComboDCS_}) c->hide();

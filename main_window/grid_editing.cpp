@@ -54,7 +54,7 @@ bool IsArrow(int key) { return key == Qt::Key_Left || key == Qt::Key_Up || key =
 // What each list editor stores: the channel grid's column and, in a tone column, which part.
 struct ChoiceEditorDef {
   QComboBox* combo;
-  int column;
+  Column column;
   int part;   // tone part: 0 type, 1 CTCSS index, 2 DCS item (invert x 512 + code)
   bool tone;  // a tone editor: quiet while the program selects its value
 };
@@ -243,7 +243,7 @@ void frmMain::SaveOldData() {
   // looking at a cell leaves the channel (and the references to it) as they were.
   const struct {
     QLineEdit* box;
-    int column;
+    Column column;
   } texts[] = {{TextFreRx_, kRxCol}, {TextFreTx_, kTxCol}, {TextName_, kNameCol}};
   for (const auto& t : texts) {
     if (t.box->isHidden()) continue;

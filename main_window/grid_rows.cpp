@@ -8,16 +8,12 @@
 #include "core/globals.h"
 #include "core/hyper_bands.h"
 #include "core/language.h"
-#include "core/pub_fun.h"
-#include "core/tone_lists.h"
 #include "platform/number_text.h"
 #include "platform/prompter.h"
 
 namespace GridRows {
 
 namespace {
-
-constexpr int kCustomCtcss = 51;
 
 // Channel n of a kind in its fixed list (limit entries 1..10, hyper channels 1..12) while used.
 const ChannelRecord* UsedFixedChannel(Integer kind, int n) {
@@ -31,12 +27,6 @@ const ChannelRecord* UsedFixedChannel(Integer kind, int n) {
 
 }  // namespace
 
-RowTexts RowTexts::FromLanguage() {
-  using ModFunLang::GetLangText;
-  return {GetLangText(1206), GetLangText(1200), GetLangText(1201), GetLangText(1204),
-          GetLangText(1221), GetLangText(1205), GetLangText(4031)};
-}
-
 std::string TxFreqText(const std::string& rxText, const ChannelRecord& r) {
   const auto f = NumberText::ToDouble(rxText);
   if (!f || !ModHyper::IsInRxBand1Or4(*f)) return {};
@@ -47,43 +37,6 @@ std::string TxFreqText(const std::string& rxText, const ChannelRecord& r) {
     case 1: return NumberText::Format(FreqUnits::ToMHz(rx - offset), "#.00000");
     case 2: return NumberText::Format(FreqUnits::ToMHz(rx + offset), "#.00000");
     default: return rxText;  // simplex
-  }
-}
-
-std::string ToneText(Integer type, Integer ctcss, Integer dcs, Integer invert, const RowTexts& texts) {
-  if (type == 1) {
-    if (ctcss < 0) return {};
-    const int i = ctcss > kCustomCtcss ? 0 : ctcss;
-    return i == kCustomCtcss ? texts.custom : ToneLists::kCtcssTones[static_cast<std::size_t>(i)];
-  }
-  if (type == 2) {
-    if (dcs < 0) return {};
-    const int code = dcs >= ToneLists::kDcsCodes ? 0 : dcs;
-    return "D" + ModPubFun::ToOctalPadded(code, 3) + (invert >= 1 ? "I" : "N");
-  }
-  return texts.off;
-}
-
-std::string PowerText(Integer power, const RowTexts& texts) {
-  switch (power) {
-    case 1: return texts.middle + "1";
-    case 2: return texts.middle + "2";
-    case 3: return texts.low;
-    default: return power < 0 ? std::string() : texts.high;
-  }
-}
-
-std::string StepText(Integer step) {
-  return step >= 0 && step < static_cast<int>(kStepTexts.size()) ? kStepTexts[static_cast<std::size_t>(step)]
-                                                                 : std::string();
-}
-
-std::string OptSignalText(const ChannelRecord& r, const RowTexts& texts) {
-  switch (r.OptSignal) {
-    case 1: return "DTMF M" + std::to_string(r.DtmfPttId + 1);
-    case 2: return "2tone " + std::to_string(r.TwoTonePttId);
-    case 3: return "5tone " + std::to_string(r.FiveTonePttId);
-    default: return texts.off;
   }
 }
 
