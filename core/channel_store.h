@@ -1,7 +1,7 @@
 #pragma once
 // The channel store: channels found, created, changed column by column, copied, pasted and
-// deleted in the list of the channel kind shown (ModGlobeV::ChannelKind: 0 memory channels in
-// append order, 1 limit channels 1..10, 2 and 3 hyper channels 1..12 of set 0 or 1).
+// deleted in the list of the channel kind shown (ModGlobeV::ChannelKind, see ChannelKinds: memory
+// channels in append order, limit channels 1..10, hyper channels 1..12 of set 0 or 1).
 #include <string>
 #include <string_view>
 
@@ -53,8 +53,8 @@ void CreateChannelWithRxFreq(Integer n, std::string_view value);
 // numbers, other columns and values that are not whole numbers where one is needed change nothing.
 void SetChannelColumn(Integer n, std::string& value, GridRows::Column column, int part);
 
-// Kind 0 removes memory channel n, keeping the order of the others; kind 1 empties limit
-// channel n (1..10) and keeps its fields; hyper channels cannot be deleted.
+// The memory kind removes memory channel n, keeping the order of the others; the limit kind
+// empties limit channel n (1..10) and keeps its fields; hyper channels cannot be deleted.
 void DeleteChannel(Integer n, Integer kind);
 
 // An empty record for channel n: no frequency, no offset, an empty name, Scan 1, both CTCSS

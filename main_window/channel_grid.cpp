@@ -171,7 +171,7 @@ void frmMain::InitShowListContent() {
   // Rows as high as the window's font needs, in whichever language.
   for (FlexGrid* grid : MSFlexGrid1_) grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
   channels->SetRows(DataRows(kind) + 1);
-  const bool hyper = kind == 2 || kind == 3;
+  const bool hyper = ChannelKinds::IsHyper(kind);
   channels->SetColWidth(kNameCol, hyper ? 0 : 1200);
   // The panel belongs to the channel grid's page; the TV/VFO page keeps it hidden.
   Frame1_->setVisible(hyper && !channels->isHidden());
@@ -266,10 +266,10 @@ void frmMain::ReShowListByData() {
       ClearGridRow(static_cast<Integer>(r));
     }
   }
-  if (kind == 2 || kind == 3) {
+  if (ChannelKinds::IsHyper(kind)) {
     // The channel lists follow the data (new data, a file, a radio read) at every refresh.
     FillChannelNumberLists();
-    LoadHyperPanel(kind - 2);
+    LoadHyperPanel(ChannelKinds::HyperSet(kind));
   }
   FillFrequencyGrid();
 }

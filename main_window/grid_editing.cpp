@@ -320,7 +320,7 @@ void frmMain::MSFlexGrid1_KeyDown(int index, int key, Qt::KeyboardModifiers shif
   if (index != kChannelGrid || (shift & ~Qt::KeypadModifier) != Qt::ControlModifier) return;
   const Integer row = static_cast<Integer>(MSFlexGrid1_[kChannelGrid]->Row());
   // The clipboard holds memory channels: the keys act only while those are shown.
-  if (row >= 1 && ModGlobeV::ChannelKind == 0) {
+  if (row >= 1 && ModGlobeV::ChannelKind == ChannelKinds::kMemory) {
     switch (key) {
       case Qt::Key_C:
         ModGlobeV::ClipboardFull[kChannelGrid] = -1;

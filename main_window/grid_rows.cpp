@@ -18,10 +18,10 @@ namespace {
 // Channel n of a kind in its fixed list (limit entries 1..10, hyper channels 1..12) while used.
 const ChannelRecord* UsedFixedChannel(Integer kind, int n) {
   const ChannelRecord* r = nullptr;
-  if (kind == 1 && n >= 1 && n <= kLimitChannels)
+  if (kind == ChannelKinds::kLimit && n >= 1 && n <= kLimitChannels)
     r = &ModGlobeV::DataImage.LimitChannels[static_cast<std::size_t>(n - 1)];
-  else if ((kind == 2 || kind == 3) && n >= 1 && n <= kHyperChannels)
-    r = &ModGlobeV::DataImage.HyperSets[static_cast<std::size_t>(kind - 2)].Channel(n);
+  else if (ChannelKinds::IsHyper(kind) && n >= 1 && n <= kHyperChannels)
+    r = &ModGlobeV::DataImage.HyperSets[static_cast<std::size_t>(ChannelKinds::HyperSet(kind))].Channel(n);
   return r && r->Used == 1 ? r : nullptr;
 }
 
@@ -56,10 +56,10 @@ RowCells RenderChannelRow(const ChannelRecord& r, const RowTexts& texts) {
 
 int DataRows(Integer kind) {
   switch (kind) {
-    case 0: return kMaxChannels;
-    case 1: return kLimitChannels;
-    case 2:
-    case 3: return kHyperChannels;
+    case ChannelKinds::kMemory: return kMaxChannels;
+    case ChannelKinds::kLimit: return kLimitChannels;
+    case ChannelKinds::kHyper1:
+    case ChannelKinds::kHyper2: return kHyperChannels;
     default: return 0;
   }
 }
@@ -67,15 +67,15 @@ int DataRows(Integer kind) {
 std::string RowLabel(Integer kind, int row) {
   if (row < 1 || row > DataRows(kind)) return {};
   switch (kind) {
-    case 0: return std::to_string(row);
-    case 1: return (row % 2 == 1 ? "L" : "U") + std::to_string((row + 1) / 2);
+    case ChannelKinds::kMemory: return std::to_string(row);
+    case ChannelKinds::kLimit: return (row % 2 == 1 ? "L" : "U") + std::to_string((row + 1) / 2);
     default: return ModHyper::HyperChannelLabel(static_cast<Integer>(row));
   }
 }
 
 std::vector<const ChannelRecord*> RecordsByRow(Integer kind) {
   std::vector<const ChannelRecord*> rows(static_cast<std::size_t>(DataRows(kind)) + 1, nullptr);
-  if (kind == 0) {
+  if (kind == ChannelKinds::kMemory) {
     const int count = ModShowFreFun::MemoryChannelCount();
     for (int i = 0; i < count; ++i) {
       const ChannelRecord& r = ModGlobeV::ChannelList[static_cast<std::size_t>(i)];
@@ -89,7 +89,7 @@ std::vector<const ChannelRecord*> RecordsByRow(Integer kind) {
 
 const ChannelRecord* RecordOfRow(Integer kind, int row) {
   if (row < 1 || row > DataRows(kind)) return nullptr;
-  if (kind != 0) return UsedFixedChannel(kind, row);
+  if (kind != ChannelKinds::kMemory) return UsedFixedChannel(kind, row);
   // Every list position that holds a channel, the first one included.
   const int count = ModShowFreFun::MemoryChannelCount();
   for (int i = 0; i < count; ++i) {

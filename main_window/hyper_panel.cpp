@@ -132,8 +132,8 @@ void frmMain::LoadHyperPanel(int set) {
 
 void frmMain::Combo2_Click(int index) {
   const Integer kind = ModGlobeV::ChannelKind;
-  if (kind != 2 && kind != 3) return;
-  Integer* value = HyperPanel::ComboValue(kind - 2, index);
+  if (!ChannelKinds::IsHyper(kind)) return;
+  Integer* value = HyperPanel::ComboValue(ChannelKinds::HyperSet(kind), index);
   if (!value) return;
   const QComboBox* list = Combo2_[index];
   if (HyperPanel::Combo(index).channelList) ModPubFun::GetComboNumber(list, *value, -1);
@@ -142,6 +142,6 @@ void frmMain::Combo2_Click(int index) {
 
 void frmMain::Check1_Click(int index) {
   const Integer kind = ModGlobeV::ChannelKind;
-  if (kind != 2 && kind != 3) return;
-  if (Integer* value = HyperPanel::CheckValue(kind - 2, index)) *value = Check1_[index]->isChecked() ? 1 : 0;
+  if (!ChannelKinds::IsHyper(kind)) return;
+  if (Integer* value = HyperPanel::CheckValue(ChannelKinds::HyperSet(kind), index)) *value = Check1_[index]->isChecked() ? 1 : 0;
 }
