@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -40,6 +41,7 @@
 #include "platform/prompter.h"
 #include "platform/qt_system_tools.h"
 #include "platform/qt_window_placement.h"
+#include "platform/window_placement.h"
 #include "widgets/cell_editor.h"
 #include "widgets/flex_grid.h"
 #include "widgets/twips.h"
@@ -313,12 +315,46 @@ void frmMain::LoadPlacement() {
   const auto height = StoredTwips("MainHeight");
   QRect r(left ? Px(*left) : screen.left(), top ? Px(*top) : screen.top(),
           width ? Px(*width) : screen.width(), height ? Px(*height) : screen.height());
-  // A placement that lies off every screen (a monitor since unplugged) is not taken.
-  bool onScreen = false;
-  for (QScreen* s : QGuiApplication::screens()) onScreen = onScreen || s->geometry().intersects(r);
-  if (!onScreen) r = screen;
+  // The screen it opens on holds most of it; a placement that lies off every screen (a monitor
+  // since unplugged) is not taken.
+  QScreen* on = nullptr;
+  long long most = -1;
+  for (QScreen* s : QGuiApplication::screens()) {
+    if (!s->geometry().intersects(r)) continue;
+    const QRect common = s->geometry().intersected(r);
+    const long long area = static_cast<long long>(common.width()) * common.height();
+    if (area > most) {
+      most = area;
+      on = s;
+    }
+  }
+  if (!on) r = screen;
   move(r.topLeft());
   resize(r.size());
+  if (on) FitToScreen(on->availableGeometry());
+}
+
+void frmMain::FitToScreen(const QRect& available) {
+  // The window's outer rectangle, title bar and border included, as far as they are known.
+  const QRect outer = frameGeometry();
+  const QSize frame = outer.size() - size();
+  const WindowPlacement::Rect fitted = WindowPlacement::FitToScreen(
+      {outer.x(), outer.y(), outer.width(), outer.height()},
+      {available.x(), available.y(), available.width(), available.height()});
+  if (fitted == WindowPlacement::Rect{outer.x(), outer.y(), outer.width(), outer.height()}) return;
+  move(fitted.left, fitted.top);
+  resize(fitted.width - frame.width(), fitted.height - frame.height());
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (placementChecked_) return;
+  placementChecked_ = true;
+  // The window system adds the title bar and border when the window is first shown: fitted once
+  // more with them.
+  QTimer::singleShot(0, this, [this] {
+    if (QScreen* s = screen(); s && !isMaximized() && !isMinimized()) FitToScreen(s->availableGeometry());
+  });
 }
 
 void frmMain::SavePlacement() {

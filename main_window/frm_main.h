@@ -21,6 +21,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QRect;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -134,6 +135,7 @@ class frmMain : public QMainWindow, public MainWindowHooks {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -151,6 +153,8 @@ class frmMain : public QMainWindow, public MainWindowHooks {
   void CreateStatusBar();
   void ApplyMenuVisibility();
   void LoadPlacement();
+  // Moves and shrinks the window so that all of it, title bar included, lies in the area.
+  void FitToScreen(const QRect& available);
   void SavePlacement();
   void FillHiddenLists();
   // The look of the grids (header height, alignment, column widths); the grid sets it up.
@@ -229,6 +233,7 @@ class frmMain : public QMainWindow, public MainWindowHooks {
   QLabel* statusPanels_[3] = {};
   QString dataFileFilter_;
   std::string dlgFileName_;  // the file dialogs' file name, kept from one dialog to the next
+  bool placementChecked_ = false;
 };
 
 // The main window while it exists; nullptr before and after.

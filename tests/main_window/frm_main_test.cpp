@@ -244,10 +244,11 @@ TEST_F(MainWindowTest, LanguageSwitchRelabelsMenusTooltipsAndTreeAndBack) {
 
 TEST_F(MainWindowTest, PlacementIsSavedAtCloseAndRestored) {
   Open();
-  // Nothing stored: the top left corner of the screen, with the screen's size.
+  // Nothing stored: the top left corner of the screen, with the screen's size (its border and
+  // title bar included, so that all of it is on the screen).
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_EQ(form->pos(), screen.topLeft());
-  EXPECT_EQ(form->size(), screen.size());
+  EXPECT_EQ(form->frameGeometry(), screen);
 
   form->move(40, 30);
   form->resize(500, 400);
@@ -278,14 +279,39 @@ TEST_F(MainWindowTest, AStoredPlacementOffEveryScreenOrNotANumberIsNotTaken) {
   WindowPlacement::Write("MainHeight", "4500");
   Open();
   EXPECT_EQ(form->pos(), screen.topLeft());
-  EXPECT_EQ(form->size(), screen.size());
+  EXPECT_EQ(form->frameGeometry(), screen);
 
+  // The screen's width from left edge 10 would reach past the screen: moved in.
   WindowPlacement::Write("MainLeft", "150");
   WindowPlacement::Write("MainTop", "300");
   WindowPlacement::Write("MainWidth", "wide");
   Open();
-  EXPECT_EQ(form->pos(), QPoint(10, 20));
-  EXPECT_EQ(form->size(), QSize(screen.width(), 300));
+  EXPECT_EQ(form->pos(), QPoint(0, 20));
+  EXPECT_EQ(form->frameGeometry().width(), screen.width());
+  EXPECT_EQ(form->height(), 300);
+}
+
+// A placement saved on a larger screen opens fitted to this one, title bar and border included,
+// wherever it stood, and is saved so at the close.
+TEST_F(MainWindowTest, APlacementFromALargerScreenIsFittedToThisOne) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const auto twips = [](int px) { return std::to_string(px * 15); };
+  const struct {
+    int left, top;  // pixels
+  } saved[] = {{0, 0}, {screen.width() / 2, screen.height() / 2}, {-screen.width() / 4, -20}};
+  for (const auto& c : saved) {
+    WindowPlacement::Write("MainLeft", twips(c.left));
+    WindowPlacement::Write("MainTop", twips(c.top));
+    WindowPlacement::Write("MainWidth", twips(screen.width() * 2));
+    WindowPlacement::Write("MainHeight", twips(screen.height() * 5 / 4));
+    Open();
+    EXPECT_EQ(form->frameGeometry(), screen) << c.left << "," << c.top;
+    const QSize shown = form->size();
+    form->close();
+    EXPECT_EQ(WindowPlacement::Read("MainLeft"), twips(screen.left()));
+    EXPECT_EQ(WindowPlacement::Read("MainWidth"), twips(shown.width()));
+    EXPECT_EQ(WindowPlacement::Read("MainHeight"), twips(shown.height()));
+  }
 }
 
 TEST_F(MainWindowTest, CloseUnloadsOtherWindowsAndWritesTheSettingFlags) {
