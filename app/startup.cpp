@@ -4,6 +4,7 @@
 #include "channel_edit/batch_options.h"
 #include "core/band_table.h"
 #include "core/defaults.h"
+#include "core/dialogs/frm_language.h"
 #include "core/globals.h"
 #include "core/hyper_bands.h"
 #include "core/language.h"
@@ -30,6 +31,7 @@ frmSplash* Run() {
   const bool chinese = SystemLocale::IsChineseChina();
   AnsiCodec::Select(chinese ? AnsiCodec::CodePage::Gbk : AnsiCodec::CodePage::Windows1252);
   ModFunLang::SetLanguage(chinese ? 2 : 1);
+  ModFunLang::UseQtTexts();
 
   ModGlobeV::CurrentChannelId = 0;
   ModGlobeV::EnteredPassword.clear();
