@@ -49,7 +49,20 @@ int ItemIndex(const QComboBox* combo, int position) {
 bool IsDroppedDown(const QComboBox* combo) { return combo->view() && combo->view()->isVisible(); }
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-bool IsArrow(int key) { return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down; }
+// The keys that step through a list's items.
+bool IsListKey(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End: return true;
+    default: return false;
+  }
+}
 
 // What each list editor stores: the channel grid's column and, in a tone column, which part.
 struct ChoiceEditorDef {
@@ -224,8 +237,8 @@ void frmMain::ChoiceEditor_Click(QComboBox* combo) {
     const Integer id = ModGlobeV::CurrentChannelId;
     std::string value = std::to_string(combo->currentIndex());
     ModFreDataFun::SetChannelColumn(id, value, e.column, e.part);
-    // A type picked from the closed list goes on to its value at once; one picked while the list
-    // is dropped down (the arrow keys drop it) waits for Enter.
+    // A type picked goes on to its value at once (the list has closed by then); one stored while
+    // the list is still dropped down waits for Enter.
     if (combo == ComboDe_CTC_Type_ && !IsDroppedDown(combo)) ShowDecodeToneEditor(1);
     if (combo == ComboEn_CTC_Type_ && !IsDroppedDown(combo)) ShowEncodeToneEditor(1);
     ReShowGrid(kChannelGrid, id, 0);
@@ -348,11 +361,12 @@ bool frmMain::ChoiceEditor_KeyPress(QComboBox* combo, int key) {
   const bool type = combo == ComboDe_CTC_Type_ || combo == ComboEn_CTC_Type_;
   const bool value = combo == ComboDe_CTCSS_ || combo == ComboDe_CDCSS_ || combo == ComboEn_CTCSS_ ||
                      combo == ComboEn_CDCSS_;
-  if (IsArrow(key)) {
-    // In a tone list the arrow keys drop the list down first, so that stepping through it does
-    // not jump on to the value list; the key then moves the choice as usual.
-    if ((type || value) && !IsDroppedDown(combo)) combo->showPopup();
-    return false;
+  if (IsListKey(key)) {
+    // The list and the box never disagree: a key that steps through the items opens the closed
+    // list on the stored item and stores nothing. In the open list the keys move the highlight;
+    // Enter or a click stores the highlighted item, Escape closes the list and stores nothing.
+    if (!IsDroppedDown(combo)) combo->showPopup();
+    return true;
   }
   if (!IsEnter(key)) return false;
   if (type) {
