@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "core/frequency_text.h"
 #include "core/globals.h"
@@ -17,10 +19,12 @@
 #include "main_window/grid_rows.h"
 #include "platform/number_text.h"
 #include "widgets/flex_grid.h"
+#include "widgets/twips.h"
 
 namespace {
 
 using namespace GridRows;
+using TwipUnits::Twips;
 
 constexpr int kChannelGrid = 0;
 constexpr int kFrequencyGrid = 2;
@@ -44,8 +48,22 @@ constexpr HeaderText kHeaders[] = {{3006, 0}, {1101, 0}, {1140, 0}, {1103, 0}, {
 
 // Widths (twips) the grid gives the channel grid's columns that the layout leaves at the
 // control's default: wide enough for their texts in the window's font.
+constexpr double kStepWidth = 800;
+constexpr double kOptSignalWidth = 1300;
 constexpr std::pair<int, double> kDefaultWidths[] = {
-    {kRxCol, 1300}, {kTxCol, 1300}, {kStepCol, 800}, {kOptSignalCol, 1300}, {kDialogCol, 900}};
+    {kRxCol, 1300}, {kTxCol, 1300}, {kStepCol, kStepWidth}, {kOptSignalCol, kOptSignalWidth}, {kDialogCol, 900}};
+
+// The width (pixels) a list editor needs to show each of its items whole: the longest text, its
+// frame and the drop-down button.
+int ListEditorWidth(QComboBox* combo) {
+  const QFontMetrics metrics = combo->fontMetrics();
+  int text = 0;
+  for (int i = 0; i < combo->count(); ++i) text = std::max(text, metrics.horizontalAdvance(combo->itemText(i)));
+  QStyleOptionComboBox option;
+  option.initFrom(combo);
+  option.frame = combo->hasFrame();
+  return combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(text, metrics.height()), combo).width();
+}
 
 // Rewrites a list's items in place (the selection stays where it was when the count is kept).
 void SetItems(QComboBox* combo, const QStringList& items) {
@@ -216,6 +234,10 @@ void frmMain::LoadShowList() {
   const QString custom = Q(rowTexts_.custom);
   for (QComboBox* list : {ComboCTCSS_, ComboEn_CTCSS_, ComboDe_CTCSS_}) SetCustomToneItem(list, custom);
   SetItems(ComboOptSig_, Items(OptSignalItems(rowTexts_)));
+  // The columns left at the grid's own widths are widened where their list editor needs it to
+  // show every item whole in the language's font ("6.25K").
+  channels->SetColWidth(kStepCol, std::max(kStepWidth, Twips(ListEditorWidth(ComboStep_))));
+  channels->SetColWidth(kOptSignalCol, std::max(kOptSignalWidth, Twips(ListEditorWidth(ComboOptSig_))));
 
   // The hyper options panel.
   for (int i = 0; i < 10; ++i) Label1_[i]->setText(Lang(7001 + i));

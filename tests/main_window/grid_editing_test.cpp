@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -471,6 +473,51 @@ TEST_F(GridEditingTest, ListEditorsStoreOnlyWhatIsChosenInTheOpenList) {
       EXPECT_EQ(Cell(5, c.col), s.shown);
     }
     Press(combo, Qt::Key_Return);
+  }
+}
+
+// At the default column widths every list editor shows each of its items whole ("6.25K"), in
+// either language.
+TEST_F(GridEditingTest, ListEditorsShowEveryItemWhole) {
+  const struct {
+    int col;
+    const char* type;  // the type editor whose pick opens the list; nullptr: the cell's own editor
+    int pick;
+    const char* editor;
+  } editors[] = {
+      {4, nullptr, 0, "ComboStep"},          {5, nullptr, 0, "ComboWN"},
+      {7, nullptr, 0, "ComboPower"},         {10, nullptr, 0, "ComboOptSig"},
+      {8, nullptr, 0, "ComboDe_CTC_Type"},   {9, nullptr, 0, "ComboEn_CTC_Type"},
+      {8, "ComboDe_CTC_Type", 1, "ComboDe_CTCSS"}, {9, "ComboEn_CTC_Type", 1, "ComboEn_CTCSS"},
+      {8, "ComboDe_CTC_Type", 2, "ComboDe_CDCSS"}, {9, "ComboEn_CTC_Type", 2, "ComboEn_CDCSS"},
+  };
+  AddChannels({{5, "145.5"}});
+  for (Integer language : {1, 2}) {
+    ModFunLang::SetLanguage(language);
+    Open();
+    for (const auto& e : editors) {
+      SCOPED_TRACE(std::string(e.editor) + (language == 1 ? " English" : " Chinese"));
+      DoubleClickCell(5, e.col);
+      if (e.type) Pick(Combo(e.type), e.pick);
+      QComboBox* combo = Combo(e.editor);
+      ASSERT_EQ(OpenEditors(), QStringList{e.editor});
+      QStyleOptionComboBox option;
+      option.initFrom(combo);
+      option.frame = combo->hasFrame();
+      const QRect field =
+          combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+      int widest = 0;
+      QString longest;
+      for (int i = 0; i < combo->count(); ++i) {
+        const int w = combo->fontMetrics().horizontalAdvance(combo->itemText(i));
+        if (w > widest) {
+          widest = w;
+          longest = combo->itemText(i);
+        }
+      }
+      EXPECT_GE(field.width(), widest) << longest.toStdString();
+      form->SaveOldData();
+    }
   }
 }
 
