@@ -268,6 +268,14 @@ void frmMain::Form_Load() {
   ModRidTextMenu::HookTextMenu(Text1_);
   ModRidTextMenu::HookTextMenu(Text2_);
   LoadShowTree();
+  // The splitter starts where the tree shows its longest page name whole; the layout follows
+  // when the window takes its size.
+  tvTreeView_->resizeColumnToContents(0);
+  const int treeWidth = tvTreeView_->columnWidth(0) + 2 * tvTreeView_->frameWidth();
+  if (Twips(treeWidth) > kInitialSplitter) {
+    picSplitter_->move(treeWidth, picSplitter_->y());
+    imgSplitter_->move(treeWidth, imgSplitter_->y());
+  }
   ShowListByData();
   ListBusy = false;
   FormLoaded = true;

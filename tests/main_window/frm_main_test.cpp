@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
@@ -337,10 +338,12 @@ TEST_F(MainWindowTest, SplitterDragStaysBetweenTheMinimumAndHalfTheWindow) {
   auto* grid0 = Control<QTableWidget>("MSFlexGrid1(0)");
   auto* grid2 = Control<QTableWidget>("MSFlexGrid1(2)");
   const int areaWidth = Control("ClientArea")->width();
-  EXPECT_EQ(tree->width(), 160) << "2400 twips at the start";
-  EXPECT_EQ(grid0->x(), 162) << "30 twips beyond the splitter";
+  // 2400 twips at the start, or as wide as the longest page name needs.
+  const int start = tree->width();
+  EXPECT_GE(start, 160) << "2400 twips at the least";
+  EXPECT_EQ(grid0->x(), start + 2) << "30 twips beyond the splitter";
   EXPECT_EQ(grid0->width(), 763) << "never narrower than 11438 twips: it runs past the edge";
-  EXPECT_EQ(grid2->width(), areaWidth - 162);
+  EXPECT_EQ(grid2->width(), areaWidth - start - 2);
   EXPECT_EQ(grid0->height(), tree->height() - 2);
 
   auto drag = [&](int toX) {
@@ -364,6 +367,27 @@ TEST_F(MainWindowTest, SplitterDragStaysBetweenTheMinimumAndHalfTheWindow) {
   QApplication::processEvents();
   EXPECT_EQ(form->width(), 200);
   EXPECT_EQ(tree->width(), Control("ClientArea")->width() - 2);
+}
+
+// At the start the tree is wide enough to show every page name whole, in either language.
+TEST_F(MainWindowTest, TheTreeStartsWideEnoughForItsLongestPageName) {
+  for (Integer language : {1, 2}) {
+    ModFunLang::SetLanguage(language);
+    Open();
+    QTreeWidget* tree = Tree();
+    tree->expandAll();
+    QApplication::processEvents();
+    const QModelIndex embedded = tree->indexFromItem(Node("N9"));
+    EXPECT_EQ(Node("N9")->text(0), language == 1 ? "Embedded Information" : "嵌入信息");
+    EXPECT_TRUE(tree->viewport()->rect().contains(tree->visualRect(embedded))) << language;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+      const QRect r = tree->visualItemRect(*it);
+      const int text = tree->fontMetrics().horizontalAdvance((*it)->text(0));
+      EXPECT_LE(r.left() + text, tree->viewport()->width()) << (*it)->text(0).toStdString();
+    }
+    EXPECT_FALSE(tree->horizontalScrollBar()->isVisible()) << language;
+    EXPECT_GE(form->SplitterPosition(), 2400);
+  }
 }
 
 TEST_F(MainWindowTest, BarSwitchesHideAndShowTheBarsAndRelayTheTree) {
