@@ -51,6 +51,8 @@ void frmMain::CreateHyperPanel() {
   Frame1_ = new QFrame(area_);
   Frame1_->setObjectName("Frame1");
   Frame1_->setFrameShape(QFrame::StyledPanel);
+  // Opaque: it lies over the channel grid's label column.
+  Frame1_->setAutoFillBackground(true);
   Frame1_->resize(Px(kPanelWidth), Px(kPanelHeight));
   Frame1_->hide();
 
