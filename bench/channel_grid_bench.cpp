@@ -61,8 +61,11 @@ class Window {
     ModGlobeV::ChannelKind = 0;
     ModGlobeV::DataImage.ChannelCount = kMaxChannels;
     form = std::make_unique<frmMain>();
-    form->resize(1280, 1000);
     form->show();
+    QApplication::processEvents();
+    // Larger than the offscreen screen: sized after the window has fitted itself to the screen
+    // at its first show.
+    form->resize(1280, 1000);
     QApplication::processEvents();
   }
   ~Window() { form.reset(); }
