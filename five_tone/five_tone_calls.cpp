@@ -4,6 +4,7 @@
 #include "core/language.h"
 #include "core/pub_fun.h"
 #include "five_tone/tone_standards.h"
+#include "platform/number_text.h"
 
 namespace FiveToneCalls {
 
@@ -100,6 +101,32 @@ std::string CommitCode(FiveToneCode& code, std::string_view typed, std::string_v
   code.Length = static_cast<Byte>(s.size());
   code.EmptyFlag() = s.empty() ? 1 : 0;
   return s;
+}
+
+void SaveGridCell(FiveToneCode& code, std::array<std::string, 6>& row, int col, std::string_view editorText,
+                  int editorPosition, std::string_view ownId) {
+  auto number = [](std::string_view text) { return static_cast<Byte>(NumberText::Val(text)); };
+  switch (col) {
+    case 2:
+      row[2] = CommitCode(code, editorText, ownId);
+      break;
+    case 3:
+      code.Standard = static_cast<Byte>(editorPosition);
+      if (row[4].empty()) row[4] = PeriodText(kDefaultPeriod);
+      code.Period = number(row[4]);
+      row[3] = editorText;
+      break;
+    case 4:
+      code.Period = number(editorText);
+      row[4] = editorText;
+      break;
+    case 5:
+      row[5] = ModShowFreFun::TrimAtNul(editorText);
+      code.Name.Assign(row[5]);
+      break;
+    default:
+      break;
+  }
 }
 
 void RepairCode(FiveToneCode& code, bool repairPeriod) {

@@ -37,6 +37,13 @@ void StoreCallForm(FiveToneCode& code, std::string_view ownId);
 // Returns the stored text (what the cell shows).
 std::string CommitCode(FiveToneCode& code, std::string_view typed, std::string_view ownId);
 
+// The open cell's editor committed into its entry and into the row's cells: column 2 the typed
+// code (CommitCode), 3 the standard at the editor's position (an empty period cell becomes "70"
+// and gives the period), 4 the period the editor shows, 5 the name (cut at a NUL, right-trimmed,
+// stored as 7 characters). Any other column changes nothing.
+void SaveGridCell(FiveToneCode& code, std::array<std::string, 6>& row, int col, std::string_view editorText,
+                  int editorPosition, std::string_view ownId);
+
 // A list call's out-of-range fields brought back: Length above 40 to 0, Standard above 15 to 0,
 // Period outside 30..100 to 70. A PTT-ID call keeps its period (repairPeriod false).
 void RepairCode(FiveToneCode& code, bool repairPeriod);

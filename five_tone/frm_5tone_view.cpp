@@ -10,6 +10,7 @@
 #include "five_tone/five_tone_lists.h"
 #include "five_tone/tone_standards.h"
 #include "platform/number_text.h"
+#include "platform/prompter.h"
 
 namespace Frm5ToneData {
 
@@ -133,6 +134,7 @@ std::string StandardInfoText(std::string_view name, const FiveToneSet& set) {
 
 DialogView ShowFormData(const FiveToneSet& set, Byte decodeTime) {
   DialogView view;
+  view.caption = Option(60052);
   const std::string ownId = OwnIdText(set);
   view.SetText("Text2", ownId);
   Binding::Load(Bindings(), set, view);
@@ -156,12 +158,23 @@ DialogView ShowFormData(const FiveToneSet& set, Byte decodeTime) {
   return view;
 }
 
+DialogView ComboLists() {
+  DialogView v;
+  for (const auto& e : Bindings()) {
+    if (e.items) v.SetList(e.control, e.items(), -1);
+  }
+  for (const auto& e : DecodeTimeBinding()) v.SetList(e.control, e.items(), -1);
+  v.SetList("Combo2", Standards(), -1);
+  v.SetList("Combo3", FiveToneLists::Periods(), -1);
+  v.SetList("Combo6", FiveToneLists::InfoCodeNumbers(), -1);
+  v.SetList("Combo7(0)", FiveToneLists::Functions(), -1);
+  v.SetList("Combo7(1)", FiveToneLists::Responses(), -1);
+  return v;
+}
+
 Loaded View(const FunctionSet& functions, Byte decodeTime) {
-  Loaded r{{}, functions, decodeTime};
-  RepairFiveTone(r.functions.FiveTone);
+  Loaded r{ComboLists(), functions, decodeTime};
   DialogView& v = r.view;
-  v = ShowFormData(r.functions.FiveTone, decodeTime);
-  v.caption = Option(60052);
   v.SetText("CommandOK", Option(60024));
   v.SetText("CommandCancel", Option(60025));
   for (const char* button : {"Command1", "Command2", "Command3"}) v.SetText(button, Option(60062));
@@ -177,12 +190,13 @@ Loaded View(const FunctionSet& functions, Byte decodeTime) {
   v.SetText("Label3", Option(60095));
   constexpr int kInfoLabels[] = {60096, 60070, 60097, 60306};
   for (int i = 0; i < 4; ++i) v.At("Label4", i).text = Option(kInfoLabels[i]);
-  // The lists of the grid's editors and of the info-code editor.
-  v.SetList("Combo2", Standards(), 0);
-  v.SetList("Combo3", FiveToneLists::Periods(), 0);
-  v.SetList("Combo6", FiveToneLists::InfoCodeNumbers(), 0);
-  v.SetList("Combo7(0)", FiveToneLists::Functions(), -1);
-  v.SetList("Combo7(1)", FiveToneLists::Responses(), -1);
+  // The info-code editor starts on code 1; the grid's editors on their first items.
+  for (const char* list : {"Combo2", "Combo3", "Combo6"}) v[list].index = 0;
+
+  RepairFiveTone(r.functions.FiveTone);
+  const DialogView data = ShowFormData(r.functions.FiveTone, decodeTime);
+  v.caption = data.caption;
+  for (const auto& [name, control] : data.Controls()) v[name] = control;
   return r;
 }
 
@@ -220,6 +234,12 @@ void SaveFormData(const DialogView& shown, FiveToneSet& set, Byte& decodeTime) {
 }
 
 bool IsOwnIdComplete(std::string_view text) { return text.size() == kOwnIdLength; }
+
+bool CheckOwnId(std::string_view text) {
+  if (IsOwnIdComplete(text)) return true;
+  Prompter::MsgBox(ModFunLang::GetMsgText("900C"), Prompter::Buttons::Ok, Prompter::Icon::None);
+  return false;
+}
 
 void Store(const FunctionSet& working, Byte decodeTime) {
   ModGlobeV::DataImage.Functions = working;

@@ -28,6 +28,9 @@ const Binding::Table<Byte>& DecodeTimeBinding();
 // calls' Length above 40 to 0 and Standard above 15 to 0, the list calls' periods too.
 void RepairFiveTone(FiveToneSet& set);
 
+// InitComboLists: every fixed list of the dialog in its item order, none selected.
+DialogView ComboLists();
+
 // What ShowFormData shows of the (repaired) working copy: Text2, the bound lists and Check1,
 // Combo1(9)'s enabled state, the grid's cells (MSHFlexGrid1, header row included), Text4(0..1)
 // and Text1 (the PTT-ID end standard's table, as the load's last list handler leaves it).
@@ -53,6 +56,8 @@ void SaveFormData(const DialogView& shown, FiveToneSet& set, Byte& decodeTime);
 
 // Whether the own-ID box holds an ID OK and the box's check accept: exactly 5 characters.
 bool IsOwnIdComplete(std::string_view text);
+// The same check with its message ("900C") when it fails.
+bool CheckOwnId(std::string_view text);
 
 // OK after its checks: the working copy into DataImage.Functions and the decode time into
 // DataImage.FiveToneDecodeTime, then the channels' and the alarm's references to the calls

@@ -5,6 +5,7 @@
 
 #include "core/dialogs/frm_language.h"
 #include "core/dialogs/frm_model.h"
+#include "five_tone/dialogs/frm_5tone.h"
 #include "main_window/frm_about.h"
 #include "main_window/frm_main.h"
 #include "radio_link/dialogs/frm_com_set.h"
@@ -62,7 +63,7 @@ std::vector<Entry>& Table() {
       {"MnuViewSetMode", {}},  // FrmOption
       {"MnuViewDTMF", {}},     // FrmDTMF
       {"MnuView2Tone", {}},    // Frm2Tone
-      {"MnuView5Tone", {}},    // Frm5Tone
+      ShowsDialog<Frm5Tone>("MnuView5Tone"),
       {"MnuViewScan", {}},     // FrmScan
       {"MnuViewAlert", {}},    // FrmAlert
       {"MnuCommBook", {}},     // FrmCommuBook

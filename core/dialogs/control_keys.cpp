@@ -11,6 +11,7 @@ namespace ControlKeys {
 namespace {
 
 constexpr const char* kFilterName = "EnterAsTabFilter";
+constexpr const char* kPressFilterName = "EnterPressesFilter";
 
 class EnterFilter : public QObject {
  public:
@@ -29,7 +30,26 @@ class EnterFilter : public QObject {
   }
 };
 
+class EnterPressFilter : public QObject {
+ public:
+  explicit EnterPressFilter(QObject* parent) : QObject(parent) { setObjectName(kPressFilterName); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    if (auto* button = qobject_cast<QAbstractButton*>(watched); button && button->isEnabled()) button->click();
+    return true;
+  }
+};
+
 }  // namespace
+
+void EnterPresses(QWidget* button) {
+  if (!button || button->findChild<QObject*>(kPressFilterName, Qt::FindDirectChildrenOnly)) return;
+  button->installEventFilter(new EnterPressFilter(button));
+}
 
 void MoveFocusOn(QWidget* control) {
   if (!control) return;

@@ -11,6 +11,10 @@ void EnterAsTab(QWidget* control);
 // EnterAsTab on every list, check box, option button and push button of the form.
 void EnterAsTabOnListsChecksAndButtons(QWidget* form);
 
+// Enter (either key) on a focused button presses it, as Space does (a button that is no default
+// ignores Enter otherwise); it goes no further, so no other button is pressed.
+void EnterPresses(QWidget* button);
+
 // Moves the focus from the control to the next one in the tab order, as Tab does.
 void MoveFocusOn(QWidget* control);
 

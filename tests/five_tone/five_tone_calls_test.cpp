@@ -113,6 +113,30 @@ TEST(FiveToneCalls, CommittedCodeIsRepeatCodedAndEmptyMeansNoCall) {
   EXPECT_EQ(code.EmptyFlag(), 1);
 }
 
+TEST(FiveToneCalls, SaveGridCellWritesEntryAndRow) {
+  FiveToneCode code = Call("12", 5);
+  std::array<std::string, 6> row = {"0", "", "12", "ZVEI1", "", "x"};
+  SaveGridCell(code, row, 3, "CCIR1", 6, "12345");
+  EXPECT_EQ(code.Standard, 6);
+  EXPECT_EQ(code.Period, 70) << "an empty period cell becomes 70 first";
+  EXPECT_EQ(row[4], "70");
+  EXPECT_EQ(row[3], "CCIR1");
+  SaveGridCell(code, row, 4, "85", 55, "12345");
+  EXPECT_EQ(code.Period, 85);
+  EXPECT_EQ(row[4], "85");
+  SaveGridCell(code, row, 5, std::string("Base 1\0z", 8), -1, "12345");
+  EXPECT_EQ(row[5], "Base 1");
+  EXPECT_EQ(code.Name.Raw(), "Base 1 ");
+  SaveGridCell(code, row, 2, "1112", -1, "12345");
+  EXPECT_EQ(row[2], "1E12");
+  EXPECT_EQ(code.Length, 4);
+  const auto kept = code;
+  const auto keptRow = row;
+  for (int col : {0, 1, 6}) SaveGridCell(code, row, col, "99", 3, "12345");
+  EXPECT_EQ(code, kept);
+  EXPECT_EQ(row, keptRow);
+}
+
 TEST(FiveToneCalls, RowDisplay) {
   const auto captions = Captions();
   struct Case {

@@ -26,6 +26,8 @@ namespace {
 const std::set<std::pair<QString, QString>> kEmptyOnPurpose = {
     {"FrmEMG", "Label1(7)"},     // "Description" has no Chinese caption
     {"FrmTestData", "Frame1"},  // a frame round the boxes, without caption
+    {"Frm5Tone", "Frame2"},     // the info-code area, without caption
+    {"Frm5Tone", "Frame3"},     // its caption names the info code being edited
 };
 
 // The widgets a user sees as controls; their inner parts are not controls of their own.
