@@ -139,6 +139,7 @@ TEST_F(Frm5ToneViewTest, RepairsShowAndStore) {
     ModGlobeV::DataImage.FiveToneDecodeTime = decodeTime;
     Live().OwnId.Assign("12345");
     const ::DataImage before = ModGlobeV::DataImage;
+    ModGlobeV::FunctionEdit = FunctionSet{};
 
     auto loaded = View(ModGlobeV::DataImage.Functions, decodeTime);
     const DialogView& v = loaded.view;
@@ -146,6 +147,7 @@ TEST_F(Frm5ToneViewTest, RepairsShowAndStore) {
     else if (*c.control) EXPECT_EQ(v.Shown(c.control), c.shown);
     else EXPECT_EQ(v.Find("MSHFlexGrid1")->cells[5][4], c.shown);
     EXPECT_TRUE(ModGlobeV::DataImage == before) << "the view leaves the live record alone";
+    EXPECT_TRUE(ModGlobeV::FunctionEdit == FunctionSet{}) << "and the working copy";
 
     FiveToneSet stored = loaded.functions.FiveTone;
     Byte storedTime = loaded.decodeTime;
