@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "core/band_table.h"
 #include "core/defaults.h"
 #include "core/globals.h"
 #include "core/language.h"
+#include "core/program_state.h"
 #include "five_tone/dialogs/frm_5tone.h"
 #include "main_window/frm_main.h"
 #include "platform/app_paths.h"
@@ -53,12 +53,8 @@ class MainWindow {
     AppPaths::SetProgramDirForTesting(LRP_BIN_DIR);
     WindowPlacement::SetStoreForTesting((std::filesystem::temp_directory_path() / "lrp-bench-placement.ini").string());
     ModFunLang::SetLanguage(1);
-    ModFunLang::InitMessageTexts();
-    ModFunLang::InitCommonCaptions();
-    ModFunEnable::InitFeatureFlags();
-    ModPreFile::SetBandVariant(0);
+    ModMain::InitProgramState();
     FullConfiguration();
-    ModGlobeV::ChannelKind = ChannelKinds::kMemory;
     form = std::make_unique<frmMain>();
     form->show();
     QApplication::processEvents();

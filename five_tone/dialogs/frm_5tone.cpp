@@ -1,6 +1,5 @@
 #include "five_tone/dialogs/frm_5tone.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,8 +12,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
-
-#include <functional>
 
 #include "core/dialog_view.h"
 #include "core/dialogs/combo_helpers.h"
@@ -59,28 +56,6 @@ bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 // Letters arrive in upper case (TextKeys' upperCase).
 bool IsToneDigit(char32_t c) { return IsDigit(c) || (c >= U'A' && c <= U'F'); }
 bool IsNameChar(char32_t c) { return c != U'\\' && c != U'~'; }
-
-// Enter on a list whose drop-down is closed runs the list's Enter rule.
-class ListEnter : public QObject {
- public:
-  ListEnter(QComboBox* list, std::function<void()> onEnter) : QObject(list), onEnter_(std::move(onEnter)) {
-    list->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    auto* list = static_cast<QComboBox*>(watched);
-    if (list->view() && list->view()->isVisible()) return false;
-    onEnter_();
-    return true;
-  }
-
- private:
-  std::function<void()> onEnter_;
-};
 
 // Column 1 (the special-call type) is a fixed column: the mouse does not reach its cells.
 class FixedColumnMouse : public QObject {
@@ -251,8 +226,8 @@ void Frm5Tone::InstallKeys() {
                              .upperCase = true, .maxLength = FiveToneCalls::kMaxCodeLength});
   TextKeys::Install(Text6_, {.accepts = IsNameChar, .onEnter = [this] { Text6_Enter(); }, .selectOnFocus = true,
                              .maxLength = 7});
-  new ListEnter(Combo2_, [this] { Combo2_Enter(); });
-  new ListEnter(Combo3_, [this] { Combo3_Enter(); });
+  ControlKeys::OnEnter(Combo2_, [this] { Combo2_Enter(); });
+  ControlKeys::OnEnter(Combo3_, [this] { Combo3_Enter(); });
   for (QPushButton* b : {Command1_, Command2_, Command3_, Command4_, CommandOK_, CommandCancel_})
     ControlKeys::EnterPresses(b);
   EscapePresses(this, CommandCancel_);
