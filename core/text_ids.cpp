@@ -48,6 +48,11 @@ std::vector<TextIdUse> Build() {
   AddRange(v, "OTHER", 7060, 7063);
   AddRange(v, "OTHER", 7070, 7073);
   AddRange(v, "OTHER", 1750, 1752);
+  // DTMF settings (FrmDTMF): captions, list items, the send times' unit, the kill/stun message.
+  AddRange(v, "OTHER", 1601, 1612);
+  AddRange(v, "OTHER", 1620, 1622);
+  AddOther(v, {1650, 1651, 1653, 1780});
+  AddRange(v, "OTHER", 3001, 3003);
   return v;
 }
 
