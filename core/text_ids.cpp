@@ -53,6 +53,10 @@ std::vector<TextIdUse> Build() {
   AddRange(v, "OTHER", 1620, 1622);
   AddOther(v, {1650, 1651, 1653, 1780});
   AddRange(v, "OTHER", 3001, 3003);
+  AddOther(v, {1710, 1755, 1756, 4080, 4081, 4082});
+  for (int key : {60069, 60093, 60302, 60303}) v.push_back({"OPTION", std::to_string(key)});
+  // DTMF special call (FrmDTMFSpecial).
+  for (int key : {60064, 60076}) v.push_back({"OPTION", std::to_string(key)});
   return v;
 }
 
