@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/frequency_text.h"
+#include "core/trim_at_nul.h"
 #include "core/pub_fun.h"
 #include "platform/ansi_codec.h"
 
