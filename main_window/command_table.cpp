@@ -12,6 +12,7 @@
 #include "radio_link/dialogs/frm_password.h"
 #include "radio_link/dialogs/frm_test_data.h"
 #include "radio_link/radio_commands.h"
+#include "signalling/dialogs/frm_dtmf.h"
 
 namespace MainCommands {
 namespace {
@@ -60,7 +61,7 @@ std::vector<Entry>& Table() {
       {"mnuEditCH_Hyper2", &frmMain::mnuEditCH_Hyper2_Click},
       {"MnuViewRadio", &frmMain::MnuViewRadio_Click},
       {"MnuViewSetMode", {}},  // FrmOption
-      {"MnuViewDTMF", {}},     // FrmDTMF
+      ShowsDialog<FrmDTMF>("MnuViewDTMF"),
       {"MnuView2Tone", {}},    // Frm2Tone
       {"MnuView5Tone", {}},    // Frm5Tone
       {"MnuViewScan", {}},     // FrmScan

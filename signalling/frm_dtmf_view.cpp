@@ -66,6 +66,7 @@ void ForEachCode(DtmfSet& d, F&& f) {
 template <class Rule>
 DialogView RewriteComposedCodes(const DialogView& shown, Rule&& rule) {
   DialogView changed;
+  changed.caption = shown.caption;
   for (int i = 0; i <= Boxes::kPttIdEnd; ++i) changed[Box(i)].text = rule(shown.Text(Box(i)));
   return changed;
 }

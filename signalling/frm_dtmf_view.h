@@ -35,11 +35,12 @@ const Binding::Table<DtmfSet>& FrmDTMFBindings();
 DialogView FrmDTMFView(DtmfSet& live);
 
 // The separator list's change handler: Text2(0..17) after the separator became the one that
-// Combo1(5) shows (only the boxes that hold the own ID behind a separator change).
+// Combo1(5) shows (only the boxes that hold the own ID behind a separator change). The window
+// caption stays.
 DialogView FrmDTMFSeparatorChanged(const DialogView& shown);
 
 // The own ID box's leave: Text3 filled on the right to three characters and Text2(0..17) with the
-// composed codes ending in the present own ID.
+// composed codes ending in the present own ID. The window caption stays.
 DialogView FrmDTMFOwnIdLeft(const DialogView& shown);
 
 // OK: the own ID box's leave first, then kill and stun codes that are equal and not empty show

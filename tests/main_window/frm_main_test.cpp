@@ -119,10 +119,10 @@ TEST_F(MainWindowTest, TreeHasEveryPageInOrder) {
 // A command without a window or engine yet is disabled wherever it can be reached from.
 TEST_F(MainWindowTest, CommandsWithoutTargetAreShownDisabled) {
   Open();
-  EXPECT_FALSE(MainCommands::HasTarget("MnuViewDTMF"));
-  for (const char* name : {"MnuCHBatch", "MnuViewDTMF", "MnuViewNote"})
+  EXPECT_FALSE(MainCommands::HasTarget("mnuFilePrint"));
+  for (const char* name : {"MnuCHBatch", "mnuFilePrint", "MnuViewNote"})
     EXPECT_FALSE(form->MenuItem(name)->isEnabled()) << name;
-  for (const char* key : {"N4", "N5", "N8", "N15"})
+  for (const char* key : {"N4", "N6", "N8", "N15"})
     EXPECT_FALSE(Node(key)->flags() & Qt::ItemIsEnabled) << key;
   for (const char* name : {"MnuModelInfo", "MnuSetLanguage", "MnuHelpAbout", "mnuFileExit", "mnuEditCH_Limit",
                            "mnuProRead", "MnuProWrite", "MnuProPassWord", "MnuEMg", "MnuSetCom", "mnuFileNew",
