@@ -9,8 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cmath>
-
 #include "core/dialogs/combo_helpers.h"
 #include "core/dialogs/control_keys.h"
 #include "core/dialogs/form_language.h"
@@ -20,14 +18,14 @@
 #include "core/globals.h"
 #include "signalling/dialogs/frm_dtmf_special.h"
 #include "signalling/frm_dtmf_view.h"
+#include "widgets/twip_layout.h"
 
 namespace {
 
 namespace Boxes = FrmDTMFBoxes;
 
-// The layout is reckoned in twips, 15 to a pixel.
-int Px(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
-void Place(QWidget* w, int left, int top, int width, int height) { w->setGeometry(Px(left), Px(top), Px(width), Px(height)); }
+using TwipUnits::Place;
+using TwipUnits::Px;
 
 constexpr int kClientWidth = 9555;
 constexpr int kClientHeight = 8280;
@@ -37,7 +35,8 @@ constexpr int kWideComboWidth = 2775;  // the decode response
 constexpr int kRowHeight = 315;
 constexpr int kBoxHeight = 300;
 constexpr int kLabelGap = 100;
-// The tops of the combo column's rows: Combo1(i) for i = 2 and 5..12; the own ID box in row 1.
+// The tops of the combo column's rows: Combo1(i) for i = 2 and 5..12, the own ID box in row 1;
+// the lists never shown (0, 1, 3) below the window.
 constexpr int kRowTop[13] = {8040, 8160, 240, 8400, 600, 960, 1320, 1680, 2040, 2400, 2760, 3120, 3480};
 constexpr int kOwnIdRow = 4;
 constexpr int kCodeBoxLeft = 840;   // the PTT-ID, kill and stun boxes under their labels
@@ -94,7 +93,7 @@ FrmDTMF::FrmDTMF(QWidget* parent) : QDialog(parent) {
     }
     Combo1_[i] = new QComboBox(this);
     Combo1_[i]->setObjectName(QString("Combo1(%1)").arg(i));
-    Place(Combo1_[i], i == 1 ? 8400 : kComboLeft, kRowTop[i], i == 7 ? kWideComboWidth : kComboWidth, kRowHeight);
+    Place(Combo1_[i], kComboLeft, kRowTop[i], i == 7 ? kWideComboWidth : kComboWidth, kRowHeight);
     connect(Combo1_[i], &QComboBox::activated, this, [this, i] { Combo1_Click(i); });
   }
   Check1_ = new QCheckBox(this);
@@ -179,19 +178,15 @@ void FrmDTMF::Form_Load() {
   // The separator is chosen before the code boxes are filled, so its handler finds no code to
   // rewrite; the other lists' handlers do nothing.
   ViewControls::ShowView(this, WithoutCodes(view));
-  for (int i = 0; i < 13; ++i)
-    if (i != kOwnIdRow) Combo1_Click(i);
+  for (int i = 1; i <= 12; ++i)
+    if (i != 4) Combo1_Click(i);  // the lists the load selects in; Combo1(0) and (4) it never sets
   ViewControls::ShowView(this, OnlyCodes(view));
   PlaceLabels();
 }
 
 void FrmDTMF::PlaceLabels() {
-  for (int i = 0; i < 13; ++i) {
-    QLabel* label = Label3_[i];
-    label->adjustSize();
-    const QWidget* control = i == kOwnIdRow ? static_cast<QWidget*>(Text3_) : Combo1_[i];
-    label->move(Combo1_[2]->x() - label->width() - Px(kLabelGap), control->y() + (control->height() - label->height()) / 2);
-  }
+  for (int i = 0; i < 13; ++i)
+    TwipUnits::PlaceLabelLeftOf(Label3_[i], i == kOwnIdRow ? static_cast<QWidget*>(Text3_) : Combo1_[i], kLabelGap);
 }
 
 void FrmDTMF::Combo1_Click(int index) {

@@ -8,8 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cmath>
-
 #include "core/dialogs/combo_helpers.h"
 #include "core/dialogs/control_keys.h"
 #include "core/dialogs/form_language.h"
@@ -19,22 +17,16 @@
 #include "signalling/dialogs/frm_dtmf.h"
 #include "signalling/dtmf_rules.h"
 #include "signalling/frm_dtmf_special_view.h"
+#include "widgets/twip_layout.h"
 
 namespace {
 
-// The layout is reckoned in twips, 15 to a pixel.
-int Px(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
-void Place(QWidget* w, int left, int top, int width, int height) { w->setGeometry(Px(left), Px(top), Px(width), Px(height)); }
+using TwipUnits::Place;
+using TwipUnits::Px;
 
 constexpr int kLabelGap = 100;
 
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-
-// A label ends the gap left of its control, at the control's height.
-void PlaceLeftOf(QLabel* label, const QWidget* control) {
-  label->adjustSize();
-  label->move(control->x() - label->width() - Px(kLabelGap), control->y() + (control->height() - label->height()) / 2);
-}
 
 }  // namespace
 
@@ -82,8 +74,8 @@ void FrmDTMFSpecial::Form_Load() {
   ModFunLang::ApplyFormLanguage(this);
   const DialogView view = FrmDTMFSpecialView();
   ViewControls::ShowView(this, view);
-  PlaceLeftOf(Label1_, Combo1_);
-  PlaceLeftOf(Label2_, Text1_);
+  TwipUnits::PlaceLabelLeftOf(Label1_, Combo1_, kLabelGap);
+  TwipUnits::PlaceLabelLeftOf(Label2_, Text1_, kLabelGap);
   ModPubFun::SelectAndRun(Combo1_, view.Index("Combo1(0)"), [this] { Combo1_Click(); });
   ModPubFun::SetOkCancelCaptions(this);
 }
