@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/frequency_text.h"
+#include "core/trim_at_nul.h"
 #include "platform/number_text.h"
 
 namespace OptionTexts {

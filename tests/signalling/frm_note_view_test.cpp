@@ -1,4 +1,4 @@
-#include "signalling/note_lines.h"
+#include "signalling/frm_note_view.h"
 
 #include <gtest/gtest.h>
 
@@ -60,12 +60,4 @@ TEST(NoteLines, StoreFillsTheSlotsFromZeroWithoutGaps) {
     for (std::size_t slot = n; slot < 16; ++slot) EXPECT_EQ(notes.Text[slot].Raw(), std::string("\0       ", 8)) << slot;
     EXPECT_EQ(NoteLines::Lines(notes), c.lines) << "read again, the same lines";
   }
-}
-
-TEST(NoteLines, DeleteRemovesOnlyASelectedLine) {
-  auto lines = Names({3, 2, 1});
-  for (int outside : {-1, 3}) EXPECT_FALSE(NoteLines::DeleteLine(lines, outside));
-  EXPECT_EQ(lines, Names({3, 2, 1}));
-  EXPECT_TRUE(NoteLines::DeleteLine(lines, 1));
-  EXPECT_EQ(lines, Names({3, 1}));
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The note list as FrmNote shows it: the notes newest first, one line each, and the notes written
-// back from the lines that are left.
+// The view and store of the note list FrmNote (signalling/dialogs/frm_note.*), without a window:
+// the notes newest first, one line each, and the notes written back from the lines that are left.
 #include <array>
 #include <string>
 #include <vector>
 
+#include "core/dialog_view.h"
 #include "core/records.h"
 
 namespace NoteLines {
@@ -16,12 +17,15 @@ std::array<int, kNotes> SlotsNewestFirst(Integer newest);
 // The notes in that order; an empty slot gives no line.
 std::vector<std::string> Lines(const NoteList& notes);
 
-// Removes the selected line; a selection outside the list removes nothing. True when one went.
-bool DeleteLine(std::vector<std::string>& lines, int selected);
-
 // Writes the lines back without gaps: the oldest in slot 0, the newest (line 0) in slot n - 1,
 // the other slots emptied; Newest n - 1, or 0 for no lines. A line keeps at most the 8
 // characters of its slot.
 void Store(const std::vector<std::string>& lines, NoteList& notes);
 
 }  // namespace NoteLines
+
+// The caption (text 3300), CommandDel (text 1015) and List1: the lines of the notes, none selected.
+DialogView FrmNoteView(const NoteList& notes);
+
+// OK: the lines List1 holds into the notes.
+void FrmNoteStore(const DialogView& shown, NoteList& notes);

@@ -1,8 +1,9 @@
-#include "signalling/note_lines.h"
+#include "signalling/frm_note_view.h"
 
 #include <algorithm>
 
-#include "core/frequency_text.h"
+#include "core/language.h"
+#include "core/trim_at_nul.h"
 
 namespace NoteLines {
 
@@ -24,12 +25,6 @@ std::vector<std::string> Lines(const NoteList& notes) {
   return lines;
 }
 
-bool DeleteLine(std::vector<std::string>& lines, int selected) {
-  if (selected < 0 || selected >= static_cast<int>(lines.size())) return false;
-  lines.erase(lines.begin() + selected);
-  return true;
-}
-
 void Store(const std::vector<std::string>& lines, NoteList& notes) {
   const int n = std::min(static_cast<int>(lines.size()), kNotes);
   notes.Newest = static_cast<Integer>(n > 0 ? n - 1 : 0);
@@ -38,3 +33,16 @@ void Store(const std::vector<std::string>& lines, NoteList& notes) {
 }
 
 }  // namespace NoteLines
+
+DialogView FrmNoteView(const NoteList& notes) {
+  DialogView view;
+  view.caption = ModFunLang::GetLangText(3300);
+  view.SetText("CommandDel", ModFunLang::GetLangText(1015));
+  view.SetList("List1", NoteLines::Lines(notes), -1);
+  return view;
+}
+
+void FrmNoteStore(const DialogView& shown, NoteList& notes) {
+  const ControlView* list = shown.Find("List1");
+  NoteLines::Store(list ? list->items : ModPubFun::ItemList{}, notes);
+}
