@@ -25,7 +25,9 @@ namespace {
 // Each label ends 30 twips (2 pixels) left of its control.
 constexpr int kLabelGap = 2;
 constexpr int kColumnGap = 24;
+constexpr int kRowGap = 4;
 constexpr int kCharBoxWidth = 22;
+constexpr int kNumberBoxWidth = 72;
 constexpr int kVisibleCharBoxes = 7;
 constexpr int kPowerOnBoxes = 14;
 constexpr int kPasswordLength = 7;
@@ -67,6 +69,7 @@ void AddPair(QGridLayout* grid, int row, QLabel* label, QWidget* control) {
 QGridLayout* NewGrid() {
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(kLabelGap);
+  grid->setVerticalSpacing(kRowGap);
   grid->setColumnStretch(1, 1);
   return grid;
 }
@@ -109,12 +112,14 @@ FrmOption::FrmOption(QWidget* parent) : QDialog(parent) {
                             .moveOnAfterChar = true});
   }
   Text2_ = New<QLineEdit>(this, "Text2");
+  Text2_->setFixedWidth(kNumberBoxWidth);
   TextKeys::Install(Text2_, {.accepts = IsDigit,
                              .onEnter = [this] { ControlKeys::MoveFocusOn(Text2_); },
                              .selectOnFocus = true,
                              .maxLength = kPasswordLength});
   for (int i = 0; i < 2; ++i) {
     QLineEdit* box = Text4_[i] = New<QLineEdit>(this, Name("Text4", i));
+    box->setFixedWidth(kNumberBoxWidth);
     // The program's own text may be longer than four digits (a value from the radio).
     TextKeys::Install(box, {.accepts = IsDigit,
                             .onEnter = [box] { ControlKeys::MoveFocusOn(box); },
