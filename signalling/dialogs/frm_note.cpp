@@ -4,18 +4,18 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include <cmath>
-
 #include "core/dialogs/form_language.h"
 #include "core/dialogs/ok_cancel_row.h"
 #include "core/dialogs/view_controls.h"
 #include "core/globals.h"
 #include "signalling/frm_note_view.h"
+#include "widgets/twips.h"
 
 namespace {
 
-// The form's layout in twips, 15 to a pixel.
-int Px(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+using TwipUnits::Px;
+
+// The form's layout in twips.
 QRect TwipsRect(double left, double top, double width, double height) {
   return {Px(left), Px(top), Px(width), Px(height)};
 }

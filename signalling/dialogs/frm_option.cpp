@@ -19,11 +19,12 @@
 #include "core/dialogs/view_controls.h"
 #include "core/globals.h"
 #include "signalling/frm_option_view.h"
+#include "widgets/twips.h"
 
 namespace {
 
-// Each label ends 30 twips (2 pixels) left of its control.
-constexpr int kLabelGap = 2;
+// Each label ends 30 twips left of its control.
+const int kLabelGap = TwipUnits::Px(30);
 constexpr int kColumnGap = 24;
 constexpr int kRowGap = 4;
 constexpr int kCharBoxWidth = 22;
