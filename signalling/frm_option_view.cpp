@@ -21,6 +21,7 @@ constexpr int kDisplayModeList = 0;
 constexpr int kDisplayModeOptionList = 18;
 constexpr int kChannelDisplay = 1;  // the display mode that shows Combo1(18)
 constexpr int kVisibleTextBoxes = 7;
+constexpr int kPasswordSwitchWord = 34;
 
 // Fields outside the option words.
 constexpr int kRfSquelchLeft = -1;
@@ -147,7 +148,7 @@ Binding::Table<OptionRecords> Build() {
     const CheckLine& line = kCheckLines[static_cast<std::size_t>(i)];
     table.push_back({ControlName("Check1", i), Field(line.word), Binding::Check(TickedWhenNonZero), {}, line.shown});
   }
-  table.push_back({"Check2", Field(34), Binding::Check(TickedWhenNonZero), {}, true});
+  table.push_back({"Check2", Field(kPasswordSwitchWord), Binding::Check(TickedWhenNonZero), {}, true});
   return table;
 }
 
@@ -188,8 +189,8 @@ DialogView FrmOptionView() {
   view.SetText("Label2", GetLangText(1742));
   view.SetText("Label3", GetLangText(1741));
   view.SetText("Label4", GetLangText(1743));
-  view.At("Label4", -1).visible = false;
-  view.At("Text3", -1).visible = false;
+  view["Label4"].visible = false;
+  view["Text3"].visible = false;
   view.SetText("Label5(0)", GetLangText(1744));
   view.SetText("Label5(1)", GetLangText(1745));
   for (int i = 0; i < kChecks; ++i) view.At("Check1", i).text = GetLangText(1730 + i);
