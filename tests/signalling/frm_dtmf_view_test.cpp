@@ -11,9 +11,9 @@
 #include "core/language.h"
 #include "core/program_state.h"
 #include "core/trim_at_nul.h"
-#include "program_dir.h"
 #include "scripted_prompter.h"
 #include "signalling/frm_dtmf_special_view.h"
+#include "view_fixture.h"
 
 namespace {
 
@@ -21,20 +21,10 @@ using ModGlobeV::DataImage;
 
 std::string WithNul(const std::string& s) { return s + std::string(1, '\0'); }
 
-class FrmDTMFViewTest : public ::testing::Test {
+class FrmDTMFViewTest : public ViewFixture {
  protected:
-  void SetUp() override {
-    AnsiCodec::Select(AnsiCodec::CodePage::Windows1252);
-    ModFunLang::SetLanguage(1);
-    ModMain::InitProgramState();
-  }
-  void TearDown() override {
-    ModFunLang::SetLanguage(1);
-    ModMain::InitProgramState();
-  }
   static DtmfSet& Live() { return DataImage.Functions.Dtmf; }
 
-  ProgramDir dir;
   ScriptedPrompter prompter;
 };
 
