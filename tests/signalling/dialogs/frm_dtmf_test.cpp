@@ -304,3 +304,24 @@ TEST_F(DtmfDialog, ShowsItsViewAndLaysOutItsLabels) {
     EXPECT_EQ(special.windowTitle(), "DTMF Special Call");
   }
 }
+
+// Cancel and the close box store nothing, but the load's repairs stay in the record.
+TEST_F(DtmfDialog, CancelKeepsOnlyTheLoadsRepairs) {
+  const std::function<void(FrmDTMF&)> ways[] = {[this](FrmDTMF&) { Click("CommandCancel"); },
+                                                [](FrmDTMF& f) { f.close(); }};
+  for (const auto& leave : ways) {
+    ModMain::InitProgramState();
+    Live().GroupCode = 255;
+    Live().Separator = 0;
+    Live().PauseTime = 80;
+    FrmDTMF& form = OpenShown();
+    form.Combo1(6)->setCurrentIndex(3);
+    Box(2)->setText("55");
+    leave(form);
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_EQ(Live().GroupCode, 9);
+    EXPECT_EQ(Live().Separator, 14);
+    EXPECT_EQ(Live().PauseTime, 80) << "shown as off, kept until OK";
+    EXPECT_EQ(Live().Codes[2].Length, 0);
+  }
+}
