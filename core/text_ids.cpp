@@ -48,6 +48,10 @@ std::vector<TextIdUse> Build() {
   AddRange(v, "OTHER", 7060, 7063);
   AddRange(v, "OTHER", 7070, 7073);
   AddRange(v, "OTHER", 1750, 1752);
+  // 2-Tone dialog (Frm2Tone): caption, tabs, labels, lists, grid headers, OK and Cancel.
+  AddRange(v, "OPTION", 60043, 60051);
+  AddRange(v, "OPTION", 60053, 60059);
+  for (int key : {60024, 60025, 60304, 60307, 60312}) v.push_back({"OPTION", std::to_string(key)});
   return v;
 }
 
