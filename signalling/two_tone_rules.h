@@ -51,6 +51,14 @@ ModPubFun::ItemList FormatItems();     // Combo2(0): "A-B" .. "Long C"
 // Whether a text holds a digit. A tone text without one ("", ".") counts as empty.
 bool HasDigit(std::string_view text);
 
+// Keys of the tone boxes and the tone editor: digits and ".", at most one "." in the text.
+bool IsToneChar(char32_t c);
+bool AtMostOnePoint(std::string_view text);
+// Keys of the name editor: every printable character but "\" and "~".
+bool IsNameChar(char32_t c);
+inline constexpr int kToneTextLength = 6;
+inline constexpr int kNameLength = 7;
+
 // What tone box k shows for the header: its tone in Hz with one decimal, or the box's own
 // default (321.7, 928.1, 626.5, 2043.8) when the high byte is 0 or 255.
 std::string ToneBoxText(const Byte (&header)[24], int box);
