@@ -12,6 +12,7 @@
 #include "radio_link/dialogs/frm_password.h"
 #include "radio_link/dialogs/frm_test_data.h"
 #include "radio_link/radio_commands.h"
+#include "signalling/dialogs/frm_two_tone.h"
 
 namespace MainCommands {
 namespace {
@@ -61,7 +62,7 @@ std::vector<Entry>& Table() {
       {"MnuViewRadio", &frmMain::MnuViewRadio_Click},
       {"MnuViewSetMode", {}},  // FrmOption
       {"MnuViewDTMF", {}},     // FrmDTMF
-      {"MnuView2Tone", {}},    // Frm2Tone
+      ShowsDialog<Frm2Tone>("MnuView2Tone"),
       {"MnuView5Tone", {}},    // Frm5Tone
       {"MnuViewScan", {}},     // FrmScan
       {"MnuViewAlert", {}},    // FrmAlert

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
@@ -16,6 +17,7 @@
 
 #include "core/channel_store.h"
 #include "core/defaults.h"
+#include "core/dialogs/text_keys.h"
 #include "dialog_fixture.h"
 #include "signalling/frm_two_tone_view.h"
 #include "tests/main_window/main_window_fixture.h"
@@ -51,6 +53,13 @@ class Frm2ToneTest : public DialogFixture {
     QTest::keyClick(editor, Qt::Key_Backspace);
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
+  }
+  // Each character typed as a key with that text, as an input method delivers it.
+  static void Type(QWidget* w, const QString& text) {
+    for (QChar ch : text) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(w, &press);
+    }
   }
   static const TwoToneEntry& Edited(int row) { return ModGlobeV::FunctionEdit.TwoTone.Entries[static_cast<std::size_t>(row - 1)]; }
   static const TwoToneEntry& Live(int row) { return ModGlobeV::DataImage.Functions.TwoTone.Entries[static_cast<std::size_t>(row - 1)]; }
@@ -112,6 +121,7 @@ TEST_F(Frm2ToneTest, ToneBoxTakesDigitsAndOnePointAndIsRepairedWhenLeft) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     box->setFocus();
+    QApplication::processEvents();
     EXPECT_EQ(box->selectedText(), box->text()) << "entering a box selects its text";
     QTest::keyClick(box, Qt::Key_Backspace);
     QTest::keyClicks(box, c.typed);
@@ -124,6 +134,7 @@ TEST_F(Frm2ToneTest, ToneBoxTakesDigitsAndOnePointAndIsRepairedWhenLeft) {
 
 // Enter walks tone A, tone B, name, then the next row's tone A; the last row wraps to the first.
 TEST_F(Frm2ToneTest, EnterWalksTheTable) {
+  const TwoToneSet before = ModGlobeV::DataImage.Functions.TwoTone;
   Frm2Tone& form = Show();
   ClickCell(23, 1);
   EXPECT_EQ(OpenCell(form), (At{23, 1, "tone"}));
@@ -157,7 +168,7 @@ TEST_F(Frm2ToneTest, EnterWalksTheTable) {
   TypeAndEnter(ToneEditor(), "");
   EXPECT_EQ(OpenCell(form), (At{1, 1, "tone"}));
   EXPECT_EQ(Edited(24).Empty, 1);
-  EXPECT_EQ(Live(23).Empty, 0) << "the live record is left alone until OK";
+  EXPECT_TRUE(ModGlobeV::DataImage.Functions.TwoTone == before) << "the live record is left alone until OK";
 }
 
 // Tone B and the name need tone A; a tone A being typed is committed by a click beside it.
@@ -219,7 +230,7 @@ TEST_F(Frm2ToneTest, NameEditorKeys) {
   };
   for (const auto& c : cases) {
     name->clear();
-    QTest::keyClicks(name, QString::fromUtf8(c.typed));
+    Type(name, QString::fromUtf8(c.typed));
     EXPECT_EQ(name->text().toStdString(), c.shown) << c.typed;
   }
   QApplication::clipboard()->setText("PASTE");
@@ -250,14 +261,15 @@ TEST_F(Frm2ToneTest, SwitchingTabCommitsNothingAndOkDoes) {
 TEST_F(Frm2ToneTest, OkStoresTheTwoTonePartAndRepointsChannelsCancelNothing) {
   auto& functions = ModGlobeV::DataImage.Functions;
   functions.FiveTone.Codes[7].Empty = 0;  // 5-Tone code 7 set, code 5 empty
-  ChannelRecord twoTone = ModFreDataFun::NewBlankChannel(1);
+  ChannelRecord twoTone = ModFreDataFun::NewBlankChannel(700);
   twoTone.Used = 1;
   twoTone.OptSignal = 2;
   twoTone.TwoTonePttId = 1;  // the new data's code
-  ChannelRecord fiveTone = ModFreDataFun::NewBlankChannel(2);
+  ChannelRecord fiveTone = ModFreDataFun::NewBlankChannel(701);
   fiveTone.Used = 1;
   fiveTone.OptSignal = 3;
   fiveTone.FiveTonePttId = 5;
+  const std::size_t first = static_cast<std::size_t>(ModGlobeV::DataImage.ChannelCount);
   ModShowFreFun::AppendMemoryChannel(twoTone);
   ModShowFreFun::AppendMemoryChannel(fiveTone);
 
@@ -286,8 +298,8 @@ TEST_F(Frm2ToneTest, OkStoresTheTwoTonePartAndRepointsChannelsCancelNothing) {
   EXPECT_EQ(functions.TwoTone.Header[23], 7);
   EXPECT_EQ(functions.TwoTone.Entries[1].Empty, 1);
   EXPECT_EQ(functions.TwoTone.Entries[4].Empty, 0);
-  EXPECT_EQ(ModGlobeV::ChannelList[0].TwoTonePttId, 4);
-  EXPECT_EQ(ModGlobeV::ChannelList[1].FiveTonePttId, 7);
+  EXPECT_EQ(ModGlobeV::ChannelList[first].TwoTonePttId, 4);
+  EXPECT_EQ(ModGlobeV::ChannelList[first + 1].FiveTonePttId, 7);
   EXPECT_EQ(window.redraws, 1);
 }
 
