@@ -261,8 +261,7 @@ void Frm2Tone::MSHFlexGrid1_EnterCell() {
   if (row < 1 || col < 1) return;
   // Tone B and the name need tone A: unless tone A is being typed in this row, go to it.
   if ((col == 2 || col == kNameCol) && grid->TextMatrix(row, 1).isEmpty()) {
-    const bool typingToneA = CurTone2Row_ == row && CurTone2Col_ == 1 && !Text1_->isHidden() &&
-                             NumberText::IsNumeric(S(Text1_->text()));
+    const bool typingToneA = CurTone2Row_ == row && CurTone2Col_ == 1 && NumberText::IsNumeric(S(Text1_->text()));
     if (!typingToneA) {
       MoveToCell(row, 1);
       return;

@@ -170,6 +170,8 @@ TEST(TwoToneRules, CommitsToneAToneBAndName) {
       {"tone B", 2, "928.1", {"321.7", "928.1", ""}, 0, {0x07, 0x49}, {0x02, 0x86}, {0x0C, 0x91}, {0x24, 0x41}, "       "},
       {"name", 3, "CALL1", {"321.7", "928.1", "CALL1"}, 0, {0x07, 0x49}, {0x02, 0x86}, {0x0C, 0x91}, {0x24, 0x41}, "CALL1  "},
       {"a high tone B is lowered to 3116", 2, "4000", {"321.7", "3116.0", "CALL1"}, 0, {0x07, 0x49}, {0x00, 0xC0}, {0x0C, 0x91}, {0x79, 0xB8}, "CALL1  "},
+      // The cell shows the tone as stored: 10002.5 tenths round to the even 10002.
+      {"a tone half way between tenths", 2, "1000.25", {"321.7", "1000.2", "CALL1"}, 0, {0x07, 0x49}, {0x02, 0x57}, {0x0C, 0x91}, {0x27, 0x12}, "CALL1  "},
       {"tone B cleared: only tone B goes", 2, "", {"321.7", "", "CALL1"}, 0, {0x07, 0x49}, {0, 0}, {0x0C, 0x91}, {0, 0}, "CALL1  "},
       {"a name in lower case with a blank", 3, "my c ", {"321.7", "", "my c"}, 0, {0x07, 0x49}, {0, 0}, {0x0C, 0x91}, {0, 0}, "my c   "},
       {"a tone that is no number changes nothing", 1, "1.2.", {"321.7", "", "my c"}, 0, {0x07, 0x49}, {0, 0}, {0x0C, 0x91}, {0, 0}, "my c   "},

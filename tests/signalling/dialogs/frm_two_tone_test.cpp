@@ -136,6 +136,7 @@ TEST_F(Frm2ToneTest, ToneBoxTakesDigitsAndOnePointAndIsRepairedWhenLeft) {
 TEST_F(Frm2ToneTest, EnterWalksTheTable) {
   const TwoToneSet before = ModGlobeV::DataImage.Functions.TwoTone;
   Frm2Tone& form = Show();
+  EXPECT_EQ(OpenCell(form), (At{0, 0, "none"})) << "the load's cell moves open no editor";
   ClickCell(23, 1);
   EXPECT_EQ(OpenCell(form), (At{23, 1, "tone"}));
   TypeAndEnter(ToneEditor(), "321.7");
