@@ -26,6 +26,7 @@ namespace {
 const std::set<std::pair<QString, QString>> kEmptyOnPurpose = {
     {"FrmEMG", "Label1(7)"},     // "Description" has no Chinese caption
     {"FrmTestData", "Frame1"},  // a frame round the boxes, without caption
+    {"FrmOption", "Frame1"},    // a frame round the shown check boxes, without caption
 };
 
 // The widgets a user sees as controls; their inner parts are not controls of their own.
