@@ -14,6 +14,7 @@
 #include "radio_link/radio_commands.h"
 #include "signalling/dialogs/frm_note.h"
 #include "signalling/dialogs/frm_option.h"
+#include "signalling/dialogs/frm_two_tone.h"
 
 namespace MainCommands {
 namespace {
@@ -63,7 +64,7 @@ std::vector<Entry>& Table() {
       {"MnuViewRadio", &frmMain::MnuViewRadio_Click},
       ShowsDialog<FrmOption>("MnuViewSetMode"),
       {"MnuViewDTMF", {}},     // FrmDTMF
-      {"MnuView2Tone", {}},    // Frm2Tone
+      ShowsDialog<Frm2Tone>("MnuView2Tone"),
       {"MnuView5Tone", {}},    // Frm5Tone
       {"MnuViewScan", {}},     // FrmScan
       {"MnuViewAlert", {}},    // FrmAlert
