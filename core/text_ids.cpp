@@ -62,6 +62,10 @@ std::vector<TextIdUse> Build() {
   AddOther(v, {8100, 8101});
   // Note list (FrmNote); its caption is the tree's 3300.
   AddOther(v, {1015});
+  // 2-Tone dialog (Frm2Tone): caption, tabs, labels, lists, grid headers, OK and Cancel.
+  AddRange(v, "OPTION", 60043, 60051);
+  AddRange(v, "OPTION", 60053, 60059);
+  for (int key : {60024, 60025, 60304, 60307, 60312}) v.push_back({"OPTION", std::to_string(key)});
   // DTMF settings (FrmDTMF): captions, list items, the send times' unit, the kill/stun message.
   AddRange(v, "OTHER", 1601, 1612);
   AddRange(v, "OTHER", 1620, 1622);

@@ -15,6 +15,7 @@
 #include "signalling/dialogs/frm_dtmf.h"
 #include "signalling/dialogs/frm_note.h"
 #include "signalling/dialogs/frm_option.h"
+#include "signalling/dialogs/frm_two_tone.h"
 
 namespace MainCommands {
 namespace {
@@ -64,7 +65,7 @@ std::vector<Entry>& Table() {
       {"MnuViewRadio", &frmMain::MnuViewRadio_Click},
       ShowsDialog<FrmOption>("MnuViewSetMode"),
       ShowsDialog<FrmDTMF>("MnuViewDTMF"),
-      {"MnuView2Tone", {}},    // Frm2Tone
+      ShowsDialog<Frm2Tone>("MnuView2Tone"),
       {"MnuView5Tone", {}},    // Frm5Tone
       {"MnuViewScan", {}},     // FrmScan
       {"MnuViewAlert", {}},    // FrmAlert
