@@ -66,6 +66,15 @@ std::vector<TextIdUse> Build() {
   AddRange(v, "OPTION", 60043, 60051);
   AddRange(v, "OPTION", 60053, 60059);
   for (int key : {60024, 60025, 60304, 60307, 60312}) v.push_back({"OPTION", std::to_string(key)});
+  // DTMF settings (FrmDTMF): captions, list items, the send times' unit, the kill/stun message.
+  AddRange(v, "OTHER", 1601, 1612);
+  AddRange(v, "OTHER", 1620, 1622);
+  AddOther(v, {1650, 1651, 1653, 1780});
+  AddRange(v, "OTHER", 3001, 3003);
+  AddOther(v, {4080, 4081, 4082});  // 1710, 1755 and 1756 with the function settings
+  for (int key : {60069, 60093, 60302, 60303}) v.push_back({"OPTION", std::to_string(key)});
+  // DTMF special call (FrmDTMFSpecial).
+  for (int key : {60064, 60076}) v.push_back({"OPTION", std::to_string(key)});
   return v;
 }
 

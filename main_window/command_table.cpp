@@ -12,6 +12,7 @@
 #include "radio_link/dialogs/frm_password.h"
 #include "radio_link/dialogs/frm_test_data.h"
 #include "radio_link/radio_commands.h"
+#include "signalling/dialogs/frm_dtmf.h"
 #include "signalling/dialogs/frm_note.h"
 #include "signalling/dialogs/frm_option.h"
 #include "signalling/dialogs/frm_two_tone.h"
@@ -63,7 +64,7 @@ std::vector<Entry>& Table() {
       {"mnuEditCH_Hyper2", &frmMain::mnuEditCH_Hyper2_Click},
       {"MnuViewRadio", &frmMain::MnuViewRadio_Click},
       ShowsDialog<FrmOption>("MnuViewSetMode"),
-      {"MnuViewDTMF", {}},     // FrmDTMF
+      ShowsDialog<FrmDTMF>("MnuViewDTMF"),
       ShowsDialog<Frm2Tone>("MnuView2Tone"),
       {"MnuView5Tone", {}},    // Frm5Tone
       {"MnuViewScan", {}},     // FrmScan

@@ -9,24 +9,13 @@
 #include "core/globals.h"
 #include "core/language.h"
 #include "core/program_state.h"
-#include "program_dir.h"
+#include "view_fixture.h"
 
 namespace {
 
-class Frm2ToneViewTest : public ::testing::Test {
+class Frm2ToneViewTest : public ViewFixture {
  protected:
-  void SetUp() override {
-    AnsiCodec::Select(AnsiCodec::CodePage::Windows1252);
-    ModFunLang::SetLanguage(1);
-    ModMain::InitProgramState();
-  }
-  void TearDown() override {
-    ModFunLang::SetLanguage(1);
-    ModMain::InitProgramState();
-  }
   static TwoToneSet& Live() { return ModGlobeV::DataImage.Functions.TwoTone; }
-
-  ProgramDir dir;
 };
 
 std::vector<int> Bytes(const Byte* p, int n) { return std::vector<int>(p, p + n); }
