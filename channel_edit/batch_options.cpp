@@ -1,7 +1,6 @@
 #include "channel_edit/batch_options.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "platform/app_paths.h"
 #include "platform/safe_file.h"
@@ -19,11 +18,8 @@ constexpr std::array<int, kSelectionBoxes> kByteOfBox = {
     kScramblerByte, kBusyLockByte, kTxInhibitByte, kCompanderByte, kScanByte,        kReverseByte,
     kTalkaroundByte, kAmAutoByte, kCustomCtcssByte, -1};
 
-// Something (a file, a directory, a link even a broken one) is at the path.
-bool SomethingAt(const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
-}
+// A longer file keeps what follows the record; one larger than this is not rewritten.
+constexpr std::size_t kLargestKeptFile = 1 << 20;
 
 std::vector<std::uint8_t> Record() { return std::vector<std::uint8_t>(BatchFun.begin(), BatchFun.end()); }
 
@@ -44,26 +40,24 @@ int IsOptionOn(std::uint8_t flag) { return flag != 0 ? 1 : 0; }
 
 void LoadBatchOptions() {
   const std::string path = BatchFunPath();
-  if (!SomethingAt(path)) {
+  const SafeFile::ReadResult file = SafeFile::ReadRecord(path, kBatchFunSize);
+  if (file.failure == SafeFile::ReadFailure::Missing) {
     SetDefaultBatchOptions();
     SafeFile::WriteAll(path, Record());
     return;
   }
-  const auto bytes = SafeFile::ReadAll(path);
-  if (!bytes || bytes->size() < kBatchFunSize) return;
-  std::copy_n(bytes->begin(), kBatchFunSize, BatchFun.begin());
+  if (!file.Ok()) return;
+  std::copy_n(file.bytes.begin(), kBatchFunSize, BatchFun.begin());
   BatchFun[kAmAutoByte] = 0;
 }
 
 bool SaveBatchOptions() {
   const std::string path = BatchFunPath();
-  std::vector<std::uint8_t> file = Record();
-  if (SomethingAt(path)) {
-    const auto old = SafeFile::ReadAll(path);
-    if (!old) return false;
-    if (old->size() > kBatchFunSize) file.insert(file.end(), old->begin() + kBatchFunSize, old->end());
-  }
-  return SafeFile::WriteAll(path, file);
+  std::vector<std::uint8_t> record = Record();
+  const SafeFile::ReadResult old = SafeFile::ReadWholeFile(path, kLargestKeptFile);
+  if (old.failure != SafeFile::ReadFailure::None && old.failure != SafeFile::ReadFailure::Missing) return false;
+  if (old.bytes.size() > kBatchFunSize) record.insert(record.end(), old.bytes.begin() + kBatchFunSize, old.bytes.end());
+  return SafeFile::WriteAll(path, record);
 }
 
 }  // namespace ModCHBatch

@@ -54,7 +54,8 @@ void SetDefaultBatchOptions();
 int IsOptionOn(std::uint8_t flag);
 // Writes BatchFun over the first 21 bytes of BatchFun.ini, keeping any longer tail; a missing
 // file, or one shorter than the record, becomes the 21 bytes. A file that is there but cannot be
-// read is left alone (its tail could not be kept). False when nothing was written; silent.
+// read (or is larger than 1 MiB) is left alone: its tail could not be kept. False when nothing
+// was written; silent.
 bool SaveBatchOptions();
 
 }  // namespace ModCHBatch
