@@ -9,6 +9,7 @@
 #include "core/frequency_text.h"
 #include "core/globals.h"
 #include "core/hyper_channel.h"
+#include "core/trim_at_nul.h"
 #include "platform/app_paths.h"
 #include "platform/number_text.h"
 #include "platform/safe_file.h"

@@ -121,12 +121,6 @@ std::string_view TrimBlanks(std::string_view s) {
 
 }  // namespace
 
-std::string TrimAtNul(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  const auto nul = text.find('\0');
-  return std::string(nul == std::string_view::npos ? text : text.substr(0, nul));
-}
-
 void ShowFrequencyWarning() {
   Prompter::MsgBox(ModFunLang::GetLangText(2001), Prompter::Buttons::Ok, Prompter::Icon::Exclamation);
 }

@@ -1,6 +1,6 @@
 #include "core/test_data.h"
 
-#include "core/frequency_text.h"
+#include "core/trim_at_nul.h"
 #include "platform/ansi_codec.h"
 #include "platform/app_paths.h"
 #include "platform/safe_file.h"

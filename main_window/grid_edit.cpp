@@ -1,4 +1,5 @@
 #include "main_window/grid_edit.h"
+#include "core/trim_at_nul.h"
 
 #include "core/channel_store.h"
 #include "core/frequency_text.h"

@@ -1,4 +1,5 @@
 #include "main_window/grid_rows.h"
+#include "core/trim_at_nul.h"
 
 #include <algorithm>
 

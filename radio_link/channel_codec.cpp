@@ -1,4 +1,5 @@
 #include "radio_link/channel_codec.h"
+#include "core/trim_at_nul.h"
 
 #include <algorithm>
 #include <array>

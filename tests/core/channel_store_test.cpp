@@ -2,6 +2,7 @@
 
 #include "core/hyper_channel.h"
 #include "core/reference_repair.h"
+#include "core/trim_at_nul.h"
 #include "data_fixture.h"
 #include "platform/ansi_codec.h"
 

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "data_fixture.h"
+#include "core/trim_at_nul.h"
 
 namespace {
 

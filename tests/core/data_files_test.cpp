@@ -8,6 +8,7 @@
 
 #include "bounded_call.h"
 #include "core/hyper_channel.h"
+#include "core/trim_at_nul.h"
 #include "data_fixture.h"
 
 namespace {

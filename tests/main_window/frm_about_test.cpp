@@ -14,17 +14,14 @@
 
 #include "core/globals.h"
 #include "core/language.h"
+#include "dialog_fixture.h"
 #include "program_dir.h"
 #include "scripted_prompter.h"
 
 namespace {
 
-QString Text(const frmAbout& box, const char* name) {
-  if (auto* l = box.findChild<QLabel*>(name)) return l->text();
-  if (auto* b = box.findChild<QPushButton*>(name)) return b->text();
-  ADD_FAILURE() << name;
-  return {};
-}
+// A label's or button's caption.
+QString Text(const frmAbout& box, const char* name) { return FindControl(&box, name)->property("text").toString(); }
 
 // Runs the test with PATH set to one folder, and puts PATH back afterwards.
 class PathOverride {

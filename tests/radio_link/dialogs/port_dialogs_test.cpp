@@ -11,6 +11,7 @@
 
 #include "core/globals.h"
 #include "core/language.h"
+#include "dialog_fixture.h"
 #include "fake_link.h"
 #include "platform/manual_clock.h"
 #include "platform/port_table.h"
@@ -64,7 +65,7 @@ class PortDialogTest : public ::testing::Test {
     combo->setCurrentIndex(index);
     emit combo->activated(index);
   }
-  static void Click(QWidget* dialog, const char* name) { dialog->findChild<QPushButton*>(name)->click(); }
+  static void Click(QWidget* dialog, const char* name) { FindControl<QPushButton>(dialog, name)->click(); }
 
   ProgramDir dir;
   TempDir devices;
