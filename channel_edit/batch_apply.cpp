@@ -10,6 +10,7 @@
 #include "core/frequency_text.h"
 #include "core/globals.h"
 #include "core/reference_repair.h"
+#include "core/trim_at_nul.h"
 #include "platform/number_text.h"
 
 namespace ModCHBatch {

@@ -9,6 +9,7 @@
 #include "core/frequency_text.h"
 #include "core/freq_units.h"
 #include "core/pub_fun.h"
+#include "core/trim_at_nul.h"
 #include "core/tone_lists.h"
 #include "platform/number_text.h"
 

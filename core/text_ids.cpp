@@ -48,6 +48,14 @@ std::vector<TextIdUse> Build() {
   AddRange(v, "OTHER", 7060, 7063);
   AddRange(v, "OTHER", 7070, 7073);
   AddRange(v, "OTHER", 1750, 1752);
+  // The batch channel dialog (FrmCHBatch); 1200, 1201 and 4031 are the grid's.
+  AddRange(v, "OTHER", 4000, 4008);
+  AddRange(v, "OTHER", 4010, 4014);
+  AddRange(v, "OTHER", 4016, 4030);
+  AddRange(v, "OTHER", 4040, 4046);
+  AddRange(v, "OTHER", 4050, 4059);
+  AddRange(v, "OTHER", 4070, 4082);
+  AddOther(v, {1755, 4032, 4084, 4085, 4099});
   return v;
 }
 
