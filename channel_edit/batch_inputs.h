@@ -75,6 +75,8 @@ struct BatchInputs {
   int scan = 0;                  // Combo1(14)
   bool txInhibit = false, compander = false, reverse = false;  // Check1(0), Check1(1), Check1(3)
   std::string customCtcss = "151.1";  // Text3
+
+  friend bool operator==(const BatchInputs&, const BatchInputs&) = default;
 };
 
 // The inputs a dialog opens with: receive start the low edge of receive band 0, transmit start

@@ -139,8 +139,6 @@ DialogView FrmCHBatchView() {
   for (int byte = 0; byte < static_cast<int>(kBatchFunSize); ++byte)
     for (const std::string& control : ControlsOfByte(byte)) v[control].visible = BatchFun[static_cast<std::size_t>(byte)] != 0;
   for (const std::string& control : NeverShownControls()) v[control].visible = false;
-  v["Frame1"].visible = true;
-  v["Frame2"].visible = false;
   return v;
 }
 

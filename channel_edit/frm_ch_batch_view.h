@@ -33,7 +33,7 @@ const std::vector<std::string>& NeverShownControls();
 // What the dialog shows when it opens, in the current language: captions; the lists (the tone
 // list, the fixed lists, the DTMF memories, 2-Tone entries and 5-Tone codes that hold a code),
 // each at its first item (none for an empty list); the default inputs; the selection boxes from
-// BatchFun, the inputs of the selected fields shown, the input page shown.
+// BatchFun, the inputs of the selected fields shown.
 DialogView FrmCHBatchView();
 
 // The inputs as the controls hold them.

@@ -120,7 +120,7 @@ TEST_F(MainWindowTest, TreeHasEveryPageInOrder) {
 TEST_F(MainWindowTest, CommandsWithoutTargetAreShownDisabled) {
   Open();
   EXPECT_FALSE(MainCommands::HasTarget("MnuViewDTMF"));
-  for (const char* name : {"MnuCHBatch", "MnuViewDTMF", "MnuViewNote"})
+  for (const char* name : {"MnuCommBook", "MnuViewDTMF", "MnuViewNote"})
     EXPECT_FALSE(form->MenuItem(name)->isEnabled()) << name;
   for (const char* key : {"N4", "N5", "N8", "N15"})
     EXPECT_FALSE(Node(key)->flags() & Qt::ItemIsEnabled) << key;
