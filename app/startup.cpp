@@ -2,6 +2,7 @@
 
 #include "app/frm_splash.h"
 #include "channel_edit/batch_options.h"
+#include "core/dialogs/frm_language.h"
 #include "core/globals.h"
 #include "core/language.h"
 #include "core/program_state.h"
@@ -25,6 +26,7 @@ frmSplash* Run() {
   const bool chinese = SystemLocale::IsChineseChina();
   AnsiCodec::Select(chinese ? AnsiCodec::CodePage::Gbk : AnsiCodec::CodePage::Windows1252);
   ModFunLang::SetLanguage(chinese ? 2 : 1);
+  ModFunLang::UseQtTexts();
 
   // The constants, new data with the model template, the message tables and the feature
   // switches: the state every test starts from too.

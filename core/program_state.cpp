@@ -18,7 +18,7 @@ void InitProgramState() {
   ModelId = "VZ714KR";
   ModelName = ModPreFile::ModelDisplayName(ModelId);
   VersionId = "V101";
-  ModGlobeV::ChannelKind = 0;
+  ModGlobeV::ChannelKind = ChannelKinds::kMemory;
   BandVariant = 0;
   ModPreFile::SetBandVariant(0);
   EchoLength = 0;

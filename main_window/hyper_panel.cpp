@@ -9,10 +9,10 @@
 
 #include "core/dialogs/combo_helpers.h"
 #include "core/globals.h"
-#include "main_window/flex_grid.h"
 #include "main_window/frm_main.h"
 #include "main_window/hyper_panel_map.h"
-#include "main_window/twips.h"
+#include "widgets/flex_grid.h"
+#include "widgets/twips.h"
 
 namespace {
 
@@ -51,6 +51,8 @@ void frmMain::CreateHyperPanel() {
   Frame1_ = new QFrame(area_);
   Frame1_->setObjectName("Frame1");
   Frame1_->setFrameShape(QFrame::StyledPanel);
+  // Opaque: it lies over the channel grid's label column.
+  Frame1_->setAutoFillBackground(true);
   Frame1_->resize(Px(kPanelWidth), Px(kPanelHeight));
   Frame1_->hide();
 
@@ -126,8 +128,8 @@ void frmMain::LoadHyperPanel(int set) {
 
 void frmMain::Combo2_Click(int index) {
   const Integer kind = ModGlobeV::ChannelKind;
-  if (kind != 2 && kind != 3) return;
-  const auto* line = HyperPanel::Combo(kind - 2, index);
+  if (!ChannelKinds::IsHyper(kind)) return;
+  const auto* line = HyperPanel::Combo(ChannelKinds::HyperSet(kind), index);
   if (!line) return;
   const QComboBox* list = Combo2_[index];
   Binding::StoreShown(line->rule, list->currentIndex(), ModPubFun::ItemTexts(list), line->field(ModGlobeV::DataImage));
@@ -135,7 +137,7 @@ void frmMain::Combo2_Click(int index) {
 
 void frmMain::Check1_Click(int index) {
   const Integer kind = ModGlobeV::ChannelKind;
-  if (kind != 2 && kind != 3) return;
-  if (const auto* line = HyperPanel::Check(kind - 2, index))
+  if (!ChannelKinds::IsHyper(kind)) return;
+  if (const auto* line = HyperPanel::Check(ChannelKinds::HyperSet(kind), index))
     Binding::StoreShown(line->rule, Check1_[index]->isChecked() ? 1 : 0, {}, line->field(ModGlobeV::DataImage));
 }

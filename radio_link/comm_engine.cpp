@@ -90,8 +90,17 @@ void PortFailed() {
 // No exchange awaits anything, it is ending, or a question or the password dialog is open.
 bool Inattentive() { return !IsCommRunning() || g_finishing || g_passwordOpen || Prompter::IsOpen(); }
 
-bool AskRetry() {
-  return Prompter::MsgBox(Text(2003), Prompter::Buttons::RetryCancel) == Prompter::Answer::Retry;
+// Text 2003 with Retry and Cancel; a reason goes on a line of its own below it.
+bool AskRetry(const std::string& reason = {}) {
+  const std::string text = reason.empty() ? Text(2003) : Text(2003) + "\r\n\r\n" + reason;
+  return Prompter::MsgBox(text, Prompter::Buttons::RetryCancel) == Prompter::Answer::Retry;
+}
+
+// The radio answered every send of the block with a request to send it again.
+std::string BlockRefusedText() {
+  static const ModFunLang::LangTable kRefused = {"", "The radio kept refusing this block of data.",
+                                                 "对讲机一再拒收此数据块。"};
+  return ModFunLang::Current(kRefused);
 }
 
 // Where a changed percentage goes: the progress dialog, while it is shown.
@@ -99,13 +108,14 @@ void ShowProgressValue(Long percent) {
   if (Dialogs().ProgressVisible()) Dialogs().SetProgressValue(percent);
 }
 
-// The block in hand got no answer: Retry resumes the exchange with it, Cancel fails it.
-void BlockUnanswered() {
+// The block in hand got no answer (or only refusals, the reason): Retry resumes the exchange
+// with it, Cancel fails it.
+void BlockUnanswered(const std::string& reason = {}) {
   if (CommMode == kModeEmbedded) {
     FinishComm(false);
     return;
   }
-  if (AskRetry()) {
+  if (AskRetry(reason)) {
     InitRetryCount();
     CurrentAddress -= kBlock;
     --ModCommSpeed::ProgressCount;
@@ -151,11 +161,12 @@ void TestDataReply(const Bytes& reply) {
   ModTestData::ReadTestDataCommand();
 }
 
-// The test data of a factory write went unanswered: the port is closed while the user decides;
-// Retry opens it again and restarts the exchange, which begins with the factory handshake again.
-void TestDataUnanswered() {
+// The test data of a factory write went unanswered (or only refused, the reason): the port is
+// closed while the user decides; Retry opens it again and restarts the exchange, which begins with
+// the factory handshake again.
+void TestDataUnanswered(const std::string& reason = {}) {
   ClosePort();
-  if (!AskRetry() || !OpenPort()) {
+  if (!AskRetry(reason) || !OpenPort()) {
     FinishComm(false);
     return;
   }
@@ -169,7 +180,7 @@ void RepeatRequested() {
   StopTimer();
   const bool testData = CommState == kStateTestDataWrite;
   if (++g_resendRequests > kMaxResendRequests) {
-    testData ? TestDataUnanswered() : BlockUnanswered();
+    testData ? TestDataUnanswered(BlockRefusedText()) : BlockUnanswered(BlockRefusedText());
   } else if (testData) {
     ModTestData::RepeatWriteTestData();
   } else {

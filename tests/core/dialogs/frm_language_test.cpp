@@ -2,14 +2,19 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "core/dialogs/form_language.h"
 #include "core/globals.h"
@@ -121,6 +126,43 @@ TEST_F(FrmLanguageTest, RelabelsAnOpenWindowToChineseAndBack) {
   EXPECT_EQ(w.other->toolTip().toStdString(), "OK");
   EXPECT_EQ(w.shared->text().toStdString(), "OK");
   EXPECT_EQ(w.tabs->tabToolTip(1).toStdString(), "Language");
+}
+
+// The texts Qt draws itself follow the language chosen: the message boxes' buttons, the file
+// dialog's labels and buttons, its question before replacing a file.
+TEST_F(FrmLanguageTest, QtsOwnTextsFollowTheLanguage) {
+  ModFunLang::UseQtTexts();
+  const auto qtTexts = [] {
+    QStringList texts;
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::Ok |
+                           QMessageBox::Retry);
+    for (auto b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Retry})
+      texts << box.button(b)->text();
+    QFileDialog files;
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    for (const char* label : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+      texts << files.findChild<QLabel*>(label)->text();
+    for (QAbstractButton* b : files.findChild<QDialogButtonBox*>("buttonBox")->buttons()) texts << b->text();
+    texts << QFileDialog::tr("%1 already exists.\nDo you want to replace it?");
+    return texts;
+  };
+  const QStringList english = qtTexts();
+  ASSERT_EQ(english.size(), 11);
+  EXPECT_TRUE(english.contains("&Yes"));
+
+  ChooseLanguage(1);
+  const QStringList chinese = qtTexts();
+  ASSERT_EQ(chinese.size(), english.size());
+  for (int i = 0; i < english.size(); ++i) {
+    const auto isHan = [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; };
+    const bool han = std::any_of(chinese[i].begin(), chinese[i].end(), isHan);
+    EXPECT_TRUE(han) << english[i].toStdString() << " -> " << chinese[i].toStdString();
+  }
+
+  ChooseLanguage(0);
+  EXPECT_EQ(qtTexts(), english);
 }
 
 TEST_F(FrmLanguageTest, CancelChangesNothing) {

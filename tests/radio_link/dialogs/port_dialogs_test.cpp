@@ -168,6 +168,18 @@ class FirstRunTest : public PortDialogTest {
   FakeLink link{clock, radio};
 };
 
+// The help text names the buttons as they are captioned, which is the same in both languages.
+TEST_F(FirstRunTest, TheHelpTextNamesTheButtonAsCaptioned) {
+  for (Integer language : {1, 2}) {
+    ModFunLang::SetLanguage(language);
+    auto dialog = Show();
+    const QString ok = dialog->findChild<QPushButton*>("Command1")->text().remove('&');
+    const QString help = dialog->findChild<QPlainTextEdit*>("Text1")->toPlainText();
+    EXPECT_TRUE(help.contains(ok)) << language << ": " << help.toStdString();
+  }
+  ModFunLang::SetLanguage(1);
+}
+
 TEST_F(FirstRunTest, RadioThatAnswersPassesAndTheDialogClosesAfter100ms) {
   auto dialog = Show();
   EXPECT_EQ(dialog->windowTitle(), "Initial Setup");
