@@ -1,36 +1,14 @@
 // The batch dialog's apply over all 758 memory channels with every field selected (offset mode,
 // stepped tones, numbered names), from an empty list and over a full one; alone, and with the
 // main window's redraw that follows it (target: under 50 ms together).
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-
-#include <filesystem>
-#include <memory>
-
+#include "bench_window.h"
 #include "channel_edit/batch_apply.h"
-#include "core/band_table.h"
-#include "core/defaults.h"
-#include "core/globals.h"
-#include "core/language.h"
-#include "main_window/frm_main.h"
-#include "platform/app_paths.h"
-#include "platform/qt_window_placement.h"
+#include "channel_edit/batch_options.h"
+#include "channel_edit/dialogs/frm_ch_batch.h"
 
 namespace {
 
 using namespace ModCHBatch;
-
-void ResetData() {
-  AppPaths::SetProgramDirForTesting(LRP_BIN_DIR);
-  ModFunLang::SetLanguage(1);
-  ModFunLang::InitMessageTexts();
-  ModFunLang::InitCommonCaptions();
-  ModFunEnable::InitFeatureFlags();
-  ModPreFile::SetBandVariant(0);
-  ModDataDefine::InitAllData();
-  ModGlobeV::ChannelKind = 0;
-}
 
 BatchInputs EveryField() {
   BatchInputs in = DefaultBatchInputs();
@@ -79,7 +57,7 @@ const BatchLists& Lists() {
 }
 
 void BM_BatchApply_FromEmptyList(benchmark::State& state) {
-  ResetData();
+  ResetBenchData();
   for (auto _ : state) {
     state.PauseTiming();
     ModGlobeV::DataImage.ChannelCount = 0;
@@ -90,23 +68,16 @@ void BM_BatchApply_FromEmptyList(benchmark::State& state) {
 BENCHMARK(BM_BatchApply_FromEmptyList)->Unit(benchmark::kMillisecond);
 
 void BM_BatchApply_OverFullList(benchmark::State& state) {
-  ResetData();
+  ResetBenchData();
   ApplyOnce(Lists());
   for (auto _ : state) ApplyOnce(Lists());
 }
 BENCHMARK(BM_BatchApply_OverFullList)->Unit(benchmark::kMillisecond);
 
-class Window {
+// The window over new data (one channel) that the apply then fills.
+class Window : public BenchWindow {
  public:
-  Window() {
-    WindowPlacement::SetStoreForTesting((std::filesystem::temp_directory_path() / "lrp-bench-placement.ini").string());
-    ResetData();
-    form = std::make_unique<frmMain>();
-    form->resize(1280, 1000);
-    form->show();
-    QApplication::processEvents();
-  }
-  std::unique_ptr<frmMain> form;
+  Window() : BenchWindow(1) {}
 };
 
 // What the user waits for after pressing Apply: the apply and the grid's redraw.
@@ -134,13 +105,17 @@ void BM_BatchApplyAndRedraw_OverFullList(benchmark::State& state) {
 }
 BENCHMARK(BM_BatchApplyAndRedraw_OverFullList)->Unit(benchmark::kMillisecond);
 
+// Apply pressed in the dialog with every field selected and its default inputs: the controls read,
+// the inputs repaired, the apply over all channels and the window's redraw.
+void BM_DialogApply_OverFullList(benchmark::State& state) {
+  Window w;
+  SetDefaultBatchOptions();
+  FrmCHBatch dialog;
+  dialog.CommandApply_Click();
+  for (auto _ : state) dialog.CommandApply_Click();
+}
+BENCHMARK(BM_DialogApply_OverFullList)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

@@ -113,7 +113,7 @@ void DeleteOutside(const ChannelRange& range) {
   for (int i = 0; i < ModShowFreFun::MemoryChannelCount();) {
     const Integer n = ChannelList[static_cast<std::size_t>(i)].Number;
     const int before = ModShowFreFun::MemoryChannelCount();
-    if (n < range.first || n > range.last) ModFreDataFun::DeleteChannel(n, 0);
+    if (n < range.first || n > range.last) ModFreDataFun::DeleteChannel(n, ChannelKinds::kMemory);
     if (ModShowFreFun::MemoryChannelCount() == before) ++i;  // kept: look at the next one
   }
 }

@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 #include "core/band_table.h"
+#include "core/channel_texts.h"
 #include "core/defaults.h"
 #include "core/frequency_text.h"
 #include "core/freq_units.h"
-#include "core/pub_fun.h"
 #include "core/trim_at_nul.h"
 #include "core/tone_lists.h"
 #include "platform/number_text.h"
@@ -43,9 +43,7 @@ std::vector<std::string> ToneListItems(std::string_view noToneText, std::string_
   items.emplace_back(noToneText);
   for (const char* tone : ToneLists::kCtcssTones) items.emplace_back(tone);
   items.emplace_back(customToneText);
-  for (const char* last : {"N", "I"})
-    for (int code = 0; code < ToneLists::kDcsCodes; ++code)
-      items.push_back("D" + ModPubFun::ToOctalPadded(code, 3) + last);
+  for (std::string& dcs : GridRows::DcsItems()) items.push_back(std::move(dcs));
   return items;
 }
 

@@ -1,5 +1,6 @@
 #include "channel_edit/frm_ch_batch_view.h"
 
+#include "core/channel_texts.h"
 #include "core/globals.h"
 #include "core/language.h"
 
@@ -10,8 +11,6 @@ namespace {
 std::string T(int id) { return ModFunLang::GetLangText(id); }
 std::string Indexed(const char* name, int i) { return ControlName(name, i); }
 
-constexpr const char* kStepItems[] = {"2.5K", "5K", "6.25K", "10K", "12.5K", "15K", "20K", "25K", "30K", "50K"};
-
 // The option groups, their first option selected at opening.
 constexpr const char* kOptionGroups[] = {"Option1", "Option2", "Option3", "Option4", "Option5",
                                          "Option6", "Option7", "Option9", "Option10"};
@@ -20,7 +19,7 @@ std::array<ModPubFun::ItemList, kBatchLists> Lists() {
   std::array<ModPubFun::ItemList, kBatchLists> l;
   l[0] = ToneListItems(T(4070), T(4030));
   l[1] = l[0];
-  l[2].assign(std::begin(kStepItems), std::end(kStepItems));
+  l[2] = GridRows::StepItems();
   l[3] = {T(1200), T(1201)};
   l[4] = {T(4072), T(4073) + "1", T(4073) + "2", T(4074)};
   l[5] = {T(4070), "DTMF", "2Tone", "5Tone"};

@@ -162,7 +162,7 @@ TEST_F(BatchApply, AllChannelsFromAnEmptyListMakesAllOfThemInOrder) {
 
 TEST_F(BatchApply, WorksOnTheMemoryChannelsWhateverKindIsShown) {
   AddChannels({{1, "430"}});
-  ModGlobeV::ChannelKind = 1;
+  ModGlobeV::ChannelKind = ChannelKinds::kLimit;
   const auto limits = ModGlobeV::DataImage.LimitChannels;
   BatchInputs in = Range(1, 2);
   in.text2[7] = "X";
