@@ -73,11 +73,17 @@ TEST_F(BatchDialog, BoxesTakeOnlyTheirCharacters) {
   };
   const Row rows[] = {
       {"Text1", 0, "x7.5", "1a", "75"},          // an emptied range box holds "0" first
+      {"Text1", 1, "1-2", "", "12"},
       {"Text2", 0, "1a45.x5", "2b", "145.5"},
+      {"Text2", 1, "12,5", ".5", "125.5"},
       {"Text2", 2, "0.6", "7", "0.67"},
+      {"Text2", 3, "4 3+5", "", "435"},
+      {"Text2", 4, "6.25", "k", "6.25"},
       {"Text2", 7, "Ab 1-c", "X Y", "Ab1c"},
       {"Text2", 7, "", "XY", "XY"},
       {"Text2", 5, "1.2", "3", "12"},            // two digits at most
+      {"Text2", 6, "x9", "", "9"},
+      {"Text2", 8, "0 01", "2", "0012"},
       {"Text2", 9, "12a", "5.0", "12"},
       {"Text3", -1, "6a2.5", "x", "62.5"},
   };
