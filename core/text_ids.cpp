@@ -48,14 +48,33 @@ std::vector<TextIdUse> Build() {
   AddRange(v, "OTHER", 7060, 7063);
   AddRange(v, "OTHER", 7070, 7073);
   AddRange(v, "OTHER", 1750, 1752);
-  // The batch channel dialog (FrmCHBatch); 1200, 1201 and 4031 are the grid's.
+  // Function settings (FrmOption): caption, labels, check boxes, list items and units.
+  AddRange(v, "OTHER", 1701, 1725);
+  AddRange(v, "OTHER", 1730, 1738);
+  AddRange(v, "OTHER", 1740, 1745);
+  AddRange(v, "OTHER", 1747, 1749);  // 1750-1752 with the hyper options panel
+  AddRange(v, "OTHER", 1753, 1756);
+  AddRange(v, "OTHER", 1758, 1764);
+  AddRange(v, "OTHER", 1767, 1774);
+  AddRange(v, "OTHER", 1781, 1798);
+  AddRange(v, "OTHER", 1850, 1852);
+  AddRange(v, "OTHER", 8010, 8013);
+  AddOther(v, {8100, 8101});
+  // Note list (FrmNote); its caption is the tree's 3300.
+  AddOther(v, {1015});
+  // 2-Tone dialog (Frm2Tone): caption, tabs, labels, lists, grid headers, OK and Cancel.
+  AddRange(v, "OPTION", 60043, 60051);
+  AddRange(v, "OPTION", 60053, 60059);
+  for (int key : {60024, 60025, 60304, 60307, 60312}) v.push_back({"OPTION", std::to_string(key)});
+  // The batch channel dialog (FrmCHBatch); 1200, 1201 and 4031 are the grid's, 1755 the
+  // function settings'.
   AddRange(v, "OTHER", 4000, 4008);
   AddRange(v, "OTHER", 4010, 4014);
   AddRange(v, "OTHER", 4016, 4030);
   AddRange(v, "OTHER", 4040, 4046);
   AddRange(v, "OTHER", 4050, 4059);
   AddRange(v, "OTHER", 4070, 4082);
-  AddOther(v, {1755, 4032, 4084, 4085, 4099});
+  AddOther(v, {4032, 4084, 4085, 4099});
   return v;
 }
 

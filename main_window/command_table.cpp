@@ -13,6 +13,9 @@
 #include "radio_link/dialogs/frm_password.h"
 #include "radio_link/dialogs/frm_test_data.h"
 #include "radio_link/radio_commands.h"
+#include "signalling/dialogs/frm_note.h"
+#include "signalling/dialogs/frm_option.h"
+#include "signalling/dialogs/frm_two_tone.h"
 
 namespace MainCommands {
 namespace {
@@ -60,14 +63,14 @@ std::vector<Entry>& Table() {
       {"mnuEditCH_Hyper1", &frmMain::mnuEditCH_Hyper1_Click},
       {"mnuEditCH_Hyper2", &frmMain::mnuEditCH_Hyper2_Click},
       {"MnuViewRadio", &frmMain::MnuViewRadio_Click},
-      {"MnuViewSetMode", {}},  // FrmOption
+      ShowsDialog<FrmOption>("MnuViewSetMode"),
       {"MnuViewDTMF", {}},     // FrmDTMF
-      {"MnuView2Tone", {}},    // Frm2Tone
+      ShowsDialog<Frm2Tone>("MnuView2Tone"),
       {"MnuView5Tone", {}},    // Frm5Tone
       {"MnuViewScan", {}},     // FrmScan
       {"MnuViewAlert", {}},    // FrmAlert
       {"MnuCommBook", {}},     // FrmCommuBook
-      {"MnuViewNote", {}},     // FrmNote
+      ShowsDialog<FrmNote>("MnuViewNote"),
       // The viewer opens at the end of the read.
       {"MnuEMg", [](frmMain&) { RadioCommands::ReadRMGDataFromRadio(); }, Make<FrmEMG>},
       ShowsDialog<FrmTestData>("mnuTestData"),

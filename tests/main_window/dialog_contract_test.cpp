@@ -26,6 +26,7 @@ namespace {
 const std::set<std::pair<QString, QString>> kEmptyOnPurpose = {
     {"FrmEMG", "Label1(7)"},     // "Description" has no Chinese caption
     {"FrmTestData", "Frame1"},  // a frame round the boxes, without caption
+    {"FrmOption", "Frame1"},    // a frame round the shown check boxes, without caption
     // The PTT-ID code lists offer only the codes that are set: none may be.
     {"FrmCHBatch", "Combo1(11)"},
     {"FrmCHBatch", "Combo1(12)"},
@@ -78,7 +79,7 @@ class DialogContract : public DialogFixture {
 TEST_F(DialogContract, CoversEveryDialogOfTheProgram) {
   QStringList forms;
   for (const auto& [command, make] : MainCommands::Dialogs()) forms << make()->objectName();
-  for (const char* form : {"FrmModel", "FrmLanguage", "FrmComSet", "FrmPassWord", "FrmTestData", "FrmEMG", "frmAbout", "FrmCHBatch"})
+  for (const char* form : {"FrmModel", "FrmLanguage", "FrmComSet", "FrmPassWord", "FrmTestData", "FrmEMG", "frmAbout", "Frm2Tone", "FrmCHBatch"})
     EXPECT_TRUE(forms.contains(form)) << form;
   EXPECT_TRUE(prompter.shown().empty());
 }

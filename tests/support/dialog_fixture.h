@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QWidget>
@@ -61,7 +62,8 @@ inline void ExpectShowsView(const QWidget* form, const DialogView& view) {
       continue;
     }
     const QWidget* w = form->findChild<QWidget*>(QString::fromStdString(name));
-    const bool list = qobject_cast<const QComboBox*>(w) || qobject_cast<const QTabWidget*>(w);
+    const bool list = qobject_cast<const QComboBox*>(w) || qobject_cast<const QTabWidget*>(w) ||
+                      qobject_cast<const QListWidget*>(w);
     if (list) {
       EXPECT_EQ(actual->items, expected.items);
       EXPECT_EQ(actual->index, expected.index);
