@@ -1,23 +1,15 @@
 // The 5-Tone dialog (target: its load and its OK each under 50 ms): the load with every call of
 // the list in use, and OK with 758 memory channels on 5-Tone signalling, whose references OK
 // repairs before the main window redraws its channel grid. Offscreen, with the real main window.
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
 #include <QPushButton>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench_window.h"
 #include "core/defaults.h"
 #include "core/globals.h"
-#include "core/language.h"
-#include "core/program_state.h"
 #include "five_tone/dialogs/frm_5tone.h"
-#include "main_window/frm_main.h"
-#include "platform/app_paths.h"
-#include "platform/qt_window_placement.h"
 
 namespace {
 
@@ -47,24 +39,10 @@ void FullConfiguration() {
   }
 }
 
-class MainWindow {
- public:
-  MainWindow() {
-    AppPaths::SetProgramDirForTesting(LRP_BIN_DIR);
-    WindowPlacement::SetStoreForTesting((std::filesystem::temp_directory_path() / "lrp-bench-placement.ini").string());
-    ModFunLang::SetLanguage(1);
-    ModMain::InitProgramState();
-    FullConfiguration();
-    form = std::make_unique<frmMain>();
-    form->show();
-    QApplication::processEvents();
-  }
-  std::unique_ptr<frmMain> form;
-};
-
 // Opening the dialog: its controls, lists, captions, the working copy and the 100 grid rows.
 void BM_LoadFrm5Tone(benchmark::State& state) {
-  MainWindow w;
+  BenchWindow w(kMaxChannels);
+  FullConfiguration();
   for (auto _ : state) {
     auto dialog = std::make_unique<Frm5Tone>();
     state.PauseTiming();
@@ -77,7 +55,8 @@ BENCHMARK(BM_LoadFrm5Tone)->Unit(benchmark::kMillisecond);
 // OK: the open cell, the controls and the 100 calls into the working copy, the copy into the
 // configuration, 758 channel references repaired and the channel grid redrawn.
 void BM_OkWith758ChannelsOnFiveTone(benchmark::State& state) {
-  MainWindow w;
+  BenchWindow w(kMaxChannels);
+  FullConfiguration();
   for (auto _ : state) {
     state.PauseTiming();
     FullConfiguration();
@@ -95,3 +74,5 @@ void BM_OkWith758ChannelsOnFiveTone(benchmark::State& state) {
 BENCHMARK(BM_OkWith758ChannelsOnFiveTone)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

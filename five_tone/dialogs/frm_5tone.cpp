@@ -124,7 +124,7 @@ void Frm5Tone::BuildControls() {
   Place(Combo1_[11], 7200, 3000, 1695);
   Place(Combo1_[12], 7200, 3360, 1695);
   Check1_ = named(new QCheckBox(this), "Check1");
-  Place(Check1_, 5400, 3840, 2655);
+  Place(Check1_, 5400, 3840, 2655, 240);  // ends where the grid begins
 
   // The info-code area; its editor is not active yet.
   Frame2_ = named(new QGroupBox(this), "Frame2");

@@ -28,6 +28,11 @@ const std::set<std::pair<QString, QString>> kEmptyOnPurpose = {
     {"FrmTestData", "Frame1"},  // a frame round the boxes, without caption
     {"Frm5Tone", "Frame2"},     // the info-code area, without caption
     {"Frm5Tone", "Frame3"},     // its caption names the info code being edited
+    {"FrmOption", "Frame1"},    // a frame round the shown check boxes, without caption
+    // The PTT-ID code lists offer only the codes that are set: none may be.
+    {"FrmCHBatch", "Combo1(11)"},
+    {"FrmCHBatch", "Combo1(12)"},
+    {"FrmCHBatch", "Combo1(13)"},
 };
 
 // The widgets a user sees as controls; their inner parts are not controls of their own.
@@ -76,7 +81,7 @@ class DialogContract : public DialogFixture {
 TEST_F(DialogContract, CoversEveryDialogOfTheProgram) {
   QStringList forms;
   for (const auto& [command, make] : MainCommands::Dialogs()) forms << make()->objectName();
-  for (const char* form : {"FrmModel", "FrmLanguage", "FrmComSet", "FrmPassWord", "FrmTestData", "FrmEMG", "frmAbout"})
+  for (const char* form : {"FrmModel", "FrmLanguage", "FrmComSet", "FrmPassWord", "FrmTestData", "FrmEMG", "frmAbout", "Frm2Tone", "FrmCHBatch"})
     EXPECT_TRUE(forms.contains(form)) << form;
   EXPECT_TRUE(prompter.shown().empty());
 }

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFrame>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
 #include <map>
 
 #include "core/dialogs/frm_language.h"
@@ -120,10 +122,10 @@ TEST_F(MainWindowTest, TreeHasEveryPageInOrder) {
 // A command without a window or engine yet is disabled wherever it can be reached from.
 TEST_F(MainWindowTest, CommandsWithoutTargetAreShownDisabled) {
   Open();
-  EXPECT_FALSE(MainCommands::HasTarget("MnuViewDTMF"));
-  for (const char* name : {"MnuCHBatch", "MnuViewDTMF", "MnuViewNote"})
+  EXPECT_FALSE(MainCommands::HasTarget("MnuViewAlert"));
+  for (const char* name : {"MnuCommBook", "MnuViewAlert", "mnuFilePrint"})
     EXPECT_FALSE(form->MenuItem(name)->isEnabled()) << name;
-  for (const char* key : {"N4", "N5", "N8", "N15"})
+  for (const char* key : {"N11", "N8"})
     EXPECT_FALSE(Node(key)->flags() & Qt::ItemIsEnabled) << key;
   for (const char* name : {"MnuModelInfo", "MnuSetLanguage", "MnuHelpAbout", "mnuFileExit", "mnuEditCH_Limit",
                            "mnuProRead", "MnuProWrite", "MnuProPassWord", "MnuEMg", "MnuSetCom", "mnuFileNew",
@@ -517,6 +519,47 @@ TEST_F(MainWindowTest, EmbeddedAndTestDataPagesRunTheirCommands) {
   EXPECT_EQ(prompter.texts()[0].rfind(ModFunLang::GetLangText(2002), 0), 0u);
   EXPECT_FALSE(ModCommFun::IsCommRunning());
   ModTestData::TestData = {};
+}
+
+
+// The settings dialogs open modally from their menu item and their tree node, fresh each time:
+// each opening shows the data as they are then.
+TEST_F(MainWindowTest, SettingsDialogsOpenFromMenuAndTree) {
+  const struct {
+    const char* menuItem;
+    const char* node;
+    const char* form;
+    std::function<void(int)> set;                  // puts a value into the data
+    std::function<int(const QWidget*)> shown;  // the value the dialog shows
+  } dialogs[] = {
+      {"MnuViewSetMode", "N4", "FrmOption", [](int v) { ModGlobeV::DataImage.Functions.Option.SquelchLeft = v; },
+       [](const QWidget* w) { return w->findChild<QComboBox*>("Combo1(1)")->currentIndex(); }},
+      {"MnuViewNote", "N15", "FrmNote",
+       [](int v) {
+         for (int i = 0; i < v; ++i) ModGlobeV::DataImage.Notes.Text[i].AssignWithNul("A" + std::to_string(i));
+       },
+       [](const QWidget* w) { return w->findChild<QListWidget*>("List1")->count(); }},
+  };
+  Open();
+  for (const auto& d : dialogs) {
+    for (bool fromTree : {false, true}) {
+      SCOPED_TRACE(std::string(d.form) + (fromTree ? " from the tree" : " from the menu"));
+      const int value = fromTree ? 5 : 3;
+      d.set(value);
+      int seen = 0;
+      QTimer::singleShot(0, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w->objectName() != d.form) return;
+        ++seen;
+        EXPECT_EQ(d.shown(w), value);
+        w->findChild<QPushButton*>("CommandCancel")->click();
+      });
+      if (fromTree) form->tvTreeView_NodeClick(d.node);
+      else form->MenuItem(d.menuItem)->trigger();
+      QApplication::processEvents();
+      EXPECT_EQ(seen, 1);
+    }
+  }
 }
 
 }  // namespace

@@ -150,6 +150,12 @@ TEST(ControlKeys, OneCharacterBoxesMoveOn) {
   QTest::keyClicks(boxes[1], "e");
   EXPECT_EQ(boxes[1]->text(), "e");
   EXPECT_EQ(QApplication::focusWidget(), boxes[2]);
+  // Typed over itself (the box selects its text on entry), a character still moves on.
+  boxes[1]->setFocus();
+  QApplication::processEvents();
+  QTest::keyClicks(boxes[1], "e");
+  EXPECT_EQ(boxes[1]->text(), "e");
+  EXPECT_EQ(QApplication::focusWidget(), boxes[2]) << "the same character typed over itself";
 }
 
 TEST(ControlKeys, SelectionsByCodeRunTheHandlerOnce) {
