@@ -8,33 +8,28 @@
 
 #include "core/globals.h"
 #include "core/language.h"
-#include "core/program_state.h"
 #include "core/trim_at_nul.h"
 #include "counting_window.h"
 #include "platform/main_window_hooks.h"
-#include "program_dir.h"
+#include "view_fixture.h"
 
 using namespace Frm5ToneData;
 
 namespace {
 
-class Frm5ToneViewTest : public ::testing::Test {
+class Frm5ToneViewTest : public ViewFixture {
  protected:
   void SetUp() override {
-    AnsiCodec::Select(AnsiCodec::CodePage::Windows1252);
-    ModFunLang::SetLanguage(1);
-    ModMain::InitProgramState();
+    ViewFixture::SetUp();
     MainWindow::InstallHooks(&window);
   }
   void TearDown() override {
     MainWindow::InstallHooks(nullptr);
-    ModFunLang::SetLanguage(1);
-    ModMain::InitProgramState();
+    ViewFixture::TearDown();
   }
   static FiveToneSet& Live() { return ModGlobeV::DataImage.Functions.FiveTone; }
   static DialogView Load() { return View(ModGlobeV::DataImage.Functions, ModGlobeV::DataImage.FiveToneDecodeTime).view; }
 
-  ProgramDir dir;
   CountingWindow window;
 };
 
