@@ -169,9 +169,9 @@ void Frm5Tone::BuildControls() {
   Place(Command1_, 360, 7680, 2055, kButtonHeight);
   Command4_ = button("Command4");
   Place(Command4_, 2640, 7680, 1935, kButtonHeight);
-  CommandOK_ = button("CommandOK");
+  // No default button: Enter never presses OK; Escape presses Cancel.
+  delete MakeOkCancelRow(this, CommandOK_, CommandCancel_, OkCancel::NoDefault);
   Place(CommandOK_, 4920, 7680, 975, kButtonHeight);
-  CommandCancel_ = button("CommandCancel");
   Place(CommandCancel_, 6000, 7680, 975, kButtonHeight);
 
   // The PTT-ID frames: the code on the first row, standard, period and the special-call button
@@ -230,7 +230,6 @@ void Frm5Tone::InstallKeys() {
   ControlKeys::OnEnter(Combo3_, [this] { Combo3_Enter(); });
   for (QPushButton* b : {Command1_, Command2_, Command3_, Command4_, CommandOK_, CommandCancel_})
     ControlKeys::EnterPresses(b);
-  EscapePresses(this, CommandCancel_);
   new FixedColumnMouse(MSHFlexGrid1_);
 }
 
