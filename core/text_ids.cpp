@@ -84,6 +84,15 @@ std::vector<TextIdUse> Build() {
   AddRange(v, "OTHER", 4050, 4059);
   AddRange(v, "OTHER", 4070, 4082);
   AddOther(v, {4032, 4084, 4085, 4099});
+  // The 5-Tone dialog (Frm5Tone): captions, lists, the tone table and the grid; the own-ID message.
+  AddOther(v, {3004, 3102, 3104});
+  v.push_back({"MSG", "900C"});
+  for (int id : {60052, 60061, 60062, 60070, 60071, 60072, 60073, 60074, 60075, 60079, 60080, 60081, 60082,
+                 60084, 60085, 60086, 60087, 60088, 60095, 60096, 60097, 60098, 60099, 60100, 60305, 60306,
+                 60308, 60309, 60310, 60311, 60314, 60315, 60316})
+    v.push_back({"OPTION", std::to_string(id)});
+  // 1755 is the function settings', 60024, 60025, 60053, 60057-60059, 60307 and 60312 the 2-Tone
+  // dialog's, 60069, 60093, 60302 and 60303 the DTMF settings'.
   return v;
 }
 

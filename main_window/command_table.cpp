@@ -6,6 +6,7 @@
 #include "channel_edit/dialogs/frm_ch_batch.h"
 #include "core/dialogs/frm_language.h"
 #include "core/dialogs/frm_model.h"
+#include "five_tone/dialogs/frm_5tone.h"
 #include "main_window/frm_about.h"
 #include "main_window/frm_main.h"
 #include "radio_link/dialogs/frm_com_set.h"
@@ -67,7 +68,7 @@ std::vector<Entry>& Table() {
       ShowsDialog<FrmOption>("MnuViewSetMode"),
       ShowsDialog<FrmDTMF>("MnuViewDTMF"),
       ShowsDialog<Frm2Tone>("MnuView2Tone"),
-      {"MnuView5Tone", {}},    // Frm5Tone
+      ShowsDialog<Frm5Tone>("MnuView5Tone"),
       {"MnuViewScan", {}},     // FrmScan
       {"MnuViewAlert", {}},    // FrmAlert
       {"MnuCommBook", {}},     // FrmCommuBook

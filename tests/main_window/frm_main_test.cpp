@@ -122,10 +122,10 @@ TEST_F(MainWindowTest, TreeHasEveryPageInOrder) {
 // A command without a window or engine yet is disabled wherever it can be reached from.
 TEST_F(MainWindowTest, CommandsWithoutTargetAreShownDisabled) {
   Open();
-  EXPECT_FALSE(MainCommands::HasTarget("MnuView5Tone"));
-  for (const char* name : {"MnuCommBook", "MnuView5Tone", "mnuFilePrint"})
+  EXPECT_FALSE(MainCommands::HasTarget("MnuViewAlert"));
+  for (const char* name : {"MnuCommBook", "MnuViewAlert", "mnuFilePrint"})
     EXPECT_FALSE(form->MenuItem(name)->isEnabled()) << name;
-  for (const char* key : {"N11", "N8", "N7"})
+  for (const char* key : {"N11", "N8"})
     EXPECT_FALSE(Node(key)->flags() & Qt::ItemIsEnabled) << key;
   for (const char* name : {"MnuModelInfo", "MnuSetLanguage", "MnuHelpAbout", "mnuFileExit", "mnuEditCH_Limit",
                            "mnuProRead", "MnuProWrite", "MnuProPassWord", "MnuEMg", "MnuSetCom", "mnuFileNew",
