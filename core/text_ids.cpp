@@ -93,6 +93,11 @@ std::vector<TextIdUse> Build() {
     v.push_back({"OPTION", std::to_string(id)});
   // 1755 is the function settings', 60024, 60025, 60053, 60057-60059, 60307 and 60312 the 2-Tone
   // dialog's, 60069, 60093, 60302 and 60303 the DTMF settings'.
+  // The 5-Tone calls: the info-code editor and its messages, the special-call composer
+  // (FrmSpecial), the user-defined standard (Frm5ToneDefTS). 60064 and 60076 are the DTMF special
+  // call's, 101 and 102 the common OK/Cancel.
+  AddOther(v, {3005, 3103});
+  for (int id : {60063, 60077, 60300, 60301, 60313, 60318, 60350}) v.push_back({"OPTION", std::to_string(id)});
   return v;
 }
 
