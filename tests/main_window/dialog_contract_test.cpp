@@ -27,7 +27,6 @@ const std::set<std::pair<QString, QString>> kEmptyOnPurpose = {
     {"FrmEMG", "Label1(7)"},     // "Description" has no Chinese caption
     {"FrmTestData", "Frame1"},  // a frame round the boxes, without caption
     {"Frm5Tone", "Frame2"},     // the info-code area, without caption
-    {"Frm5Tone", "Frame3"},     // its caption names the info code being edited
     {"FrmOption", "Frame1"},    // a frame round the shown check boxes, without caption
     // The PTT-ID code lists offer only the codes that are set: none may be.
     {"FrmCHBatch", "Combo1(11)"},
