@@ -440,8 +440,9 @@ bool Frm5Tone::IsInfoKillStunWakenOK() {
 // ---- Special calls and the user-defined standard ----
 
 void Frm5Tone::Command1_Click() {
-  // The open code editor is stored first, so that it commits nothing over the composed call.
-  if (!Text3_->isHidden()) {
+  // The open code editor is stored first, so that it commits nothing over the composed call;
+  // also when a scroll has hidden it, since the next cell entry would commit it again.
+  if (!Text3_->isHidden() || (CurTone5Row_ > 0 && CurTone5Col_ == 2)) {
     SaveGridCell(CurTone5Row_, CurTone5Col_);
     Text3_->hide();
     CurTone5Row_ = 0;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -279,6 +280,25 @@ TEST_F(Frm5ToneCallsTest, ComposerOverAnOpenCodeEditor) {
   Press("CommandOK");
   EXPECT_EQ(CodeOf(Live().Codes[7]), "E1E2345E4849");
   EXPECT_EQ(Live().Codes[7].EmptyFlag(), 0);
+}
+
+// A code editor hidden by a scroll is closed too: the next cell entry does not commit its old
+// text over the composed call.
+TEST_F(Frm5ToneCallsTest, ComposerAfterAScrollKeepsTheComposedCall) {
+  OpenShown();
+  ClickCell(5, 2);
+  QTest::keyClicks(Focus(), "42");
+  Grid()->verticalScrollBar()->setValue(1);
+  ASSERT_TRUE(Control("Text3")->isHidden());
+  WhenOpen<FrmSpecial>([](FrmSpecial& s) {
+    EXPECT_EQ(ListOf(&s, "Combo1(0)")->currentText(), "4");
+    Choose(ListOf(&s, "Combo1(1)"), FrmSpecialData::kPttIdCall);
+    PressOn(&s, "CommandOK");
+  });
+  Press("Command1");
+  ClickCell(9, 2);
+  EXPECT_EQ(CodeOf(Working().Codes[4]), "E6SelfID");
+  EXPECT_EQ(Cell(5, 1), "PTTID");
 }
 
 // Modes 1 and 2 write only their PTT-ID box; the message takes 8 characters there, so the call
