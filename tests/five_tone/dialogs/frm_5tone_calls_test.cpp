@@ -18,25 +18,16 @@
 #include <functional>
 
 #include "core/dialogs/text_keys.h"
-#include "core/trim_at_nul.h"
-#include "dialog_fixture.h"
-#include "five_tone/dialogs/frm_5tone.h"
 #include "five_tone/dialogs/frm_5tone_def_ts.h"
 #include "five_tone/dialogs/frm_special.h"
 #include "five_tone/frm_5tone_def_ts_view.h"
 #include "five_tone/frm_special_view.h"
 #include "five_tone/info_codes.h"
-#include "widgets/flex_grid.h"
+#include "frm_5tone_fixture.h"
 
 namespace {
 
-FiveToneSet& Live() { return ModGlobeV::DataImage.Functions.FiveTone; }
-FiveToneSet& Working() { return ModGlobeV::FunctionEdit.FiveTone; }
-std::string CodeOf(const FiveToneCode& c) { return ModShowFreFun::TrimAtNul(c.Code.Raw()); }
 std::string Option(int key) { return ModFunLang::GetOptionText(key); }
-
-QWidget* Focus() { return QApplication::focusWidget(); }
-void Key(int key) { QTest::keyClick(Focus(), static_cast<Qt::Key>(key)); }
 
 // A user's choice in a list: its handler runs also when the item was already shown.
 void Choose(QComboBox* list, int index) {
@@ -51,26 +42,11 @@ void Retype(QLineEdit* box, const QString& text) {
   QTest::keyClicks(box, text);
 }
 
-class Frm5ToneCallsTest : public DialogFixture {
+class Frm5ToneCallsTest : public Frm5ToneFixture {
  protected:
   void SetUp() override {
-    DialogFixture::SetUp();
+    Frm5ToneFixture::SetUp();
     Live().OwnId.Assign("12345");
-  }
-  Frm5Tone& OpenShown() {
-    Frm5Tone& d = Open<Frm5Tone>();
-    d.show();
-    d.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-    return d;
-  }
-  Frm5Tone& d() const { return *static_cast<Frm5Tone*>(Dialog()); }
-  FlexGrid* Grid() const { return Control<FlexGrid>("MSHFlexGrid1"); }
-  QString Cell(int row, int col) const { return Grid()->TextMatrix(row, col); }
-  void ClickCell(int row, int col) const {
-    Grid()->ScrollToCell(row, col);
-    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {},
-                      Grid()->visualItemRect(Grid()->item(row - 1, col - 1)).center());
   }
   QComboBox* List(const char* name, int index = -1) const { return Control<QComboBox>(name, index); }
   QLineEdit* Box(const char* name, int index = -1) const { return Control<QLineEdit>(name, index); }
@@ -103,7 +79,6 @@ class Frm5ToneCallsTest : public DialogFixture {
   static void PressOn(const QWidget* form, const char* button) {
     QTest::mouseClick(FindControl(form, button), Qt::LeftButton);
   }
-  std::string OwnIdMessage() const { return ModFunLang::GetMsgText("900C"); }
 };
 
 }  // namespace
