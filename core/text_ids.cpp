@@ -48,6 +48,15 @@ std::vector<TextIdUse> Build() {
   AddRange(v, "OTHER", 7060, 7063);
   AddRange(v, "OTHER", 7070, 7073);
   AddRange(v, "OTHER", 1750, 1752);
+  // Communication book (FrmCommuBook); 3007 also heads the printed book.
+  AddRange(v, "OTHER", 1800, 1803);
+  AddOther(v, {3007});
+  // Emergency alarm (FrmAlert); 2436 is also the scan dialog's first scan type.
+  AddRange(v, "OTHER", 2602, 2615);
+  AddRange(v, "OTHER", 2630, 2636);
+  // Scan (FrmScan).
+  AddRange(v, "OTHER", 2402, 2413);
+  AddRange(v, "OTHER", 2430, 2439);
   return v;
 }
 

@@ -12,6 +12,9 @@
 #include "radio_link/dialogs/frm_password.h"
 #include "radio_link/dialogs/frm_test_data.h"
 #include "radio_link/radio_commands.h"
+#include "signalling/dialogs/frm_alert.h"
+#include "signalling/dialogs/frm_commu_book.h"
+#include "signalling/dialogs/frm_scan.h"
 
 namespace MainCommands {
 namespace {
@@ -63,9 +66,9 @@ std::vector<Entry>& Table() {
       {"MnuViewDTMF", {}},     // FrmDTMF
       {"MnuView2Tone", {}},    // Frm2Tone
       {"MnuView5Tone", {}},    // Frm5Tone
-      {"MnuViewScan", {}},     // FrmScan
-      {"MnuViewAlert", {}},    // FrmAlert
-      {"MnuCommBook", {}},     // FrmCommuBook
+      ShowsDialog<FrmScan>("MnuViewScan"),
+      ShowsDialog<FrmAlert>("MnuViewAlert"),
+      ShowsDialog<FrmCommuBook>("MnuCommBook"),
       {"MnuViewNote", {}},     // FrmNote
       // The viewer opens at the end of the read.
       {"MnuEMg", [](frmMain&) { RadioCommands::ReadRMGDataFromRadio(); }, Make<FrmEMG>},

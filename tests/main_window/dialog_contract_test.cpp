@@ -26,6 +26,7 @@ namespace {
 const std::set<std::pair<QString, QString>> kEmptyOnPurpose = {
     {"FrmEMG", "Label1(7)"},     // "Description" has no Chinese caption
     {"FrmTestData", "Frame1"},  // a frame round the boxes, without caption
+    {"FrmAlert", "Combo1(2)"},  // the ID codes: none for the first ID type
 };
 
 // The widgets a user sees as controls; their inner parts are not controls of their own.
@@ -74,7 +75,8 @@ class DialogContract : public DialogFixture {
 TEST_F(DialogContract, CoversEveryDialogOfTheProgram) {
   QStringList forms;
   for (const auto& [command, make] : MainCommands::Dialogs()) forms << make()->objectName();
-  for (const char* form : {"FrmModel", "FrmLanguage", "FrmComSet", "FrmPassWord", "FrmTestData", "FrmEMG", "frmAbout"})
+  for (const char* form : {"FrmModel", "FrmLanguage", "FrmComSet", "FrmPassWord", "FrmTestData", "FrmEMG", "frmAbout",
+                           "FrmCommuBook", "FrmAlert", "FrmScan"})
     EXPECT_TRUE(forms.contains(form)) << form;
   EXPECT_TRUE(prompter.shown().empty());
 }

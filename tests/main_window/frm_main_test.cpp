@@ -123,7 +123,7 @@ TEST_F(MainWindowTest, CommandsWithoutTargetAreShownDisabled) {
   EXPECT_FALSE(MainCommands::HasTarget("MnuViewDTMF"));
   for (const char* name : {"MnuCHBatch", "MnuViewDTMF", "MnuViewNote"})
     EXPECT_FALSE(form->MenuItem(name)->isEnabled()) << name;
-  for (const char* key : {"N4", "N5", "N8", "N15"})
+  for (const char* key : {"N4", "N5", "N15"})
     EXPECT_FALSE(Node(key)->flags() & Qt::ItemIsEnabled) << key;
   for (const char* name : {"MnuModelInfo", "MnuSetLanguage", "MnuHelpAbout", "mnuFileExit", "mnuEditCH_Limit",
                            "mnuProRead", "MnuProWrite", "MnuProPassWord", "MnuEMg", "MnuSetCom", "mnuFileNew",
