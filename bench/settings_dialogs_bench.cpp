@@ -53,12 +53,3 @@ BENCHMARK(BM_BuildAndShow<FrmAlert>)->Name("BM_BuildAndShowFrmAlert_758Descendin
 BENCHMARK(BM_BuildAndShow<FrmScan>)->Name("BM_BuildAndShowFrmScan_758Descending")->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -255,12 +255,6 @@ TEST_F(FrmAlertViewTest, ListItemsAreDistinctInBothLanguages) {
   for (Integer language : {1, 2}) {
     ModFunLang::SetLanguage(language);
     const DialogView view = FrmAlertView(ModGlobeV::DataImage.Functions.Alarm);
-    for (const char* list : kAlarmLists) {
-      const auto& items = view.Find(list)->items;
-      for (std::size_t i = 0; i < items.size(); ++i) {
-        EXPECT_FALSE(items[i].empty()) << list << " " << i;
-        EXPECT_EQ(ModPubFun::IndexOfItem(items, items[i]), static_cast<int>(i)) << list << " " << items[i];
-      }
-    }
+    for (const char* list : kAlarmLists) ExpectDistinctItems(view.Find(list)->items, list);
   }
 }

@@ -223,13 +223,8 @@ TEST_F(FrmScanViewTest, CaptionsHiddenListsAndDistinctItemsInBothLanguages) {
     EXPECT_EQ(view.Find("Combo2")->visible, false);
     for (int j : {0, 1, 2, 4, 6, 7, 8, 9, 10, 11, 12}) {
       EXPECT_FALSE(view.Text(ControlName("Label1", j)).empty()) << j;
-      const auto& items = view.Find(ControlName("Combo1", j))->items;
-      for (std::size_t i = 0; i < items.size(); ++i) {
-        EXPECT_FALSE(items[i].empty()) << j << " " << i;
-        EXPECT_EQ(ModPubFun::IndexOfItem(items, items[i]), static_cast<int>(i)) << j << " " << items[i];
-      }
+      ExpectDistinctItems(view.Find(ControlName("Combo1", j))->items, ControlName("Combo1", j));
     }
-    const auto& master = view.Find("Combo2")->items;
-    for (std::size_t i = 0; i < master.size(); ++i) EXPECT_EQ(ModPubFun::IndexOfItem(master, master[i]), static_cast<int>(i));
+    ExpectDistinctItems(view.Find("Combo2")->items, "Combo2");
   }
 }

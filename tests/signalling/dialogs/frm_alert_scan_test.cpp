@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "../signalling_fixture.h"
 #include "dialog_fixture.h"
 #include "signalling/dialogs/frm_alert.h"
 #include "signalling/dialogs/frm_scan.h"
@@ -13,17 +14,6 @@
 #include "widgets/twips.h"
 
 namespace {
-
-// The memory channels, numbered in this order.
-void Channels(std::initializer_list<int> numbers) {
-  ModGlobeV::DataImage.ChannelCount = 0;
-  for (int n : numbers) {
-    ChannelRecord& r = ModGlobeV::ChannelList[static_cast<std::size_t>(ModGlobeV::DataImage.ChannelCount++)];
-    r = ChannelRecord{};
-    r.Number = static_cast<Integer>(n);
-    r.Used = 1;
-  }
-}
 
 class SettingsDialogs : public DialogFixture {
  protected:
