@@ -221,6 +221,19 @@ TEST_F(BookDialog, EveryClosingSortsTheLiveBook) {
   }
 }
 
+// A book that cannot be sorted (a call ID no key can be made of, from a foreign data file) stays
+// as it is, and the dialog closes all the same.
+TEST_F(BookDialog, ABookThatCannotBeSortedStaysAndTheDialogCloses) {
+  LiveCallIds({"5", "3"});
+  ModGlobeV::DataImage.CommBook[2].CallId.SetRaw("Z");
+  const CommBook before = ModGlobeV::DataImage.CommBook;
+  OpenShown();
+  Click("CommandOK");
+  EXPECT_TRUE(Book().isHidden());
+  EXPECT_EQ(ModGlobeV::DataImage.CommBook, before);
+  EXPECT_TRUE(prompter.shown().empty());
+}
+
 // Export then import of one file restores the copy byte for byte; export keeps what lies after
 // the record; the import starts from the name last chosen, the export from CommBookFileName.
 TEST_F(BookDialog, ExportAndImport) {
