@@ -1,23 +1,14 @@
 // Building the emergency-alarm and scan dialogs with 758 memory channels listed in descending
 // order (target: under 50 ms each), on the offscreen platform: the whole load, the lists filled
 // from the views; and the dialogs shown for the first time, which sizes their lists.
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-
-#include "core/defaults.h"
-#include "core/globals.h"
-#include "core/language.h"
-#include "platform/app_paths.h"
+#include "bench_window.h"
 #include "signalling/dialogs/frm_alert.h"
 #include "signalling/dialogs/frm_scan.h"
 
 namespace {
 
 void SetUp758Descending() {
-  AppPaths::SetProgramDirForTesting(LRP_BIN_DIR);
-  ModFunLang::SetLanguage(1);
-  ModDataDefine::InitAllData();
+  ResetBenchData();
   for (int i = 0; i < kMaxChannels; ++i) {
     ChannelRecord& r = ModGlobeV::ChannelList[static_cast<std::size_t>(i)];
     r = ChannelRecord{};
@@ -53,3 +44,5 @@ BENCHMARK(BM_BuildAndShow<FrmAlert>)->Name("BM_BuildAndShowFrmAlert_758Descendin
 BENCHMARK(BM_BuildAndShow<FrmScan>)->Name("BM_BuildAndShowFrmScan_758Descending")->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

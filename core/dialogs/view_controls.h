@@ -13,10 +13,11 @@ namespace ViewControls {
 
 // Fills each control the view names, as its kind shows it: a label's, button's or frame's
 // caption, a text box's text (through TextKeys::SetText), a list's items (refilled only when
-// they differ) and selection, a check box's caption and tick (2 and above: grey), a tab control's
-// tab captions and current tab; visibility and enabled state where the view sets them. The
-// window takes the view's caption. Grids fill themselves from `cells`. No change handler runs:
-// a dialog calls the handlers its load runs itself, after this.
+// they differ) and selection, a list box's lines and selected line (-1: none), a check box's
+// caption and tick (2 and above: grey), a tab control's tab captions and current tab;
+// visibility and enabled state where the view sets them. The window takes the view's caption.
+// Grids fill themselves from `cells`. No change handler runs: a dialog calls the handlers its
+// load runs itself, after this.
 void ShowView(QWidget* form, const DialogView& view);
 // One control as ShowView fills it, for a handler that refills a list.
 void ShowControl(QWidget* control, const ControlView& view);

@@ -4,11 +4,12 @@
 #include <functional>
 #include <map>
 
+#include "core/defaults.h"
 #include "signalling_fixture.h"
 
 namespace {
 
-class FrmAlertViewTest : public SignallingFixture {};
+class FrmAlertViewTest : public ViewFixture {};
 
 void DtmfMemories(std::initializer_list<int> numbers) {
   for (auto& code : ModGlobeV::DataImage.Functions.Dtmf.Codes) code.Length = 0;

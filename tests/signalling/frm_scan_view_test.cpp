@@ -5,11 +5,12 @@
 #include <functional>
 #include <map>
 
+#include "core/defaults.h"
 #include "signalling_fixture.h"
 
 namespace {
 
-class FrmScanViewTest : public SignallingFixture {};
+class FrmScanViewTest : public ViewFixture {};
 
 ScanSet& Live() { return ModGlobeV::DataImage.Functions.Scan; }
 

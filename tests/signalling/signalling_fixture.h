@@ -1,16 +1,14 @@
 #pragma once
-// The settings dialogs' tests: channel lists made in the test, the check of a list's items; for
-// the plain tests, the program's language files and new data.
+// The settings dialogs' tests: channel lists made in the test, a choice made in a view, the check
+// of a list's items.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
 
-#include "core/defaults.h"
 #include "core/dialog_view.h"
 #include "core/globals.h"
-#include "core/language.h"
-#include "program_dir.h"
+#include "view_fixture.h"
 
 // The memory channels, numbered in this order.
 inline void Channels(std::initializer_list<int> numbers) {
@@ -31,23 +29,9 @@ inline void ExpectDistinctItems(const ModPubFun::ItemList& items, const std::str
   }
 }
 
-class SignallingFixture : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ModFunLang::SetLanguage(1);
-    ModDataDefine::InitAllData();
-  }
-  void TearDown() override {
-    ModFunLang::SetLanguage(1);
-    ModDataDefine::InitAllData();
-  }
-
-  // The user's choice of an item by its text; a failure when the list lacks it.
-  static void Choose(DialogView& view, const std::string& list, const std::string& item) {
-    ControlView& c = view[list];
-    c.index = ModPubFun::IndexOfItem(c.items, item);
-    EXPECT_GE(c.index, 0) << list << " lacks " << item;
-  }
-
-  ProgramDir dir;
-};
+// The user's choice of an item by its text; a failure when the list lacks it.
+inline void Choose(DialogView& view, const std::string& list, const std::string& item) {
+  ControlView& c = view[list];
+  c.index = ModPubFun::IndexOfItem(c.items, item);
+  EXPECT_GE(c.index, 0) << list << " lacks " << item;
+}
