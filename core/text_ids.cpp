@@ -93,6 +93,15 @@ std::vector<TextIdUse> Build() {
     v.push_back({"OPTION", std::to_string(id)});
   // 1755 is the function settings', 60024, 60025, 60053, 60057-60059, 60307 and 60312 the 2-Tone
   // dialog's, 60069, 60093, 60302 and 60303 the DTMF settings'.
+  // Communication book (FrmCommuBook); 3007 also heads the printed book.
+  AddRange(v, "OTHER", 1800, 1803);
+  AddOther(v, {3007});
+  // Emergency alarm (FrmAlert); 2436 is also the scan dialog's first scan type.
+  AddRange(v, "OTHER", 2602, 2615);
+  AddRange(v, "OTHER", 2630, 2636);
+  // Scan (FrmScan).
+  AddRange(v, "OTHER", 2402, 2413);
+  AddRange(v, "OTHER", 2430, 2439);
   return v;
 }
 

@@ -14,9 +14,12 @@
 #include "radio_link/dialogs/frm_password.h"
 #include "radio_link/dialogs/frm_test_data.h"
 #include "radio_link/radio_commands.h"
+#include "signalling/dialogs/frm_alert.h"
+#include "signalling/dialogs/frm_commu_book.h"
 #include "signalling/dialogs/frm_dtmf.h"
 #include "signalling/dialogs/frm_note.h"
 #include "signalling/dialogs/frm_option.h"
+#include "signalling/dialogs/frm_scan.h"
 #include "signalling/dialogs/frm_two_tone.h"
 
 namespace MainCommands {
@@ -69,9 +72,9 @@ std::vector<Entry>& Table() {
       ShowsDialog<FrmDTMF>("MnuViewDTMF"),
       ShowsDialog<Frm2Tone>("MnuView2Tone"),
       ShowsDialog<Frm5Tone>("MnuView5Tone"),
-      {"MnuViewScan", {}},     // FrmScan
-      {"MnuViewAlert", {}},    // FrmAlert
-      {"MnuCommBook", {}},     // FrmCommuBook
+      ShowsDialog<FrmScan>("MnuViewScan"),
+      ShowsDialog<FrmAlert>("MnuViewAlert"),
+      ShowsDialog<FrmCommuBook>("MnuCommBook"),
       ShowsDialog<FrmNote>("MnuViewNote"),
       // The viewer opens at the end of the read.
       {"MnuEMg", [](frmMain&) { RadioCommands::ReadRMGDataFromRadio(); }, Make<FrmEMG>},
