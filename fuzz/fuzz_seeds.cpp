@@ -99,6 +99,9 @@ void ExchangeSeeds() {
   // Every frame then gets the radio's own answer and every question the first button.
   Seed("fuzz_exchange", "defaults", {0, 0});
   Seed("fuzz_exchange", "758-channels", {1, 3});
+  // The same with a choice for every frame of a whole read and write spelled out, so that the
+  // fuzzer changes any of them from the start.
+  Seed("fuzz_exchange", "758-channels-every-frame", {1, 3}, {Bytes(6000, 0)});
   // The password typed right at the read's first request: the question, "PROGRAM", the
   // identification and the password block answered, then the dialog.
   Seed("fuzz_exchange", "password", {0, 6, 0, 0, 0, 0, 1});
