@@ -8,17 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "core/band_table.h"
-#include "core/defaults.h"
 #include "core/globals.h"
-#include "core/hyper_bands.h"
-#include "core/language.h"
-#include "core/data_files.h"
 #include "platform/ansi_codec.h"
-#include "platform/main_window_hooks.h"
-#include "platform/profile_ini.h"
 #include "platform/prompter.h"
 #include "program_dir.h"
+#include "program_state.h"
 
 namespace fuzz {
 
@@ -97,18 +91,7 @@ inline ProgramDir& Folder() {
 // configuration, saved, untitled.
 inline void InitProgramState(int language, AnsiCodec::CodePage codePage) {
   Folder();
-  AnsiCodec::Select(codePage);
-  ModFunLang::SetLanguage(static_cast<Integer>(language));
-  ModFunLang::InitMessageTexts();
-  ModFunEnable::InitFeatureFlags();
-  ModHyper::InitHyperBands();
-  ModMain::BandVariant = 0;
-  ModPreFile::SetBandVariant(0);
-  ModMain::ModelId = "VZ714KR";
-  ModMain::VersionId = "V101";
-  ModMain::RadioBandVariant = 0;
-  ModDataDefine::InitAllData();
-  ModPreFile::CopyDataToImage();
+  InitStartupState(static_cast<Integer>(language), codePage);
   ModGlobeV::DataFileName = "new.dat";
   ModGlobeV::IsUntitled = true;
 }

@@ -25,6 +25,7 @@
 #include "platform/manual_clock.h"
 #include "platform/port_table.h"
 #include "program_dir.h"
+#include "program_state.h"
 #include "radio_link/comm_engine.h"
 #include "radio_link/comm_image.h"
 #include "radio_link/radio_commands.h"
@@ -128,18 +129,7 @@ inline void EmptyConfiguration() {
 // The program's state as start-up leaves it, in English: the default configuration, saved, and
 // no password typed yet.
 inline void InitProgramState() {
-  AnsiCodec::Select(AnsiCodec::CodePage::Windows1252);
-  ModFunLang::SetLanguage(1);
-  ModFunLang::InitMessageTexts();
-  ModFunEnable::InitFeatureFlags();
-  ModHyper::InitHyperBands();
-  ModMain::BandVariant = 0;
-  ModPreFile::SetBandVariant(0);
-  ModMain::ModelId = "VZ714KR";
-  ModMain::VersionId = "V101";
-  ModMain::RadioBandVariant = 0;
-  ModDataDefine::InitAllData();
-  ModPreFile::CopyDataToImage();
+  InitStartupState();
   ModPassWord::EnteredPassword.clear();
 }
 
