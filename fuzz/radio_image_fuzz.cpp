@@ -1,7 +1,7 @@
 // A radio image of any content decoded into the data model as the end of a read does it, then
 // everything the grids show of it: every row of every channel kind, the TV/VFO list, the hyper
-// options panel's values and the caption; the embedded record; and the decoded data encoded
-// again, as the next write would.
+// options panel's values and the caption; the embedded record; and the decoded data written back
+// and read again, twice: what the program wrote it reads back unchanged.
 //
 // Input: language and code page; the radio's band variant; the scan and alarm switches; the image
 // from address 0 (the fill pattern after the input's end).
@@ -70,8 +70,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)shown;
   ModComm::GetCommDataByEMG();
 
-  ModComm::InitCommData();
-  ModGlobeV::WriteDataOk = true;
-  ModComm::SetCommData();
+  // Written back to the radio and read again, and once more: the first round may tidy what a
+  // foreign image held (a space before a name's NUL), after it the data stay as they are.
+  for (int round = 0; round < 2; ++round) {
+    ModPreFile::CopyDataToImage();
+    ModComm::InitCommData();
+    ModGlobeV::WriteDataOk = true;
+    ModComm::SetCommData();
+    if (!ModGlobeV::WriteDataOk) return 0;
+    ModComm::GetCommData();
+  }
+  if (ModPreFile::IsDataModified()) std::abort();
   return 0;
 }
