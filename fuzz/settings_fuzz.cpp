@@ -68,7 +68,8 @@ struct Reader {
   std::function<void(const std::string& path)> read;
 };
 
-// Every settings file the program reads; a reader of a new file gets a row here.
+// Every settings file the program reads. A reader of a new file gets a row here (the
+// communication book file, once the program reads one) and a seed in fuzz_seeds.cpp.
 const Reader kReaders[] = {
     {"language/mysetup.ini",
      [](const std::string&) {
