@@ -48,6 +48,33 @@ std::vector<TextIdUse> Build() {
   AddRange(v, "OTHER", 7060, 7063);
   AddRange(v, "OTHER", 7070, 7073);
   AddRange(v, "OTHER", 1750, 1752);
+  // Function settings (FrmOption): caption, labels, check boxes, list items and units.
+  AddRange(v, "OTHER", 1701, 1725);
+  AddRange(v, "OTHER", 1730, 1738);
+  AddRange(v, "OTHER", 1740, 1745);
+  AddRange(v, "OTHER", 1747, 1749);  // 1750-1752 with the hyper options panel
+  AddRange(v, "OTHER", 1753, 1756);
+  AddRange(v, "OTHER", 1758, 1764);
+  AddRange(v, "OTHER", 1767, 1774);
+  AddRange(v, "OTHER", 1781, 1798);
+  AddRange(v, "OTHER", 1850, 1852);
+  AddRange(v, "OTHER", 8010, 8013);
+  AddOther(v, {8100, 8101});
+  // Note list (FrmNote); its caption is the tree's 3300.
+  AddOther(v, {1015});
+  // 2-Tone dialog (Frm2Tone): caption, tabs, labels, lists, grid headers, OK and Cancel.
+  AddRange(v, "OPTION", 60043, 60051);
+  AddRange(v, "OPTION", 60053, 60059);
+  for (int key : {60024, 60025, 60304, 60307, 60312}) v.push_back({"OPTION", std::to_string(key)});
+  // DTMF settings (FrmDTMF): captions, list items, the send times' unit, the kill/stun message.
+  AddRange(v, "OTHER", 1601, 1612);
+  AddRange(v, "OTHER", 1620, 1622);
+  AddOther(v, {1650, 1651, 1653, 1780});
+  AddRange(v, "OTHER", 3001, 3003);
+  AddOther(v, {4080, 4081, 4082});  // 1710, 1755 and 1756 with the function settings
+  for (int key : {60069, 60093, 60302, 60303}) v.push_back({"OPTION", std::to_string(key)});
+  // DTMF special call (FrmDTMFSpecial).
+  for (int key : {60064, 60076}) v.push_back({"OPTION", std::to_string(key)});
   return v;
 }
 

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/data_files.h"
 #include "core/globals.h"
+#include "core/language.h"
+#include "core/program_state.h"
 #include "platform/ansi_codec.h"
 #include "platform/prompter.h"
 #include "program_dir.h"
-#include "program_state.h"
 
 namespace fuzz {
 
@@ -91,7 +93,11 @@ inline ProgramDir& Folder() {
 // configuration, saved, untitled.
 inline void InitProgramState(int language, AnsiCodec::CodePage codePage) {
   Folder();
-  InitStartupState(static_cast<Integer>(language), codePage);
+  AnsiCodec::Select(codePage);
+  ModFunLang::SetLanguage(static_cast<Integer>(language));
+  ModMain::InitProgramState();
+  ModMain::RadioBandVariant = 0;
+  ModPreFile::CopyDataToImage();
   ModGlobeV::DataFileName = "new.dat";
   ModGlobeV::IsUntitled = true;
 }

@@ -21,11 +21,11 @@
 #include "core/language.h"
 #include "fake_link.h"
 #include "image_fixture.h"
-#include "platform/main_window_hooks.h"
+#include "core/program_state.h"
+#include "counting_window.h"
 #include "platform/manual_clock.h"
 #include "platform/port_table.h"
 #include "program_dir.h"
-#include "program_state.h"
 #include "radio_link/comm_engine.h"
 #include "radio_link/comm_image.h"
 #include "radio_link/radio_commands.h"
@@ -81,15 +81,6 @@ struct TestDialogs : ModCommFun::CommDialogs {
   std::deque<std::optional<std::string>> passwords;  // OK with this text, or nullopt: Cancel
 };
 
-struct WindowDouble : MainWindowHooks {
-  void ReShowListByData() override { ++redraws; }
-  void mnuFileSave_Click() override { ++saves; }
-  void RadioBusyChanged(bool busy) override { busyChanges.push_back(busy); }
-  int redraws = 0;
-  int saves = 0;
-  std::vector<bool> busyChanges;
-};
-
 // A configuration that leaves no block out: 758 memory channels, the 10 limit channels, every
 // 2-Tone entry and 5-Tone code, and the settings areas filled; it becomes the baseline.
 inline void FullConfiguration() {
@@ -129,8 +120,11 @@ inline void EmptyConfiguration() {
 // The program's state as start-up leaves it, in English: the default configuration, saved, and
 // no password typed yet.
 inline void InitProgramState() {
-  InitStartupState();
-  ModPassWord::EnteredPassword.clear();
+  AnsiCodec::Select(AnsiCodec::CodePage::Windows1252);
+  ModFunLang::SetLanguage(1);
+  ModMain::InitProgramState();
+  ModMain::RadioBandVariant = 0;
+  ModPreFile::CopyDataToImage();
 }
 
 class ExchangeTest : public ::testing::Test {
@@ -222,7 +216,7 @@ class ExchangeTest : public ::testing::Test {
   SimRadio radio;
   std::unique_ptr<FakeLink> link;
   TestDialogs dialogs;
-  WindowDouble window;
+  CountingWindow window;
 };
 
 }  // namespace exchange_test
