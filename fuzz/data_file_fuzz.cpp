@@ -14,7 +14,6 @@
 #include "core/data_files.h"
 #include "core/records.h"
 #include "fuzz_support.h"
-#include "platform/safe_file.h"
 
 namespace {
 
@@ -24,8 +23,8 @@ void WriteFile(const std::string& path, const fuzz::Bytes& bytes) {
 }
 
 fuzz::Bytes ReadFile(const std::string& path) {
-  auto bytes = SafeFile::ReadAll(path);
-  return bytes ? *bytes : fuzz::Bytes{};
+  std::ifstream file(path, std::ios::binary);
+  return fuzz::Bytes(std::istreambuf_iterator<char>(file), {});
 }
 
 // Saves the working data as `path`; the bytes of the main file and the channel file.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <algorithm>
 
+#include "core/binding_table.h"
 #include "core/records.h"
 #include "fuzz_support.h"
 #include "main_window/grid_rows.h"
@@ -38,10 +39,18 @@ std::size_t ShowGrids() {
     shown += GridRows::FrequencyRowLabel(r).size();
     shown += GridRows::FrequencyEntryText(ModGlobeV::DataImage.FrequencyList[static_cast<std::size_t>(r - 1)]).size();
   }
-  for (bool transmitOnly : {false, true}) shown += GridRows::MemoryChannelNumbers(transmitOnly).size();
-  for (int set = 0; set < 2; ++set)
-    for (int i = 0; i < HyperPanel::kControls; ++i)
-      shown += static_cast<std::size_t>(*HyperPanel::ComboValue(set, i) + *HyperPanel::CheckValue(set, i));
+  // The hyper options panel: its channel lists hold the memory channel numbers.
+  ModPubFun::ItemList numbers;
+  for (int n : GridRows::MemoryChannelNumbers(false)) numbers.push_back(std::to_string(n));
+  shown += GridRows::MemoryChannelNumbers(true).size();
+  for (int set = 0; set < 2; ++set) {
+    for (int i = 0; i < HyperPanel::kControls; ++i) {
+      const auto* combo = HyperPanel::Combo(set, i);
+      const auto* check = HyperPanel::Check(set, i);
+      shown += static_cast<std::size_t>(Binding::ShownPosition(combo->rule, combo->field(ModGlobeV::DataImage).Get(), numbers));
+      shown += static_cast<std::size_t>(Binding::ShownState(check->rule, check->field(ModGlobeV::DataImage).Get()));
+    }
+  }
   return shown;
 }
 
