@@ -71,10 +71,19 @@ std::vector<TextIdUse> Build() {
   AddRange(v, "OTHER", 1620, 1622);
   AddOther(v, {1650, 1651, 1653, 1780});
   AddRange(v, "OTHER", 3001, 3003);
-  AddOther(v, {4080, 4081, 4082});  // 1710, 1755 and 1756 with the function settings
+  // 1710, 1755 and 1756 are the function settings', 4080-4082 the batch dialog's.
   for (int key : {60069, 60093, 60302, 60303}) v.push_back({"OPTION", std::to_string(key)});
   // DTMF special call (FrmDTMFSpecial).
   for (int key : {60064, 60076}) v.push_back({"OPTION", std::to_string(key)});
+  // The batch channel dialog (FrmCHBatch); 1200, 1201 and 4031 are the grid's, 1755 the
+  // function settings'.
+  AddRange(v, "OTHER", 4000, 4008);
+  AddRange(v, "OTHER", 4010, 4014);
+  AddRange(v, "OTHER", 4016, 4030);
+  AddRange(v, "OTHER", 4040, 4046);
+  AddRange(v, "OTHER", 4050, 4059);
+  AddRange(v, "OTHER", 4070, 4082);
+  AddOther(v, {4032, 4084, 4085, 4099});
   return v;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "channel_edit/dialogs/frm_ch_batch.h"
 #include "core/dialogs/frm_language.h"
 #include "core/dialogs/frm_model.h"
 #include "main_window/frm_about.h"
@@ -74,7 +75,7 @@ std::vector<Entry>& Table() {
       // The viewer opens at the end of the read.
       {"MnuEMg", [](frmMain&) { RadioCommands::ReadRMGDataFromRadio(); }, Make<FrmEMG>},
       ShowsDialog<FrmTestData>("mnuTestData"),
-      {"MnuCHBatch", {}},      // FrmCHBatch
+      ShowsDialog<FrmCHBatch>("MnuCHBatch"),
       // Not a menu item: the channel grid's ">>" column opens the single-channel dialog.
       {"FrmCHEdit", {}},
       ShowsDialog<FrmComSet>("MnuSetCom"),

@@ -27,6 +27,10 @@ const std::set<std::pair<QString, QString>> kEmptyOnPurpose = {
     {"FrmEMG", "Label1(7)"},     // "Description" has no Chinese caption
     {"FrmTestData", "Frame1"},  // a frame round the boxes, without caption
     {"FrmOption", "Frame1"},    // a frame round the shown check boxes, without caption
+    // The PTT-ID code lists offer only the codes that are set: none may be.
+    {"FrmCHBatch", "Combo1(11)"},
+    {"FrmCHBatch", "Combo1(12)"},
+    {"FrmCHBatch", "Combo1(13)"},
 };
 
 // The widgets a user sees as controls; their inner parts are not controls of their own.
@@ -75,7 +79,7 @@ class DialogContract : public DialogFixture {
 TEST_F(DialogContract, CoversEveryDialogOfTheProgram) {
   QStringList forms;
   for (const auto& [command, make] : MainCommands::Dialogs()) forms << make()->objectName();
-  for (const char* form : {"FrmModel", "FrmLanguage", "FrmComSet", "FrmPassWord", "FrmTestData", "FrmEMG", "frmAbout", "Frm2Tone"})
+  for (const char* form : {"FrmModel", "FrmLanguage", "FrmComSet", "FrmPassWord", "FrmTestData", "FrmEMG", "frmAbout", "Frm2Tone", "FrmCHBatch"})
     EXPECT_TRUE(forms.contains(form)) << form;
   EXPECT_TRUE(prompter.shown().empty());
 }

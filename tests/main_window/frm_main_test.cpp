@@ -123,7 +123,7 @@ TEST_F(MainWindowTest, TreeHasEveryPageInOrder) {
 TEST_F(MainWindowTest, CommandsWithoutTargetAreShownDisabled) {
   Open();
   EXPECT_FALSE(MainCommands::HasTarget("MnuView5Tone"));
-  for (const char* name : {"MnuCHBatch", "MnuView5Tone", "mnuFilePrint"})
+  for (const char* name : {"MnuCommBook", "MnuView5Tone", "mnuFilePrint"})
     EXPECT_FALSE(form->MenuItem(name)->isEnabled()) << name;
   for (const char* key : {"N11", "N8", "N7"})
     EXPECT_FALSE(Node(key)->flags() & Qt::ItemIsEnabled) << key;
