@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "core/data_files.h"
 #include "core/records.h"
@@ -17,21 +16,11 @@
 
 namespace {
 
-void WriteFile(const std::string& path, const fuzz::Bytes& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-fuzz::Bytes ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return fuzz::Bytes(std::istreambuf_iterator<char>(file), {});
-}
-
 // Saves the working data as `path`; the bytes of the main file and the channel file.
 std::pair<fuzz::Bytes, fuzz::Bytes> SaveAs(const std::string& path) {
   ModGlobeV::DataFileName = path;
   if (!ModPreFile::WriteDataFile()) std::abort();  // a plain file in our own folder
-  return {ReadFile(path), ReadFile(ModPreFile::ChannelFileName(path))};
+  return {fuzz::ReadFile(path), fuzz::ReadFile(ModPreFile::ChannelFileName(path))};
 }
 
 }  // namespace
@@ -53,9 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string path = fuzz::Folder().File("fuzz.dat");
   const std::string channelPath = ModPreFile::ChannelFileName(path);
-  WriteFile(path, main);
+  fuzz::WriteFile(path, main);
   std::filesystem::remove(channelPath);
-  if (channelFile) WriteFile(channelPath, in.Rest());
+  if (channelFile) fuzz::WriteFile(channelPath, in.Rest());
 
   switch (reader) {
     case 0:

@@ -17,20 +17,15 @@
 namespace {
 
 using fuzz::Bytes;
+using fuzz::ReadFile;
 namespace fs = std::filesystem;
 
 fs::path g_root;
 
-Bytes ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
 void Seed(const std::string& target, const std::string& name, Bytes header, const std::vector<Bytes>& parts = {}) {
   for (const Bytes& p : parts) header.insert(header.end(), p.begin(), p.end());
   fs::create_directories(g_root / target);
-  std::ofstream(g_root / target / name, std::ios::binary)
-      .write(reinterpret_cast<const char*>(header.data()), static_cast<std::streamsize>(header.size()));
+  fuzz::WriteFile((g_root / target / name).string(), header);
 }
 
 template <std::size_t N>

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,16 @@
 namespace fuzz {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// A plain file's bytes, written whole or read whole (nothing when it cannot be read).
+inline void WriteFile(const std::string& path, const Bytes& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+inline Bytes ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(file), {});
+}
 
 // The input as a stream of choices. Once it runs out every choice is 0 and every run of bytes
 // empty, so a target always reaches its end.

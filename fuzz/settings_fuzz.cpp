@@ -6,7 +6,6 @@
 // value to write come first.
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <string>
 
@@ -18,16 +17,6 @@
 #include "platform/port_table.h"
 
 namespace {
-
-void WriteFile(const std::string& path, const fuzz::Bytes& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
 
 // Names as the program's files use them; sections and keys compare without case.
 constexpr const char* kSections[] = {"language", "ports", "OTHER", "MSG", "Language"};
@@ -47,7 +36,7 @@ void ProfileWriteReadsBack(fuzz::Input& in, const std::string& path) {
     static constexpr char kChars[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_-./";
     value += kChars[in.Pick(sizeof kChars - 1)];
   }
-  WriteFile(path, in.Rest());
+  fuzz::WriteFile(path, in.Rest());
 
   std::string before[std::size(kSections)][std::size(kKeys)];
   for (std::size_t s = 0; s < std::size(kSections); ++s)
@@ -95,7 +84,7 @@ const Reader kReaders[] = {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string english = ReadFile(fuzz::Folder().File("language/english.ini"));
+  static const fuzz::Bytes english = fuzz::ReadFile(fuzz::Folder().File("language/english.ini"));
   fuzz::Input in(data, size);
   fuzz::AnsweringPrompter prompter(in);
   AnsiCodec::Select(in.Flag() ? AnsiCodec::CodePage::Gbk : AnsiCodec::CodePage::Windows1252);
@@ -108,9 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const Reader& reader = kReaders[which];
   const std::string path = fuzz::Folder().File(reader.file);
-  WriteFile(path, in.Rest());
+  fuzz::WriteFile(path, in.Rest());
   reader.read(path);
   // The language file stays the program's own for the next input.
-  if (std::string(reader.file) == "language/english.ini") WriteFile(path, fuzz::Bytes(english.begin(), english.end()));
+  if (std::string(reader.file) == "language/english.ini") fuzz::WriteFile(path, english);
   return 0;
 }
