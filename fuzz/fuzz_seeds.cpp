@@ -13,6 +13,7 @@
 #include "core/settings_files.h"
 #include "core/test_data.h"
 #include "fuzz_support.h"
+#include "signalling/comm_book_file.h"
 
 namespace {
 
@@ -107,8 +108,8 @@ void ExchangeSeeds() {
 }
 
 void SettingsSeeds() {
-  // Header: code page, which file (mysetup.ini, Setting.ini, BatchFun.ini, .ted, a language
-  // file, the profile-string write).
+  // Header: code page, which file (mysetup.ini, Setting.ini, BatchFun.ini, .ted, a book file, a
+  // language file, the profile-string write).
   Seed("fuzz_settings", "mysetup", {0, 0},
        {ReadFile(std::string(LRP_SOURCE_DIR) + "/language/mysetup.ini"), Of("[ports]\r\n161=/tmp/radio\r\n")});
 
@@ -127,12 +128,18 @@ void SettingsSeeds() {
   ModTestData::SaveTestDataFile(ted, test);
   Seed("fuzz_settings", "ted", {0, 3}, {ReadFile(ted)});
 
+  CommBook book = ModGlobeV::DataImage.CommBook;
+  BookFile::CommitCell(book[0], BookFile::kCallIdCol, "12345");
+  BookFile::CommitCell(book[0], BookFile::kNameCol, "BASE");
+  BookFile::CommitCell(book[1], BookFile::kCallIdCol, "7");
+  Seed("fuzz_settings", "book", {0, 4}, {BookFile::Bytes(book)});
+
   for (const char* language : {"english", "chinese"})
-    Seed("fuzz_settings", std::string("language-") + language, {1, 4},
+    Seed("fuzz_settings", std::string("language-") + language, {1, 5},
          {ReadFile(std::string(LRP_SOURCE_DIR) + "/language/" + language + ".ini")});
 
   // Section "language", key "comPort", value "12", into the program's own mysetup.ini.
-  Seed("fuzz_settings", "profile-write", {0, 5, 0, 0, 2, 1, 2},
+  Seed("fuzz_settings", "profile-write", {0, 6, 0, 0, 2, 1, 2},
        {ReadFile(std::string(LRP_SOURCE_DIR) + "/language/mysetup.ini")});
 }
 

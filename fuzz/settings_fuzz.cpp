@@ -1,5 +1,5 @@
 // The program's settings files, each of any content: mysetup.ini (with its "ports" section), a
-// language file, Setting.ini, BatchFun.ini and a .ted test-data file; and the profile-string
+// language file, Setting.ini, BatchFun.ini, a .ted test-data file and a communication book file; and the profile-string
 // functions on any file: a value written reads back as written, and no other value changes.
 //
 // Input: which file; then the file's bytes. For the profile-string file, the section, key and
@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "channel_edit/batch_options.h"
 #include "core/settings_files.h"
@@ -15,6 +16,7 @@
 #include "core/text_ids.h"
 #include "fuzz_support.h"
 #include "platform/port_table.h"
+#include "signalling/comm_book_file.h"
 
 namespace {
 
@@ -57,8 +59,8 @@ struct Reader {
   std::function<void(const std::string& path)> read;
 };
 
-// Every settings file the program reads. A reader of a new file gets a row here (the
-// communication book file, once the program reads one) and a seed in fuzz_seeds.cpp.
+// Every settings file the program reads. A reader of a new file gets a row here and a seed in
+// fuzz_seeds.cpp.
 const Reader kReaders[] = {
     {"language/mysetup.ini",
      [](const std::string&) {
@@ -71,6 +73,16 @@ const Reader kReaders[] = {
      [](const std::string& path) {
        ModTestData::TestBytes buffer{};
        ModTestData::LoadTestDataFile(path, buffer);
+     }},
+    {"fuzz.cb",
+     [](const std::string& path) {
+       // A book the reader takes is written and read back unchanged.
+       const auto book = BookFile::Read(path);
+       if (!book) return;
+       const std::string copy = path + ".copy";
+       if (!BookFile::Write(copy, *book)) std::abort();
+       const auto again = BookFile::Read(copy);
+       if (!again || BookFile::Bytes(*again) != BookFile::Bytes(*book)) std::abort();
      }},
     {"language/english.ini",
      [](const std::string&) {

@@ -77,7 +77,7 @@ FrmCommuBook::FrmCommuBook(QWidget* parent) : QDialog(parent) {
   connect(CommandInput_, &QPushButton::clicked, this, [this] { CommandInput_Click(); });
   connect(CommandOutput_, &QPushButton::clicked, this, [this] { CommandOutput_Click(); });
   // Enter in the editor moves on; only a click on OK closes the dialog. Escape is Cancel.
-  delete MakeOkCancelRow(this, CommandOK_, CommandCancel_, OkCancel::NoDefault);
+  MakeOkCancelButtons(this, CommandOK_, CommandCancel_, OkCancel::NoDefault);
   connect(CommandOK_, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
   connect(CommandCancel_, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
 
