@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "channel_edit/dialogs/frm_ch_edit.h"
 #include "core/dialogs/frm_language.h"
 #include "core/dialogs/frm_model.h"
 #include "main_window/frm_main.h"
@@ -54,7 +55,7 @@ std::vector<Entry>& Table() {
       {"mnuTestData", Modal<FrmTestData>},
       {"MnuCHBatch", {}},      // FrmCHBatch
       // Not a menu item: the channel grid's ">>" column opens the single-channel dialog.
-      {"FrmCHEdit", {}},
+      {"FrmCHEdit", Modal<FrmCHEdit>},
       {"MnuSetCom", Modal<FrmComSet>},
       {"MnuSetLanguage", Modal<FrmLanguage>},
       {"MnuSetInit", &frmMain::MnuSetInit_Click},
