@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "main_window/frm_main.h"
 #include "platform/app_paths.h"
+#include "platform/safe_file.h"
 
 frmSplash::frmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
   setObjectName("frmSplash");
@@ -33,7 +34,12 @@ QString frmSplash::PictureFile() {
 }
 
 void frmSplash::Form_Load() {
-  QPixmap picture(PictureFile());
+  // Read like every other file of the program: a pipe or a device in its place never holds up
+  // the start, and a picture larger than any splash is not read at all.
+  constexpr std::size_t kMaxPictureSize = 16 << 20;
+  const SafeFile::ReadResult file = SafeFile::ReadWholeFile(PictureFile().toStdString(), kMaxPictureSize);
+  QPixmap picture;
+  if (file.Ok()) picture.loadFromData(file.bytes.data(), static_cast<uint>(file.bytes.size()));
   hasPicture_ = !picture.isNull();
   if (hasPicture_) {
     picLogo_->setPixmap(picture);

@@ -2,11 +2,10 @@
 
 #include "app/frm_splash.h"
 #include "channel_edit/batch_options.h"
-#include "core/band_table.h"
-#include "core/defaults.h"
+#include "core/dialogs/frm_language.h"
 #include "core/globals.h"
-#include "core/hyper_bands.h"
 #include "core/language.h"
+#include "core/program_state.h"
 #include "core/settings_files.h"
 #include "core/test_data.h"
 #include "platform/ansi_codec.h"
@@ -20,9 +19,6 @@
 namespace Startup {
 
 frmSplash* Run() {
-  ModGlobeV::TreeHidden = 0;
-  ModGlobeV::IsInitializing = 0;
-
   // Number texts are always read and written in the C locale here, so the user's decimal
   // separator is never changed and there is nothing to remember of it.
 
@@ -30,21 +26,11 @@ frmSplash* Run() {
   const bool chinese = SystemLocale::IsChineseChina();
   AnsiCodec::Select(chinese ? AnsiCodec::CodePage::Gbk : AnsiCodec::CodePage::Windows1252);
   ModFunLang::SetLanguage(chinese ? 2 : 1);
+  ModFunLang::UseQtTexts();
 
-  ModGlobeV::CurrentChannelId = 0;
-  ModGlobeV::EnteredPassword.clear();
-  ModGlobeV::FreqListLow = 10.0;
-  ModGlobeV::FreqListHigh = 999.0;
-  ModMain::ModelId = "VZ714KR";
-  ModMain::ModelName = ModPreFile::ModelDisplayName(ModMain::ModelId);
-  ModMain::VersionId = "V101";
-  ModGlobeV::ChannelKind = 0;
-  ModMain::BandVariant = 0;
-  ModPreFile::SetBandVariant(0);
-  ModMain::EchoLength = 0;
-  ModMain::ReadBlockLen = 16;
-  ModMain::WriteBlockLen = 16;
-  ModMain::IsWindowsVista = 0;
+  // The constants, new data with the model template, the message tables and the feature
+  // switches: the state every test starts from too.
+  ModMain::InitProgramState();
 
   ModMain::ReadSetupIni();
   // A saved port the system no longer lists gives way to the first one it lists.
@@ -60,14 +46,7 @@ frmSplash* Run() {
   }
   ModMain::WriteSetupValue("comPort", NumberText::ToText(ModGlobeV::ComPort));
 
-  ModHyper::InitHyperBands();
-  ModMain::ClearGridEditState();
-  ModDataDefine::InitAllData();
-  ModDataDefine::InitEmbeddedInfo();
-  ModFunLang::InitMessageTexts();
-  ModFunLang::InitCommonCaptions();
   ModPrintEnglish::InitPrintText();
-  ModFunEnable::InitFeatureFlags();
 
   auto* splash = new frmSplash;
   splash->Show();

@@ -58,11 +58,14 @@ class Window {
     ModFunEnable::InitFeatureFlags();
     ModPreFile::SetBandVariant(0);
     ModDataDefine::InitAllData();
-    ModGlobeV::ChannelKind = 0;
+    ModGlobeV::ChannelKind = ChannelKinds::kMemory;
     ModGlobeV::DataImage.ChannelCount = kMaxChannels;
     form = std::make_unique<frmMain>();
-    form->resize(1280, 1000);
     form->show();
+    QApplication::processEvents();
+    // Larger than the offscreen screen: sized after the window has fitted itself to the screen
+    // at its first show.
+    form->resize(1280, 1000);
     QApplication::processEvents();
   }
   ~Window() { form.reset(); }
@@ -110,9 +113,9 @@ void BM_ShowListByData_LimitToMemoryChannels(benchmark::State& state) {
   ModGlobeV::ChannelList = FullList(0);
   for (auto _ : state) {
     state.PauseTiming();
-    ModGlobeV::ChannelKind = 1;
+    ModGlobeV::ChannelKind = ChannelKinds::kLimit;
     w.form->ShowListByData();
-    ModGlobeV::ChannelKind = 0;
+    ModGlobeV::ChannelKind = ChannelKinds::kMemory;
     state.ResumeTiming();
     w.form->ShowListByData();
   }

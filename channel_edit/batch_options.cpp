@@ -13,15 +13,15 @@ std::string BatchFunPath() { return AppPaths::InProgramDir("BatchFun.ini"); }
 
 void LoadBatchOptions() {
   const std::string path = BatchFunPath();
-  if (!SafeFile::Exists(path)) {
+  const SafeFile::ReadResult file = SafeFile::ReadRecord(path, kBatchFunSize);
+  if (file.failure == SafeFile::ReadFailure::Missing) {
     BatchFun.fill(1);
     BatchFun[kBatchFunSize - 1] = 0;
     SafeFile::WriteAll(path, std::vector<std::uint8_t>(BatchFun.begin(), BatchFun.end()));
     return;
   }
-  const auto bytes = SafeFile::ReadAll(path);
-  if (!bytes || bytes->size() < kBatchFunSize) return;
-  std::copy_n(bytes->begin(), kBatchFunSize, BatchFun.begin());
+  if (!file.Ok()) return;
+  std::copy_n(file.bytes.begin(), kBatchFunSize, BatchFun.begin());
   BatchFun[kBatchFunSize - 1] = 0;
 }
 

@@ -1,6 +1,6 @@
 #include "core/band_table.h"
 
-#include "core/frequency_text.h"
+#include "core/trim_at_nul.h"
 #include "platform/number_text.h"
 
 namespace ModPreFile {

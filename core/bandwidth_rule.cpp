@@ -1,7 +1,7 @@
 #include "core/bandwidth_rule.h"
 
 #include "core/freq_units.h"
-#include "core/frequency_text.h"
+#include "core/trim_at_nul.h"
 #include "platform/number_text.h"
 
 namespace ModWN {

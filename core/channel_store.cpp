@@ -9,6 +9,7 @@
 #include "core/frequency_text.h"
 #include "core/globals.h"
 #include "core/hyper_channel.h"
+#include "core/trim_at_nul.h"
 #include "platform/number_text.h"
 #include "platform/prompter.h"
 
@@ -30,18 +31,18 @@ class Slot {
   // Channel n of the kind; no slot for a number outside the kind or an absent memory channel.
   static std::optional<Slot> Of(Integer kind, Integer n) {
     switch (kind) {
-      case 0: {
+      case ChannelKinds::kMemory: {
         const Integer p = ModPreFile::FindChannelIndex(n);
         if (p < 0) return std::nullopt;
         return Slot(kind, n, p, ChannelList[static_cast<std::size_t>(p)]);
       }
-      case 1:
+      case ChannelKinds::kLimit:
         if (!IsLimitNumber(n)) return std::nullopt;
         return Slot(kind, n, n - 1, ModGlobeV::DataImage.LimitChannels[static_cast<std::size_t>(n - 1)]);
-      case 2:
-      case 3:
-        if (!ModHyperChannel::IsHyperChannelNumber(n, static_cast<Integer>(kind - 2))) return std::nullopt;
-        return Slot(kind, n, n, ModHyperChannel::GetHyperChannel(n, static_cast<Integer>(kind - 2)));
+      case ChannelKinds::kHyper1:
+      case ChannelKinds::kHyper2:
+        if (!ModHyperChannel::IsHyperChannelNumber(n, ChannelKinds::HyperSet(kind))) return std::nullopt;
+        return Slot(kind, n, n, ModHyperChannel::GetHyperChannel(n, ChannelKinds::HyperSet(kind)));
       default:
         return std::nullopt;
     }
@@ -50,16 +51,16 @@ class Slot {
   // Memory channel at a list position.
   static Slot AtPosition(int position) {
     const auto& r = ChannelList[static_cast<std::size_t>(position)];
-    return Slot(0, r.Number, position, r);
+    return Slot(ChannelKinds::kMemory, r.Number, position, r);
   }
 
   ChannelRecord record;
 
   void Store() const {
     switch (kind_) {
-      case 0: ChannelList[static_cast<std::size_t>(position_)] = record; break;
-      case 1: ModGlobeV::DataImage.LimitChannels[static_cast<std::size_t>(position_)] = record; break;
-      default: ModHyperChannel::PutHyperChannel(n_, static_cast<Integer>(kind_ - 2), record); break;
+      case ChannelKinds::kMemory: ChannelList[static_cast<std::size_t>(position_)] = record; break;
+      case ChannelKinds::kLimit: ModGlobeV::DataImage.LimitChannels[static_cast<std::size_t>(position_)] = record; break;
+      default: ModHyperChannel::PutHyperChannel(n_, ChannelKinds::HyperSet(kind_), record); break;
     }
   }
 
@@ -108,10 +109,12 @@ namespace ModShowFreFun {
 
 bool ChannelExists(Integer n) {
   switch (ModGlobeV::ChannelKind) {
-    case 0: return ModPreFile::FindChannelIndex(n) >= 0;
-    case 1: return IsLimitNumber(n) && ModGlobeV::DataImage.LimitChannels[static_cast<std::size_t>(n - 1)].Used == 1;
-    case 2:
-    case 3: return ModHyperChannel::IsHyperChannelUsed(n, static_cast<Integer>(ModGlobeV::ChannelKind - 2));
+    case ChannelKinds::kMemory: return ModPreFile::FindChannelIndex(n) >= 0;
+    case ChannelKinds::kLimit:
+      return IsLimitNumber(n) && ModGlobeV::DataImage.LimitChannels[static_cast<std::size_t>(n - 1)].Used == 1;
+    case ChannelKinds::kHyper1:
+    case ChannelKinds::kHyper2:
+      return ModHyperChannel::IsHyperChannelUsed(n, ChannelKinds::HyperSet(ModGlobeV::ChannelKind));
     default: return false;
   }
 }
@@ -142,13 +145,13 @@ void CopyChannel(int grid, Integer n) {
 void CutChannel(int grid, Integer n) {
   if (grid != 0) return;
   CopyChannel(grid, n);
-  if (ModGlobeV::ChannelClipboard.Used == 1) ModFreDataFun::DeleteChannel(n, 0);
+  if (ModGlobeV::ChannelClipboard.Used == 1) ModFreDataFun::DeleteChannel(n, ChannelKinds::kMemory);
 }
 
 void PasteChannel(int grid, Integer n) {
   if (grid != 0 || n < 1 || n > kMaxChannels) return;
   if (ModGlobeV::ChannelClipboard.Used != 1) {
-    ModFreDataFun::DeleteChannel(n, 0);  // pasting an empty copy empties the row
+    ModFreDataFun::DeleteChannel(n, ChannelKinds::kMemory);  // pasting an empty copy empties the row
     return;
   }
   ChannelRecord pasted = ModGlobeV::ChannelClipboard;
@@ -180,28 +183,28 @@ Integer GetChannelToneField(Integer n, std::string_view key) {
 void CreateChannelWithRxFreq(Integer n, std::string_view value) {
   const Integer kind = ModGlobeV::ChannelKind;
   switch (kind) {
-    case 0:
+    case ChannelKinds::kMemory:
       // A number already in the list would be there twice.
       if (n < 1 || n > kMaxChannels || ModGlobeV::DataImage.ChannelCount >= kMaxChannels || ModPreFile::FindChannelIndex(n) >= 0)
         return;
       break;
-    case 1:
+    case ChannelKinds::kLimit:
       if (!IsLimitNumber(n)) return;
       break;
-    case 2:
-    case 3:
+    case ChannelKinds::kHyper1:
+    case ChannelKinds::kHyper2:
       if (n < 1 || n > kHyperChannels) return;
       break;
     default:
       return;
   }
   ModDataDefine::CreateChannel(n);
-  auto slot = kind == 0 ? std::optional<Slot>(Slot::AtPosition(ModShowFreFun::MemoryChannelCount() - 1)) : Slot::Of(kind, n);
+  auto slot = kind == ChannelKinds::kMemory ? std::optional<Slot>(Slot::AtPosition(ModShowFreFun::MemoryChannelCount() - 1)) : Slot::Of(kind, n);
   if (!slot) return;
   ChannelRecord& r = slot->record;
 
   // Both hyper sets use the hyper band of channel n.
-  const bool hyper = kind >= 2;
+  const bool hyper = ChannelKinds::IsHyper(kind);
   const std::string t = ModShowFreFun::ValidateRxFreqText(value, r.Step, true, hyper ? 2 : 0, hyper ? n : 0);
   r.RxFreq.Assign(ModShowFreFun::FreqTextToStored(t));
   const std::string x = ModShowFreFun::ValidateTxFreqText(t, r.Step, false, kind, n);
@@ -212,9 +215,9 @@ void CreateChannelWithRxFreq(Integer n, std::string_view value) {
   slot->Store();
 }
 
-void SetChannelColumn(Integer n, std::string& value, int column, int part) {
+void SetChannelColumn(Integer n, std::string& value, GridRows::Column column, int part) {
   const Integer kind = ModGlobeV::ChannelKind;
-  if (kind == 0) {
+  if (kind == ChannelKinds::kMemory) {
     if (n > kMaxChannels) return;
     if (ModPreFile::FindChannelIndex(n) < 0) {
       Prompter::MsgBox("No Find Data!", Prompter::Buttons::Ok, Prompter::Icon::None);
@@ -224,7 +227,7 @@ void SetChannelColumn(Integer n, std::string& value, int column, int part) {
   auto slot = Slot::Of(kind, n);
   if (!slot) return;
   ChannelRecord& r = slot->record;
-  if (kind == 0) r.Used = 1;
+  if (kind == ChannelKinds::kMemory) r.Used = 1;
 
   const auto number = NumberText::CInt(value);
   auto setNumber = [&](Integer& field) {
@@ -234,7 +237,7 @@ void SetChannelColumn(Integer n, std::string& value, int column, int part) {
   };
 
   switch (column) {
-    case 1: {
+    case GridRows::kRxCol: {
       r.RxFreq.Assign(ModShowFreFun::FreqTextToStored(ModShowFreFun::ValidateRxFreqText(value, r.Step, true, kind, n)));
       const std::string t = ModShowFreFun::ChannelRxText(r);
       r.TxOffset.Assign(ModShowFreFun::FreqTextToStored(ModShowFreFun::ValidateOffsetText(
@@ -242,7 +245,7 @@ void SetChannelColumn(Integer n, std::string& value, int column, int part) {
       r.Bandwidth = ModWN::AdjustBandwidthByFreq(t, r.Bandwidth);
       break;
     }
-    case 2: {
+    case GridRows::kTxCol: {
       const std::string t = ModShowFreFun::ChannelRxText(r);
       const std::string x = ModShowFreFun::ValidateTxFreqText(value, r.Step, true, kind, n);
       if (!t.empty() && !x.empty()) {
@@ -255,25 +258,25 @@ void SetChannelColumn(Integer n, std::string& value, int column, int part) {
           ModShowFreFun::ValidateOffsetText(value, t, r.OffsetDir, r.Step, true, kind, n)));
       break;
     }
-    case 3:
+    case GridRows::kNameCol:
       // Cut to the field's 7 bytes, never inside a double-byte character.
       r.Name.Assign(ModShowFreFun::TrimAtNul(value));
       break;
-    case 4:
+    case GridRows::kStepCol:
       if (!setNumber(r.Step)) return;
       break;
-    case 5:
+    case GridRows::kBandwidthCol:
       if (!number) return;
       r.Bandwidth = *number == 1 ? 2 : *number;
       r.Bandwidth = ModWN::AdjustBandwidthByFreq(ModShowFreFun::ChannelRxText(r), r.Bandwidth);
       break;
-    case 7:
+    case GridRows::kPowerCol:
       if (!setNumber(r.Power)) return;
       break;
-    case 8:
-    case 9: {
+    case GridRows::kDecodeCol:
+    case GridRows::kEncodeCol: {
       if (!number) return;
-      const bool rx = column == 8;
+      const bool rx = column == GridRows::kDecodeCol;
       switch (part) {
         case 0: (rx ? r.RxToneType : r.TxToneType) = *number; break;
         case 1: (rx ? r.RxCtcss : r.TxCtcss) = *number; break;
@@ -287,7 +290,7 @@ void SetChannelColumn(Integer n, std::string& value, int column, int part) {
       }
       break;
     }
-    case 10:
+    case GridRows::kOptSignalCol:
       if (!setNumber(r.OptSignal)) return;
       break;
     default:
@@ -297,13 +300,13 @@ void SetChannelColumn(Integer n, std::string& value, int column, int part) {
 }
 
 void DeleteChannel(Integer n, Integer kind) {
-  if (kind == 0) {
+  if (kind == ChannelKinds::kMemory) {
     const Integer p = ModPreFile::FindChannelIndex(n);
     if (p < 0) return;
     const int count = ModShowFreFun::MemoryChannelCount();
     for (int i = p; i + 1 < count; ++i) ChannelList[static_cast<std::size_t>(i)] = ChannelList[static_cast<std::size_t>(i + 1)];
     ModGlobeV::DataImage.ChannelCount = static_cast<Integer>(count - 1);
-  } else if (kind == 1 && IsLimitNumber(n)) {
+  } else if (kind == ChannelKinds::kLimit && IsLimitNumber(n)) {
     ModGlobeV::DataImage.LimitChannels[static_cast<std::size_t>(n - 1)].Used = 0;
   }
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The channel store: channels found, created, changed column by column, copied, pasted and
-// deleted in the list of the channel kind shown (ModGlobeV::ChannelKind: 0 memory channels in
-// append order, 1 limit channels 1..10, 2 and 3 hyper channels 1..12 of set 0 or 1).
+// deleted in the list of the channel kind shown (ModGlobeV::ChannelKind, see ChannelKinds: memory
+// channels in append order, limit channels 1..10, hyper channels 1..12 of set 0 or 1).
 #include <string>
 #include <string_view>
 
+#include "core/channel_texts.h"
 #include "core/records.h"
 
 namespace ModShowFreFun {
@@ -45,16 +46,15 @@ Integer GetChannelToneField(Integer n, std::string_view key);
 // channels, or n outside 1..758, 1..10 or 1..12 for its kind. Channel n must not exist yet.
 void CreateChannelWithRxFreq(Integer n, std::string_view value);
 
-// Changes one field group of channel n of the kind shown, by the grid's column: 1 receive
-// frequency, 2 transmit frequency (value is rewritten to the offset it produced), 3 name,
-// 4 step, 5 bandwidth, 7 power, 8 decode tone and 9 encode tone (part 0 type, 1 CTCSS, 2 DCS as
-// invert x 512 + code), 10 optional signalling. A memory channel that does not exist shows
-// "No Find Data!"; out-of-range numbers, other columns and values that are not whole numbers
-// where one is needed change nothing.
-void SetChannelColumn(Integer n, std::string& value, int column, int part);
+// Changes one field group of channel n of the kind shown, by the grid's column: receive
+// frequency, transmit frequency (value is rewritten to the offset it produced), name, step,
+// bandwidth, power, decode and encode tone (part 0 type, 1 CTCSS, 2 DCS as invert x 512 + code),
+// optional signalling. A memory channel that does not exist shows "No Find Data!"; out-of-range
+// numbers, other columns and values that are not whole numbers where one is needed change nothing.
+void SetChannelColumn(Integer n, std::string& value, GridRows::Column column, int part);
 
-// Kind 0 removes memory channel n, keeping the order of the others; kind 1 empties limit
-// channel n (1..10) and keeps its fields; hyper channels cannot be deleted.
+// The memory kind removes memory channel n, keeping the order of the others; the limit kind
+// empties limit channel n (1..10) and keeps its fields; hyper channels cannot be deleted.
 void DeleteChannel(Integer n, Integer kind);
 
 // An empty record for channel n: no frequency, no offset, an empty name, Scan 1, both CTCSS

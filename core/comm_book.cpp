@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "core/frequency_text.h"
+#include "core/trim_at_nul.h"
 #include "core/globals.h"
 #include "core/pub_fun.h"
 

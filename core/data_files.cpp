@@ -1,7 +1,6 @@
 #include "core/data_files.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "core/band_table.h"
 #include "core/channel_store.h"
@@ -22,11 +21,37 @@ using ModGlobeV::DataImage;
 using ModGlobeV::FileChannelList;
 using ModGlobeV::FileImage;
 
-void ShowFileError() {
-  Prompter::MsgBox(ModFunLang::Current(ModFunLang::FileErrorText), Prompter::Buttons::Ok, Prompter::Icon::None);
+void ShowFileError(const std::string& reason = "") {
+  const std::string& text = ModFunLang::Current(ModFunLang::FileErrorText);
+  Prompter::MsgBox(reason.empty() ? text : text + "\r\n\r\n" + reason, Prompter::Buttons::Ok, Prompter::Icon::None);
 }
 
 bool IsChannelCount(int count) { return count >= 0 && count <= kMaxChannels; }
+
+// The line below "file error." that says what is wrong with a channel file.
+std::string ChannelFileProblem(const std::string& file, const ChannelFileRead& read, int count) {
+  const std::string en = "The channel file \"" + file + "\" ";
+  const std::string zh = "信道文件“" + file + "”";
+  const std::string have = std::to_string(read.complete), need = std::to_string(count);
+  using F = SafeFile::ReadFailure;
+  switch (read.failure) {
+    case F::None: return "";
+    case F::Missing:
+      return ModFunLang::Current(
+          {"", en + "is missing: the data opened without memory channels.", zh + "不存在：数据已打开，但没有存储信道。"});
+    case F::Denied:
+      return ModFunLang::Current(
+          {"", "You are not allowed to read the channel file \"" + file + "\".", "没有读取" + zh + "的权限。"});
+    case F::Folder: return ModFunLang::Current({"", en + "is a folder.", zh + "是一个文件夹。"});
+    case F::NotRegular: return ModFunLang::Current({"", en + "is not a regular file.", zh + "不是普通文件。"});
+    case F::Short:
+      return ModFunLang::Current({"", en + "is incomplete: it holds " + have + " of the " + need + " channels.",
+                                  zh + "不完整：只含 " + have + " 个信道，应有 " + need + " 个。"});
+    case F::TooLarge:
+    case F::Unreadable: break;
+  }
+  return ModFunLang::Current({"", en + "cannot be read.", "无法读取" + zh + "。"});
+}
 
 // The channels of a file being read: one list kept for every open, since allocating and freeing
 // a list this size on each open makes the heap shrink and grow again.
@@ -39,15 +64,7 @@ ChannelArray& LoadBuffer() {
 struct LoadedData {
   ::DataImage image;
   ChannelArray* channels = &LoadBuffer();
-  bool channelsShort = false;  // the channel file held fewer records than the count
 };
-
-// The channel file of the loaded image: the count is lowered to the complete records.
-void LoadChannelsOf(const std::string& mainPath, LoadedData& data) {
-  const int complete = LoadChannelFile(mainPath, data.image.ChannelCount, *data.channels);
-  data.channelsShort = complete < data.image.ChannelCount;
-  data.image.ChannelCount = static_cast<Integer>(complete);
-}
 
 // The loaded data become the baseline and the working data; working entries beyond the count
 // are cleared so nothing of the previous data stays behind.
@@ -58,14 +75,16 @@ void TakeLoadedData(const LoadedData& data) {
   std::fill(ChannelList.begin() + ModShowFreFun::MemoryChannelCount(), ChannelList.end(), ChannelRecord{});
 }
 
-// A template's main record (its first 13,239 bytes) in the band variant in force, with its
-// channels; false when it is missing, short or holds an impossible count.
+// A template's main record (its first 13,239 bytes) in the band variant in force, with the
+// complete records of its channel file; false when it is missing, short or holds an impossible
+// count.
 bool ReadTemplate(const std::string& path, LoadedData& data) {
-  const auto bytes = SafeFile::ReadAll(path);
-  if (!bytes || !FromBytes(bytes->data(), std::min(bytes->size(), DataImage::kFileSize), data.image)) return false;
+  const SafeFile::ReadResult file = SafeFile::ReadRecord(path, DataImage::kFileSize);
+  if (!file.Ok() || !FromBytes(file.bytes, data.image)) return false;
   if (!IsChannelCount(data.image.ChannelCount)) return false;
   data.image.BandVariant = ModMain::BandVariant;  // the template's own variant is not used
-  LoadChannelsOf(path, data);
+  const ChannelFileRead channels = LoadChannelFile(path, data.image.ChannelCount, *data.channels);
+  data.image.ChannelCount = static_cast<Integer>(channels.complete);
   return true;
 }
 
@@ -105,15 +124,18 @@ std::vector<std::uint8_t> ChannelFileBytes(const ChannelArray& list, int count) 
   return out;
 }
 
-int LoadChannelFile(const std::string& mainPath, int count, ChannelArray& list) {
+ChannelFileRead LoadChannelFile(const std::string& mainPath, int count, ChannelArray& list) {
   list.fill(ChannelRecord{});
-  const auto bytes = SafeFile::ReadAll(ChannelFileName(mainPath));
-  if (!bytes) return 0;
-  const int complete = std::min<int>(count, static_cast<int>(bytes->size() / ChannelRecord::kFileSize));
-  for (int i = 0; i < complete; ++i)
-    FromBytes(bytes->data() + static_cast<std::size_t>(i) * ChannelRecord::kFileSize, ChannelRecord::kFileSize,
+  if (count <= 0) return {};  // no channels: nothing to read, whatever the file is
+  const auto need = static_cast<std::size_t>(count) * ChannelRecord::kFileSize;
+  // Records beyond the count are never read: a huge file costs no more than the channels.
+  const SafeFile::ReadResult file = SafeFile::ReadRegularFile(ChannelFileName(mainPath), need);
+  ChannelFileRead read{file.failure, static_cast<int>(file.bytes.size() / ChannelRecord::kFileSize)};
+  for (int i = 0; i < read.complete; ++i)
+    FromBytes(file.bytes.data() + static_cast<std::size_t>(i) * ChannelRecord::kFileSize, ChannelRecord::kFileSize,
               list[static_cast<std::size_t>(i)]);
-  return complete;
+  if (read.failure == SafeFile::ReadFailure::None && read.complete < count) read.failure = SafeFile::ReadFailure::Short;
+  return read;
 }
 
 bool WriteDataFile() {
@@ -128,20 +150,14 @@ bool WriteDataFile() {
   const auto companion = ModTestData::SaveTestDataByDataFile(path);
 
   // The channel file, the companion, then the main file. A main file named like its own channel
-  // file or companion would be overwritten by it; a target that is a folder would fail only
-  // after the files before it were replaced.
+  // file or companion (or a link to it) is refused while staging, as is a target that is not a
+  // regular file, before any file is replaced.
   std::vector<std::pair<std::string, std::vector<std::uint8_t>>> files;
   files.emplace_back(channelPath, ChannelFileBytes(ChannelList, count));
   if (companion) files.emplace_back(companion->path, companion->bytes);
   files.emplace_back(path, ToBytes(image));
   bool ok = true;
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(files[i].first, ec)) ok = false;
-    for (std::size_t j = 0; j < i; ++j)
-      if (files[j].first == files[i].first) ok = false;
-  }
-  if (ok) {
+  {
     SafeFile::Batch batch;
     for (const auto& [target, bytes] : files) ok = ok && batch.Stage(target, bytes);
     ok = ok && batch.Commit();
@@ -162,33 +178,43 @@ bool WriteDataFile() {
 bool ReadDataFile(const std::string& path) {
   // A data file is known by its length: any other file is refused before it is read, however
   // large it is.
-  std::error_code ec;
-  const auto length = std::filesystem::file_size(path, ec);
-  if (!ec && length != DataImage::kFileSize && length != DataImageV100::kFileSize) {
+  const SafeFile::ReadResult file = SafeFile::ReadWholeFile(path, DataImage::kFileSize);
+  const std::size_t length = file.bytes.size();
+  if (file.failure == SafeFile::ReadFailure::TooLarge ||
+      (file.Ok() && length != DataImage::kFileSize && length != DataImageV100::kFileSize)) {
     Prompter::MsgBox("Unknown file!", Prompter::Buttons::Ok, Prompter::Icon::None);
     return false;
   }
-  const auto bytes = SafeFile::ReadAll(path);
-  if (!bytes) {
+  if (!file.Ok()) {
     ShowFileError();
     return false;
   }
   LoadedData data;
-  if (bytes->size() == DataImage::kFileSize) {
-    FromBytes(*bytes, data.image);
-  } else if (bytes->size() == DataImageV100::kFileSize) {
-    DataImageV100 old;
-    FromBytes(*bytes, old);
-    ModHyperChannel::ConvertV100Data("V100", old, data.image);
+  if (length == DataImage::kFileSize) {
+    FromBytes(file.bytes, data.image);
   } else {
-    Prompter::MsgBox("Unknown file!", Prompter::Buttons::Ok, Prompter::Icon::None);
-    return false;
+    DataImageV100 old;
+    FromBytes(file.bytes, old);
+    ModHyperChannel::ConvertV100Data("V100", old, data.image);
   }
   if (!IsChannelCount(data.image.ChannelCount)) {
     ShowFileError();
     return false;
   }
-  LoadChannelsOf(path, data);
+  // Only two band tables exist; an unknown variant would otherwise name a template and be saved.
+  if (data.image.BandVariant != 0 && data.image.BandVariant != 1) data.image.BandVariant = 0;
+
+  // A channel file that is there but cannot be read whole refuses the open: going on with fewer
+  // channels would let the next save drop the ones the file still holds. A missing one loses
+  // nothing on disk, so the main file opens without memory channels.
+  const int count = data.image.ChannelCount;
+  const ChannelFileRead channels = LoadChannelFile(path, count, *data.channels);
+  const bool channelsMissing = channels.failure == SafeFile::ReadFailure::Missing;
+  if (channels.failure != SafeFile::ReadFailure::None && !channelsMissing) {
+    ShowFileError(ChannelFileProblem(ChannelFileName(path), channels, count));
+    return false;
+  }
+  if (channelsMissing) data.image.ChannelCount = 0;
 
   // Everything was read: only now does the file reach the live records.
   ModTestData::LoadTestDataByDataFile(path);
@@ -196,7 +222,7 @@ bool ReadDataFile(const std::string& path) {
   ModGlobeV::DataFileName = path;
   ModGlobeV::IsUntitled = false;
   MainWindow::Hooks().ReShowListByData();
-  if (data.channelsShort) ShowFileError();
+  if (channelsMissing) ShowFileError(ChannelFileProblem(ChannelFileName(path), channels, count));
   return true;
 }
 

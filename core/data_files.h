@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/records.h"
+#include "platform/safe_file.h"
 
 namespace ModPreFile {
 
@@ -35,9 +36,11 @@ void NewData();
 // data modified, the old files intact and the title as it was; returns false.
 bool WriteDataFile();
 // Opens the data file at path. A file of another length shows "Unknown file!", an unreadable
-// one or one with an impossible channel count "file error."; either leaves every live record
-// and the file name unchanged and returns false. A channel file that is missing or short opens
-// with the complete channels only, after which "file error." tells the user.
+// one or one with an impossible channel count "file error."; so does a channel file that is
+// there but cannot be read whole (short, unreadable, not a regular file), with a line saying
+// why. Each leaves every live record and the file name unchanged and returns false. A channel
+// file that is missing opens the main file without memory channels, after which "file error."
+// and a line tell the user. A band variant other than 0 and 1 is taken as 0.
 bool ReadDataFile(const std::string& path);
 
 // The channel file of a main data file: its path with the last three characters replaced by
@@ -45,9 +48,15 @@ bool ReadDataFile(const std::string& path);
 std::string ChannelFileName(const std::string& mainPath);
 // The channel file form of the first count entries of a list.
 std::vector<std::uint8_t> ChannelFileBytes(const ChannelArray& list, int count);
-// Reads up to count records of the channel file of mainPath into list (entries beyond them
-// cleared); returns how many complete records there were (0 when the file cannot be read).
-int LoadChannelFile(const std::string& mainPath, int count, ChannelArray& list);
+// What a channel file gave: why it could not be read whole (Short when it holds fewer records
+// than asked for) and how many complete records were read.
+struct ChannelFileRead {
+  SafeFile::ReadFailure failure = SafeFile::ReadFailure::None;
+  int complete = 0;
+};
+// Reads records 1 .. count of the channel file of mainPath into list (entries beyond them
+// cleared), never more; no file is needed for a count of 0.
+ChannelFileRead LoadChannelFile(const std::string& mainPath, int count, ChannelArray& list);
 
 // A model template as new data: its settings in the band variant in force and its channels
 // numbered 4 or less (all of them with FactoryFres or while initialising).

@@ -9,6 +9,7 @@
 #include "core/frequency_text.h"
 #include "core/globals.h"
 #include "core/hyper_channel.h"
+#include "core/trim_at_nul.h"
 #include "platform/app_paths.h"
 #include "platform/number_text.h"
 #include "platform/safe_file.h"
@@ -294,15 +295,15 @@ void CreateChannel(Integer number) {
   c.CustomCtcss = 1511;
 
   switch (ModGlobeV::ChannelKind) {
-    case 0:
+    case ChannelKinds::kMemory:
       ModShowFreFun::AppendMemoryChannel(c);
       break;
-    case 1:
+    case ChannelKinds::kLimit:
       if (number >= 1 && number <= kLimitChannels) DataImage.LimitChannels[static_cast<std::size_t>(number - 1)] = c;
       break;
-    case 2:
-    case 3:
-      ModHyperChannel::PutHyperChannel(number, static_cast<Integer>(ModGlobeV::ChannelKind - 2), c);
+    case ChannelKinds::kHyper1:
+    case ChannelKinds::kHyper2:
+      ModHyperChannel::PutHyperChannel(number, ChannelKinds::HyperSet(ModGlobeV::ChannelKind), c);
       break;
     default:
       break;

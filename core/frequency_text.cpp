@@ -76,11 +76,11 @@ double NearestEdge(const Bands& b, double f, bool warn) {
 double Correct(const Bands& b, bool lastBand, double f, Integer step, bool warn, Integer kind, Integer number) {
   const Units u = FromMHz(f);
   switch (kind) {
-    case 0:
-    case 1:
+    case ChannelKinds::kMemory:
+    case ChannelKinds::kLimit:
       return FindBand(b, u, false) >= 0 ? ToMHz(Align(b, lastBand, u)) : NearestEdge(b, f, warn);
-    case 2:
-    case 3:
+    case ChannelKinds::kHyper1:
+    case ChannelKinds::kHyper2:
       return ModHyper::IsInHyperBand(f, step, number) ? ToMHz(Align(b, lastBand, u))
                                                       : ModHyper::NearestHyperBandEdge(f, warn, number);
     default:
@@ -91,11 +91,11 @@ double Correct(const Bands& b, bool lastBand, double f, Integer step, bool warn,
 double Default(const Bands& b, bool warn, Integer kind, Integer number) {
   if (warn) ShowFrequencyWarning();
   switch (kind) {
-    case 0:
-    case 1:
+    case ChannelKinds::kMemory:
+    case ChannelKinds::kLimit:
       return b.low[0];
-    case 2:
-    case 3:
+    case ChannelKinds::kHyper1:
+    case ChannelKinds::kHyper2:
       return ModHyper::HyperBandLowValue(number);
     default:
       return 0.0;
@@ -120,12 +120,6 @@ std::string_view TrimBlanks(std::string_view s) {
 }
 
 }  // namespace
-
-std::string TrimAtNul(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  const auto nul = text.find('\0');
-  return std::string(nul == std::string_view::npos ? text : text.substr(0, nul));
-}
 
 void ShowFrequencyWarning() {
   Prompter::MsgBox(ModFunLang::GetLangText(2001), Prompter::Buttons::Ok, Prompter::Icon::Exclamation);

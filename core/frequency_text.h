@@ -14,10 +14,6 @@
 
 namespace ModShowFreFun {
 
-// The text right-trimmed of spaces, then cut before its first NUL character. Used on every
-// fixed text read from a record or from the radio image.
-std::string TrimAtNul(std::string_view text);
-
 // Text 2001 in an OK box with the warning icon: a frequency was replaced by an edge or default.
 void ShowFrequencyWarning();
 

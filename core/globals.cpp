@@ -13,7 +13,7 @@ ChannelRecord CurrentChannelRecord;
 Integer CurrentChannelId = 0;
 ChannelRecord ChannelClipboard;
 Integer ClipboardFull[3] = {};
-Integer ChannelKind = 0;
+Integer ChannelKind = ChannelKinds::kMemory;
 std::string DataFileName = "new.dat";
 bool IsUntitled = true;
 std::string CommBookFileName = "new.cb";

@@ -28,7 +28,7 @@ extern Integer CurrentChannelId;
 extern ChannelRecord ChannelClipboard;
 extern Integer ClipboardFull[3];  // one flag per grid
 
-// Which channel list is shown and edited: 0 memory, 1 limit, 2 and 3 the hyper sets.
+// Which channel list is shown and edited (ChannelKinds: memory, limit, hyper set 1 or 2).
 extern Integer ChannelKind;
 
 // The current data file ("new.dat" for new data) and whether it was never saved or opened.

@@ -5,6 +5,7 @@
 #include "core/band_table.h"
 #include "core/freq_units.h"
 #include "core/frequency_text.h"
+#include "core/trim_at_nul.h"
 #include "platform/number_text.h"
 
 namespace ModHyper {

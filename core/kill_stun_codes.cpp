@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/frequency_text.h"
+#include "core/trim_at_nul.h"
 #include "core/pub_fun.h"
 
 namespace ModSelfKillStun {

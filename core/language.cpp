@@ -76,4 +76,6 @@ const std::string& Current(const LangTable& table) {
   return table[static_cast<std::size_t>(i)];
 }
 
+std::string InLanguage(const BuiltInText& text) { return ModGlobeV::Language == 1 ? text.english : text.chinese; }
+
 }  // namespace ModFunLang

@@ -54,4 +54,13 @@ extern LangTable HelpCaption;
 // The entry of a table in the current language.
 const std::string& Current(const LangTable& table);
 
+// A caption built into a window in both languages, for the windows that read theirs from no
+// language file; a window keeps them in a table of these.
+struct BuiltInText {
+  const char* english;
+  const char* chinese;
+};
+// English when Language is 1, Chinese otherwise.
+std::string InLanguage(const BuiltInText& text);
+
 }  // namespace ModFunLang

@@ -21,6 +21,18 @@ constexpr int kFrequencyEntries = 129;
 constexpr int kCommBookEntries = 100;
 constexpr int kNotes = 16;
 
+// Channel kinds: the channel list shown and edited (ModGlobeV::ChannelKind), also the list a
+// channel of the radio image goes to.
+namespace ChannelKinds {
+inline constexpr Integer kMemory = 0;
+inline constexpr Integer kLimit = 1;
+inline constexpr Integer kHyper1 = 2;
+inline constexpr Integer kHyper2 = 3;
+constexpr bool IsHyper(Integer kind) { return kind == kHyper1 || kind == kHyper2; }
+// The hyper set (0 or 1) of a hyper kind.
+constexpr Integer HyperSet(Integer kind) { return static_cast<Integer>(kind - kHyper1); }
+}  // namespace ChannelKinds
+
 // One channel of any channel kind; 91 bytes.
 struct ChannelRecord {
   Integer Number = 0;

@@ -45,9 +45,9 @@ bool WriteSetupValue(std::string_view key, std::string_view value) {
 std::string SettingIniPath() { return AppPaths::InProgramDir("Setting.ini"); }
 
 void LoadSettingFlags() {
-  const auto bytes = SafeFile::ReadAll(SettingIniPath());
+  const SafeFile::ReadResult file = SafeFile::ReadRecord(SettingIniPath(), SettingFlags::kFileSize);
   ::SettingFlags flags;
-  if (bytes && FromBytes(*bytes, flags)) {
+  if (file.Ok() && FromBytes(file.bytes, flags)) {
     ModGlobeV::SettingFlags = flags;
   } else {
     ModGlobeV::SettingFlags.Flags[0] = 1;

@@ -1,8 +1,6 @@
 #include "core/test_data.h"
 
-#include <fstream>
-
-#include "core/frequency_text.h"
+#include "core/trim_at_nul.h"
 #include "platform/ansi_codec.h"
 #include "platform/app_paths.h"
 #include "platform/safe_file.h"
@@ -14,27 +12,11 @@ TestBytes TestData{};
 TestBytes TestDataFile{};
 std::string LastTestDataPath;
 
-namespace {
-
-// Up to `size` bytes from the start of a file; empty when it cannot be opened or read.
-std::string ReadHead(const std::string& path, std::size_t size) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::string head(size, '\0');
-  in.read(head.data(), static_cast<std::streamsize>(size));
-  head.resize(static_cast<std::size_t>(in.gcount()));
-  return head;
-}
-
-}  // namespace
-
 void CheckTestMode() {
   TestData.fill(0);
   TestDataFile = TestData;
-  TestMode = false;
-  const std::string path = AppPaths::InProgramDir(kMarkerFile);
-  if (!SafeFile::Exists(path)) return;
-  TestMode = ModShowFreFun::TrimAtNul(ReadHead(path, kMarkerRecordSize)) == kMarkerText;
+  const SafeFile::ReadResult marker = SafeFile::ReadRegularFile(AppPaths::InProgramDir(kMarkerFile), kMarkerRecordSize);
+  TestMode = ModShowFreFun::TrimAtNul(std::string(marker.bytes.begin(), marker.bytes.end())) == kMarkerText;
 }
 
 std::string CompanionFileName(const std::string& dataPath) {
@@ -46,9 +28,9 @@ std::string CompanionFileName(const std::string& dataPath) {
 }
 
 bool LoadTestDataFile(const std::string& path, TestBytes& buffer) {
-  const std::string head = ReadHead(path, kTestDataSize);
-  if (head.size() != static_cast<std::size_t>(kTestDataSize)) return false;
-  std::copy(head.begin(), head.end(), buffer.begin());
+  const SafeFile::ReadResult file = SafeFile::ReadRecord(path, kTestDataSize);
+  if (!file.Ok()) return false;
+  std::copy(file.bytes.begin(), file.bytes.end(), buffer.begin());
   LastTestDataPath = path;
   return true;
 }

@@ -48,6 +48,12 @@ std::vector<TextIdUse> Build() {
   AddRange(v, "OTHER", 7060, 7063);
   AddRange(v, "OTHER", 7070, 7073);
   AddRange(v, "OTHER", 1750, 1752);
+  // Channel dialog (FrmCHEdit): captions, check boxes and list items beyond the grid's.
+  AddOther(v, {1102, 1105, 1111, 1114, 1115, 1116, 1202, 1203, 1207, 1210, 1211, 1212, 1300, 1301, 1755, 4026,
+               4030, 4032});
+  AddRange(v, "OTHER", 1214, 1220);
+  AddRange(v, "OTHER", 4020, 4024);
+  AddRange(v, "OTHER", 4075, 4082);
   return v;
 }
 

@@ -7,21 +7,24 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "core/frequency_text.h"
 #include "core/globals.h"
 #include "core/hyper_bands.h"
 #include "core/language.h"
-#include "core/pub_fun.h"
 #include "core/tone_lists.h"
-#include "main_window/flex_grid.h"
 #include "main_window/frm_main.h"
 #include "main_window/grid_rows.h"
 #include "platform/number_text.h"
+#include "widgets/flex_grid.h"
+#include "widgets/twips.h"
 
 namespace {
 
 using namespace GridRows;
+using TwipUnits::Twips;
 
 constexpr int kChannelGrid = 0;
 constexpr int kFrequencyGrid = 2;
@@ -45,8 +48,22 @@ constexpr HeaderText kHeaders[] = {{3006, 0}, {1101, 0}, {1140, 0}, {1103, 0}, {
 
 // Widths (twips) the grid gives the channel grid's columns that the layout leaves at the
 // control's default: wide enough for their texts in the window's font.
+constexpr double kStepWidth = 800;
+constexpr double kOptSignalWidth = 1300;
 constexpr std::pair<int, double> kDefaultWidths[] = {
-    {kRxCol, 1300}, {kTxCol, 1300}, {kStepCol, 800}, {kOptSignalCol, 1300}, {kDialogCol, 900}};
+    {kRxCol, 1300}, {kTxCol, 1300}, {kStepCol, kStepWidth}, {kOptSignalCol, kOptSignalWidth}, {kDialogCol, 900}};
+
+// The width (pixels) a list editor needs to show each of its items whole: the longest text, its
+// frame and the drop-down button.
+int ListEditorWidth(QComboBox* combo) {
+  const QFontMetrics metrics = combo->fontMetrics();
+  int text = 0;
+  for (int i = 0; i < combo->count(); ++i) text = std::max(text, metrics.horizontalAdvance(combo->itemText(i)));
+  QStyleOptionComboBox option;
+  option.initFrom(combo);
+  option.frame = combo->hasFrame();
+  return combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(text, metrics.height()), combo).width();
+}
 
 // Rewrites a list's items in place (the selection stays where it was when the count is kept).
 void SetItems(QComboBox* combo, const QStringList& items) {
@@ -63,18 +80,17 @@ QStringList Items(std::initializer_list<int> ids) {
   return items;
 }
 
-QStringList CtcssItems() {
+QStringList Items(const std::vector<std::string>& texts) {
   QStringList items;
-  for (const char* tone : ToneLists::kCtcssTones) items << tone;
+  items.reserve(static_cast<qsizetype>(texts.size()));
+  for (const std::string& text : texts) items << Q(text);
   return items;
 }
 
-// The 1,024 items of a DCS editor: every code with "N", then every code with "I".
-QStringList DcsEditorItems() {
+// The 51 tones of a CTCSS list; the custom tone is appended at the set-up.
+QStringList CtcssTones() {
   QStringList items;
-  for (const char* suffix : {"N", "I"})
-    for (int code = 0; code < ToneLists::kDcsCodes; ++code)
-      items << Q("D" + ModPubFun::ToOctalPadded(code, 3) + suffix);
+  for (const char* tone : ToneLists::kCtcssTones) items << tone;
   return items;
 }
 
@@ -123,14 +139,16 @@ void frmMain::CreateGridControls() {
   ComboStep_ = HiddenList(area_, "ComboStep");
   ComboWN_ = HiddenList(area_, "ComboWN");
   ComboPower_ = HiddenList(area_, "ComboPower");
-  ComboDe_CTC_Type_ = HiddenList(area_, "ComboDe_CTC_Type", {"", "CTCSS", "DCS"});
-  ComboEn_CTC_Type_ = HiddenList(area_, "ComboEn_CTC_Type", {"", "CTCSS", "DCS"});
-  ComboDe_CTCSS_ = HiddenList(area_, "ComboDe_CTCSS", CtcssItems());
-  ComboEn_CTCSS_ = HiddenList(area_, "ComboEn_CTCSS", CtcssItems());
-  const QStringList dcs = DcsEditorItems();
+  // The off texts of the type and signalling lists come with the language at the set-up.
+  const RowTexts unlabelled;
+  ComboDe_CTC_Type_ = HiddenList(area_, "ComboDe_CTC_Type", Items(ToneTypeItems(unlabelled)));
+  ComboEn_CTC_Type_ = HiddenList(area_, "ComboEn_CTC_Type", Items(ToneTypeItems(unlabelled)));
+  ComboDe_CTCSS_ = HiddenList(area_, "ComboDe_CTCSS", CtcssTones());
+  ComboEn_CTCSS_ = HiddenList(area_, "ComboEn_CTCSS", CtcssTones());
+  const QStringList dcs = Items(DcsItems());
   ComboDe_CDCSS_ = HiddenList(area_, "ComboDe_CDCSS", dcs);
   ComboEn_CDCSS_ = HiddenList(area_, "ComboEn_CDCSS", dcs);
-  ComboOptSig_ = HiddenList(area_, "ComboOptSig", {"", "DTMF", "2Tone", "5Tone"});
+  ComboOptSig_ = HiddenList(area_, "ComboOptSig", Items(OptSignalItems(unlabelled)));
 
   CreateHyperPanel();
 }
@@ -171,7 +189,7 @@ void frmMain::InitShowListContent() {
   // Rows as high as the window's font needs, in whichever language.
   for (FlexGrid* grid : MSFlexGrid1_) grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
   channels->SetRows(DataRows(kind) + 1);
-  const bool hyper = kind == 2 || kind == 3;
+  const bool hyper = ChannelKinds::IsHyper(kind);
   channels->SetColWidth(kNameCol, hyper ? 0 : 1200);
   // The panel belongs to the channel grid's page; the TV/VFO page keeps it hidden.
   Frame1_->setVisible(hyper && !channels->isHidden());
@@ -190,6 +208,7 @@ void frmMain::InitShowListContent() {
 }
 
 void frmMain::LoadShowList() {
+  rowTexts_ = RowTexts::FromLanguage();
   FlexGrid* channels = MSFlexGrid1_[kChannelGrid];
   for (int c = 0; c < static_cast<int>(std::size(kHeaders)); ++c) {
     QString text = Lang(kHeaders[c].id);
@@ -197,8 +216,7 @@ void frmMain::LoadShowList() {
     channels->SetTextMatrix(0, c, text);
   }
 
-  QStringList steps;
-  for (const char* step : kStepTexts) steps << step;
+  const QStringList steps = Items(StepItems());
   SetItems(Combo1_, steps);
   Text2_->hide();
   Combo1_->hide();
@@ -208,15 +226,18 @@ void frmMain::LoadShowList() {
   frequencies->SetTextMatrix(0, 1, Lang(1101));
 
   SetItems(ComboStep_, steps);
-  SetItems(ComboWN_, Items({1200, 1201}));
-  const QString middle = Lang(1221);
-  SetItems(ComboPower_, {Lang(1204), middle + "1", middle + "2", Lang(1205)});
-  ComboDe_CTC_Type_->setItemText(0, Lang(1206));
-  ComboEn_CTC_Type_->setItemText(0, Lang(1206));
+  SetItems(ComboWN_, Items(BandwidthItems(rowTexts_)));
+  SetItems(ComboPower_, Items(PowerItems(rowTexts_)));
+  SetItems(ComboDe_CTC_Type_, Items(ToneTypeItems(rowTexts_)));
+  SetItems(ComboEn_CTC_Type_, Items(ToneTypeItems(rowTexts_)));
 
-  const QString custom = Lang(4031);
+  const QString custom = Q(rowTexts_.custom);
   for (QComboBox* list : {ComboCTCSS_, ComboEn_CTCSS_, ComboDe_CTCSS_}) SetCustomToneItem(list, custom);
-  ComboOptSig_->setItemText(0, Lang(1206));
+  SetItems(ComboOptSig_, Items(OptSignalItems(rowTexts_)));
+  // The columns left at the grid's own widths are widened where their list editor needs it to
+  // show every item whole in the language's font ("6.25K").
+  channels->SetColWidth(kStepCol, std::max(kStepWidth, Twips(ListEditorWidth(ComboStep_))));
+  channels->SetColWidth(kOptSignalCol, std::max(kOptSignalWidth, Twips(ListEditorWidth(ComboOptSig_))));
 
   // The hyper options panel.
   for (int i = 0; i < 10; ++i) Label1_[i]->setText(Lang(7001 + i));
@@ -242,8 +263,6 @@ void frmMain::LoadShowList() {
   for (int i : {14, 15}) SetItems(Combo2_[i], Items({7062, 7063}));
   for (int i : {16, 17}) SetItems(Combo2_[i], Items({7060, 7061}));
   PlaceHyperPanel();
-
-  rowTexts_ = RowTexts::FromLanguage();
 }
 
 void frmMain::FillChannelNumberLists() {
@@ -269,10 +288,10 @@ void frmMain::ReShowListByData() {
       ClearGridRow(static_cast<Integer>(r));
     }
   }
-  if (kind == 2 || kind == 3) {
+  if (ChannelKinds::IsHyper(kind)) {
     // The channel lists follow the data (new data, a file, a radio read) at every refresh.
     FillChannelNumberLists();
-    LoadHyperPanel(kind - 2);
+    LoadHyperPanel(ChannelKinds::HyperSet(kind));
   }
   FillFrequencyGrid();
 }

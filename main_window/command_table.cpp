@@ -6,8 +6,10 @@
 #include "channel_edit/dialogs/frm_ch_edit.h"
 #include "core/dialogs/frm_language.h"
 #include "core/dialogs/frm_model.h"
+#include "main_window/frm_about.h"
 #include "main_window/frm_main.h"
 #include "radio_link/dialogs/frm_com_set.h"
+#include "radio_link/dialogs/frm_emg.h"
 #include "radio_link/dialogs/frm_password.h"
 #include "radio_link/dialogs/frm_test_data.h"
 #include "radio_link/radio_commands.h"
@@ -23,12 +25,27 @@ void Modal(frmMain&) {
   dialog.exec();
 }
 
+template <class Dialog>
+std::unique_ptr<QDialog> Make() {
+  return std::make_unique<Dialog>();
+}
+
 struct Entry {
   std::string menuItem;
   Target target;
+  // The dialog the command shows, for the dialogs' contract test; empty for other commands.
+  DialogFactory dialog = {};
 };
 
-// One line per command; an empty target until its window or engine is there.
+// A command that shows a dialog of its own, modally and fresh each time.
+template <class Dialog>
+Entry ShowsDialog(std::string menuItem) {
+  return {std::move(menuItem), Modal<Dialog>, Make<Dialog>};
+}
+
+// One line per command; an empty target until its window or engine is there. A command that
+// shows a dialog names it (ShowsDialog, or its factory as the third item), which puts the dialog
+// under the contract test.
 std::vector<Entry>& Table() {
   static std::vector<Entry> table = {
       {"mnuFileNew", &frmMain::mnuFileNew_Click},
@@ -37,7 +54,7 @@ std::vector<Entry>& Table() {
       {"mnuFileSaveAs", &frmMain::mnuFileSaveAs_Click},
       {"mnuFilePrint", {}},  // FrmPrintList
       {"mnuFileExit", &frmMain::mnuFileExit_Click},
-      {"MnuModelInfo", Modal<FrmModel>},
+      ShowsDialog<FrmModel>("MnuModelInfo"),
       {"mnuEditCH_Normal", &frmMain::mnuEditCH_Normal_Click},
       {"mnuEditCH_Limit", &frmMain::mnuEditCH_Limit_Click},
       {"mnuEditCH_Hyper1", &frmMain::mnuEditCH_Hyper1_Click},
@@ -51,21 +68,22 @@ std::vector<Entry>& Table() {
       {"MnuViewAlert", {}},    // FrmAlert
       {"MnuCommBook", {}},     // FrmCommuBook
       {"MnuViewNote", {}},     // FrmNote
-      {"MnuEMg", [](frmMain&) { RadioCommands::ReadRMGDataFromRadio(); }},
-      {"mnuTestData", Modal<FrmTestData>},
+      // The viewer opens at the end of the read.
+      {"MnuEMg", [](frmMain&) { RadioCommands::ReadRMGDataFromRadio(); }, Make<FrmEMG>},
+      ShowsDialog<FrmTestData>("mnuTestData"),
       {"MnuCHBatch", {}},      // FrmCHBatch
       // Not a menu item: the channel grid's ">>" column opens the single-channel dialog.
-      {"FrmCHEdit", Modal<FrmCHEdit>},
-      {"MnuSetCom", Modal<FrmComSet>},
-      {"MnuSetLanguage", Modal<FrmLanguage>},
+      ShowsDialog<FrmCHEdit>("FrmCHEdit"),
+      ShowsDialog<FrmComSet>("MnuSetCom"),
+      ShowsDialog<FrmLanguage>("MnuSetLanguage"),
       {"MnuSetInit", &frmMain::MnuSetInit_Click},
       {"mnuProRead", [](frmMain&) { RadioCommands::mnuProRead_Click(); }},
       {"MnuProWrite", [](frmMain&) { RadioCommands::MnuProWrite_Click(); }},
-      {"MnuProPassWord", [](frmMain&) { ModPassWord::ShowPasswordDialog(); }},
+      {"MnuProPassWord", [](frmMain&) { ModPassWord::ShowPasswordDialog(); }, Make<FrmPassWord>},
       {"MnuViewToolBar", &frmMain::MnuViewToolBar_Click},
       {"MnuViewStatusBar", &frmMain::MnuViewStatusBar_Click},
       {"MnuHelpContent", &frmMain::MnuHelpContent_Click},
-      {"MnuHelpAbout", &frmMain::MnuHelpAbout_Click},
+      {"MnuHelpAbout", &frmMain::MnuHelpAbout_Click, Make<frmAbout>},
   };
   return table;
 }
@@ -88,6 +106,13 @@ bool HasTarget(std::string_view menuItem) { return static_cast<bool>(Find(menuIt
 void Run(frmMain& form, std::string_view menuItem) {
   // A copy: the command may replace table entries (tests do) while it runs.
   if (Target t = Find(menuItem)) t(form);
+}
+
+std::vector<std::pair<std::string, DialogFactory>> Dialogs() {
+  std::vector<std::pair<std::string, DialogFactory>> dialogs;
+  for (const auto& e : Table())
+    if (e.dialog) dialogs.emplace_back(e.menuItem, e.dialog);
+  return dialogs;
 }
 
 Target ReplaceForTesting(std::string_view menuItem, Target target) {

@@ -108,5 +108,8 @@ void frmAbout::cmdOK_Click() { accept(); }
 void frmAbout::cmdSysInfo_Click() { StartSysInfo(); }
 
 void frmAbout::StartSysInfo() {
-  if (!SystemInfoTool::Start()) Prompter::MsgBox("此时系统信息不可用", Prompter::Buttons::Ok, Prompter::Icon::None);
+  static const ModFunLang::LangTable kUnavailable = {"", "System information is not available at this time.",
+                                                     "此时系统信息不可用"};
+  if (!SystemInfoTool::Start())
+    Prompter::MsgBox(ModFunLang::Current(kUnavailable), Prompter::Buttons::Ok, Prompter::Icon::None);
 }

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -29,20 +30,21 @@
 #include "core/dialogs/text_menu_hook.h"
 #include "core/globals.h"
 #include "core/language.h"
-#include "core/pub_fun.h"
 #include "core/settings_files.h"
 #include "core/tone_lists.h"
 #include "main_window/artwork.h"
 #include "main_window/command_table.h"
-#include "main_window/flex_grid.h"
 #include "main_window/frm_about.h"
 #include "main_window/main_menu.h"
-#include "main_window/twips.h"
 #include "platform/app_paths.h"
 #include "platform/number_text.h"
 #include "platform/prompter.h"
 #include "platform/qt_system_tools.h"
 #include "platform/qt_window_placement.h"
+#include "platform/window_placement.h"
+#include "widgets/cell_editor.h"
+#include "widgets/flex_grid.h"
+#include "widgets/twips.h"
 
 namespace {
 
@@ -65,12 +67,6 @@ std::optional<double> StoredTwips(const char* key) {
   const std::string text = WindowPlacement::Read(key);
   if (!NumberText::IsNumeric(text)) return std::nullopt;
   return NumberText::ToDouble(text);
-}
-
-// Moves a floating editor over its grid's current cell.
-void PlaceOverCurrentCell(QWidget* editor, FlexGrid* grid, QWidget* area) {
-  const QRect r = grid->CellRect(grid->Row(), grid->Col());
-  if (r.isValid()) editor->setGeometry(QRect(grid->mapTo(area, r.topLeft()), r.size()));
 }
 
 }  // namespace
@@ -140,6 +136,7 @@ void frmMain::CreateControls() {
   Text1_ = new QLineEdit(area_);
   Text1_->setObjectName("Text1");
   Text1_->hide();
+  new CellEditor(Text1_, MSFlexGrid1_[1], CellEditor::Height::Cell);
   Text2_ = new QLineEdit(area_);
   Text2_->setObjectName("Text2");
   Text2_->hide();
@@ -271,6 +268,14 @@ void frmMain::Form_Load() {
   ModRidTextMenu::HookTextMenu(Text1_);
   ModRidTextMenu::HookTextMenu(Text2_);
   LoadShowTree();
+  // The splitter starts where the tree shows its longest page name whole; the layout follows
+  // when the window takes its size.
+  tvTreeView_->resizeColumnToContents(0);
+  const int treeWidth = tvTreeView_->columnWidth(0) + 2 * tvTreeView_->frameWidth();
+  if (Twips(treeWidth) > kInitialSplitter) {
+    picSplitter_->move(treeWidth, picSplitter_->y());
+    imgSplitter_->move(treeWidth, imgSplitter_->y());
+  }
   ShowListByData();
   ListBusy = false;
   FormLoaded = true;
@@ -318,12 +323,46 @@ void frmMain::LoadPlacement() {
   const auto height = StoredTwips("MainHeight");
   QRect r(left ? Px(*left) : screen.left(), top ? Px(*top) : screen.top(),
           width ? Px(*width) : screen.width(), height ? Px(*height) : screen.height());
-  // A placement that lies off every screen (a monitor since unplugged) is not taken.
-  bool onScreen = false;
-  for (QScreen* s : QGuiApplication::screens()) onScreen = onScreen || s->geometry().intersects(r);
-  if (!onScreen) r = screen;
+  // The screen it opens on holds most of it; a placement that lies off every screen (a monitor
+  // since unplugged) is not taken.
+  QScreen* on = nullptr;
+  long long most = -1;
+  for (QScreen* s : QGuiApplication::screens()) {
+    if (!s->geometry().intersects(r)) continue;
+    const QRect common = s->geometry().intersected(r);
+    const long long area = static_cast<long long>(common.width()) * common.height();
+    if (area > most) {
+      most = area;
+      on = s;
+    }
+  }
+  if (!on) r = screen;
   move(r.topLeft());
   resize(r.size());
+  if (on) FitToScreen(on->availableGeometry());
+}
+
+void frmMain::FitToScreen(const QRect& available) {
+  // The window's outer rectangle, title bar and border included, as far as they are known.
+  const QRect outer = frameGeometry();
+  const QSize frame = outer.size() - size();
+  const WindowPlacement::Rect fitted = WindowPlacement::FitToScreen(
+      {outer.x(), outer.y(), outer.width(), outer.height()},
+      {available.x(), available.y(), available.width(), available.height()});
+  if (fitted == WindowPlacement::Rect{outer.x(), outer.y(), outer.width(), outer.height()}) return;
+  move(fitted.left, fitted.top);
+  resize(fitted.width - frame.width(), fitted.height - frame.height());
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (placementChecked_) return;
+  placementChecked_ = true;
+  // The window system adds the title bar and border when the window is first shown: fitted once
+  // more with them.
+  QTimer::singleShot(0, this, [this] {
+    if (QScreen* s = screen(); s && !isMaximized() && !isMinimized()) FitToScreen(s->availableGeometry());
+  });
 }
 
 void frmMain::SavePlacement() {
@@ -338,8 +377,7 @@ void frmMain::FillHiddenLists() {
   ComboCTCSS_->clear();
   for (const char* tone : ToneLists::kCtcssTones) ComboCTCSS_->addItem(tone);
   ComboDCS_->clear();
-  for (int code = 0; code < ToneLists::kDcsCodes; ++code)
-    ComboDCS_->addItem(Qs(ModPubFun::ToOctalPadded(code, 3) + "N"));
+  for (const std::string& code : GridRows::DcsCodeItems()) ComboDCS_->addItem(Qs(code));
   ComboDTMF_->clear();
   for (const char* item : {"C0", "C1", "C2", "C3", "C4", "C5", "C6", "CP"}) ComboDTMF_->addItem(item);
   for (QComboBox* c : {ComboCTCSS_, ComboDTMF_, ComboDCS_}) c->hide();
@@ -365,8 +403,8 @@ void frmMain::SizeControls(double x) {
     if (gridWidth < kMinGridWidth[g]) gridWidth = kMinGridWidth[g];  // then it runs past the edge
     MSFlexGrid1_[g]->setGeometry(Px(left), 0, Px(gridWidth), Px(treeHeight - kMinTreeWidth));
   }
-  if (Text1_->isVisible()) PlaceOverCurrentCell(Text1_, MSFlexGrid1_[1], area_);
-  FollowEditors();
+  // The open editors follow their grids by themselves; Text1 goes to its grid's current cell.
+  if (Text1_->isVisible()) CellEditor::Of(Text1_)->PlaceOverCurrentCell();
   PlaceHyperPanel();
 }
 

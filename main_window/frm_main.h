@@ -21,6 +21,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QRect;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -134,6 +135,7 @@ class frmMain : public QMainWindow, public MainWindowHooks {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -151,6 +153,8 @@ class frmMain : public QMainWindow, public MainWindowHooks {
   void CreateStatusBar();
   void ApplyMenuVisibility();
   void LoadPlacement();
+  // Moves and shrinks the window so that all of it, title bar included, lies in the area.
+  void FitToScreen(const QRect& available);
   void SavePlacement();
   void FillHiddenLists();
   // The look of the grids (header height, alignment, column widths); the grid sets it up.
@@ -176,10 +180,8 @@ class frmMain : public QMainWindow, public MainWindowHooks {
   // Enter and the arrow keys in a list editor; true when the key is used up.
   bool ChoiceEditor_KeyPress(QComboBox* combo, int key);
   void ShowToneValueEditor(bool decode);
-  // Lays an editor over a grid cell (text editors take the cell's height too) and keeps the
-  // open editors over their cells when the grids scroll or move.
-  void PlaceEditor(QWidget* editor, int grid, int row, int col, bool cellHeight);
-  void FollowEditors();
+  // Lays an editor over a cell of the grid it edits; it keeps to the cell while it is shown.
+  static void PlaceEditor(QWidget* editor, int row, int col);
   // The channel grid's open editor; nullptr when none is shown.
   QWidget* OpenGridEditor() const;
   void Text2_Enter();
@@ -231,6 +233,7 @@ class frmMain : public QMainWindow, public MainWindowHooks {
   QLabel* statusPanels_[3] = {};
   QString dataFileFilter_;
   std::string dlgFileName_;  // the file dialogs' file name, kept from one dialog to the next
+  bool placementChecked_ = false;
 };
 
 // The main window while it exists; nullptr before and after.

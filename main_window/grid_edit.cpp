@@ -1,4 +1,5 @@
 #include "main_window/grid_edit.h"
+#include "core/trim_at_nul.h"
 
 #include "core/channel_store.h"
 #include "core/frequency_text.h"
@@ -17,7 +18,7 @@ void CommitRxText(Integer n, const std::string& text) {
   if (!text.empty() && NumberText::IsNumeric(text)) {
     if (ModShowFreFun::ChannelExists(n)) {
       std::string value = text;
-      ModFreDataFun::SetChannelColumn(n, value, 1, 0);
+      ModFreDataFun::SetChannelColumn(n, value, GridRows::kRxCol, 0);
     } else {
       ModFreDataFun::CreateChannelWithRxFreq(n, text);
     }

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
-#include <QScrollBar>
 
 #include <array>
 
@@ -18,10 +17,11 @@
 #include "core/globals.h"
 #include "core/reference_repair.h"
 #include "main_window/command_table.h"
-#include "main_window/flex_grid.h"
 #include "main_window/frm_main.h"
 #include "main_window/grid_edit.h"
 #include "main_window/grid_rows.h"
+#include "widgets/cell_editor.h"
+#include "widgets/flex_grid.h"
 
 namespace {
 
@@ -49,12 +49,25 @@ int ItemIndex(const QComboBox* combo, int position) {
 bool IsDroppedDown(const QComboBox* combo) { return combo->view() && combo->view()->isVisible(); }
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-bool IsArrow(int key) { return key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down; }
+// The keys that step through a list's items.
+bool IsListKey(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End: return true;
+    default: return false;
+  }
+}
 
 // What each list editor stores: the channel grid's column and, in a tone column, which part.
 struct ChoiceEditorDef {
   QComboBox* combo;
-  int column;
+  Column column;
   int part;   // tone part: 0 type, 1 CTCSS index, 2 DCS item (invert x 512 + code)
   bool tone;  // a tone editor: quiet while the program selects its value
 };
@@ -65,6 +78,8 @@ void frmMain::CreateGridEditors() {
   TextFreRx_ = TextEditor(area_, "TextFreRx", GridEdit::kFreqTextLength);
   TextFreTx_ = TextEditor(area_, "TextFreTx", GridEdit::kFreqTextLength);
   TextName_ = TextEditor(area_, "TextName", GridEdit::kNameTextLength);
+  for (QLineEdit* text : {TextFreRx_, TextFreTx_, TextName_})
+    new CellEditor(text, MSFlexGrid1_[kChannelGrid], CellEditor::Height::Cell);
   // Enter works as Tab and commits: the focus goes on to the grid.
   const auto enter = [this] {
     MSFlexGrid1_[kChannelGrid]->setFocus();
@@ -82,6 +97,8 @@ void frmMain::CreateGridEditors() {
     // activated: a choice of the user, never a selection the program makes.
     connect(combo, &QComboBox::activated, this, [this, combo] { ChoiceEditor_Click(combo); });
     combo->installEventFilter(this);
+    // Lists keep their own height.
+    new CellEditor(combo, MSFlexGrid1_[kChannelGrid], CellEditor::Height::Own);
   }
 
   for (int index : {kChannelGrid, kFrequencyGrid}) {
@@ -89,11 +106,10 @@ void frmMain::CreateGridEditors() {
     connect(grid, &QTableWidget::currentCellChanged, this, [this, index] { MSFlexGrid1_EnterCell(index); });
     connect(grid, &QTableWidget::cellClicked, this, [this, index] { MSFlexGrid1_Click(index); });
     connect(grid, &QTableWidget::cellDoubleClicked, this, [this, index] { MSFlexGrid1_DblClick(index); });
-    connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { FollowEditors(); });
-    connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { FollowEditors(); });
     grid->installEventFilter(this);
   }
 
+  new CellEditor(Text2_, MSFlexGrid1_[kFrequencyGrid], CellEditor::Height::Cell);
   TextKeys::Install(Text2_, {GridEdit::IsFrequencyChar, [this] { Text2_Enter(); }, false});
   Text2_->setMaxLength(GridEdit::kFreqListTextLength);
 }
@@ -121,7 +137,7 @@ void frmMain::MSFlexGrid1_DblClick(int index) {
   grid->ScrollToCell(id, col);
   QLineEdit* text = col == kRxCol ? TextFreRx_ : col == kTxCol ? TextFreTx_ : col == kNameCol ? TextName_ : nullptr;
   if (text) {
-    PlaceEditor(text, kChannelGrid, id, col, true);
+    PlaceEditor(text, id, col);
     TextKeys::SetText(text, cellText);
     text->show();
     text->raise();
@@ -139,7 +155,7 @@ void frmMain::MSFlexGrid1_DblClick(int index) {
     case kEncodeCol: combo = ComboEn_CTC_Type_; break;
     default: combo = ComboOptSig_; break;
   }
-  PlaceEditor(combo, kChannelGrid, id, col, false);
+  PlaceEditor(combo, id, col);
   combo->show();
   combo->raise();
   if (col == kOptSignalCol) {
@@ -191,9 +207,8 @@ void frmMain::ShowToneValueEditor(bool decode) {
       return;  // no tone: nothing to choose
   }
   type->hide();
-  value->setGeometry(type->x(), type->y(), type->width(), value->sizeHint().height());
+  PlaceEditor(value, ModGlobeV::GridRow, ModGlobeV::GridCol);
   value->show();
-  FollowEditors();
   {
     QScopedValueRollback updating(EditorUpdating, true);
     value->setCurrentIndex(ItemIndex(value, ModFreDataFun::GetChannelToneField(ModGlobeV::CurrentChannelId, key)));
@@ -222,8 +237,8 @@ void frmMain::ChoiceEditor_Click(QComboBox* combo) {
     const Integer id = ModGlobeV::CurrentChannelId;
     std::string value = std::to_string(combo->currentIndex());
     ModFreDataFun::SetChannelColumn(id, value, e.column, e.part);
-    // A type picked from the closed list goes on to its value at once; one picked while the list
-    // is dropped down (the arrow keys drop it) waits for Enter.
+    // A type picked goes on to its value at once (the list has closed by then); one stored while
+    // the list is still dropped down waits for Enter.
     if (combo == ComboDe_CTC_Type_ && !IsDroppedDown(combo)) ShowDecodeToneEditor(1);
     if (combo == ComboEn_CTC_Type_ && !IsDroppedDown(combo)) ShowEncodeToneEditor(1);
     ReShowGrid(kChannelGrid, id, 0);
@@ -241,7 +256,7 @@ void frmMain::SaveOldData() {
   // looking at a cell leaves the channel (and the references to it) as they were.
   const struct {
     QLineEdit* box;
-    int column;
+    Column column;
   } texts[] = {{TextFreRx_, kRxCol}, {TextFreTx_, kTxCol}, {TextName_, kNameCol}};
   for (const auto& t : texts) {
     if (t.box->isHidden()) continue;
@@ -302,7 +317,7 @@ void frmMain::MSFlexGrid1_EnterCell(int index) {
     ModGlobeV::ListEditRow = ModGlobeV::ListRow;
     ModGlobeV::ListEditCol = ModGlobeV::ListCol;
     grid->ScrollToCell(ModGlobeV::ListEditRow, ModGlobeV::ListEditCol);
-    PlaceEditor(Text2_, kFrequencyGrid, ModGlobeV::ListEditRow, ModGlobeV::ListEditCol, true);
+    PlaceEditor(Text2_, ModGlobeV::ListEditRow, ModGlobeV::ListEditCol);
     TextKeys::SetText(Text2_, grid->TextMatrix(ModGlobeV::ListEditRow, ModGlobeV::ListEditCol));
     Text2_->show();
     Text2_->raise();
@@ -318,7 +333,7 @@ void frmMain::MSFlexGrid1_KeyDown(int index, int key, Qt::KeyboardModifiers shif
   if (index != kChannelGrid || (shift & ~Qt::KeypadModifier) != Qt::ControlModifier) return;
   const Integer row = static_cast<Integer>(MSFlexGrid1_[kChannelGrid]->Row());
   // The clipboard holds memory channels: the keys act only while those are shown.
-  if (row >= 1 && ModGlobeV::ChannelKind == 0) {
+  if (row >= 1 && ModGlobeV::ChannelKind == ChannelKinds::kMemory) {
     switch (key) {
       case Qt::Key_C:
         ModGlobeV::ClipboardFull[kChannelGrid] = -1;
@@ -346,11 +361,12 @@ bool frmMain::ChoiceEditor_KeyPress(QComboBox* combo, int key) {
   const bool type = combo == ComboDe_CTC_Type_ || combo == ComboEn_CTC_Type_;
   const bool value = combo == ComboDe_CTCSS_ || combo == ComboDe_CDCSS_ || combo == ComboEn_CTCSS_ ||
                      combo == ComboEn_CDCSS_;
-  if (IsArrow(key)) {
-    // In a tone list the arrow keys drop the list down first, so that stepping through it does
-    // not jump on to the value list; the key then moves the choice as usual.
-    if ((type || value) && !IsDroppedDown(combo)) combo->showPopup();
-    return false;
+  if (IsListKey(key)) {
+    // The list and the box never disagree: a key that steps through the items opens the closed
+    // list on the stored item and stores nothing. In the open list the keys move the highlight;
+    // Enter or a click stores the highlighted item, Escape closes the list and stores nothing.
+    if (!IsDroppedDown(combo)) combo->showPopup();
+    return true;
   }
   if (!IsEnter(key)) return false;
   if (type) {
@@ -371,22 +387,8 @@ bool frmMain::ChoiceEditor_KeyPress(QComboBox* combo, int key) {
 
 // ---- Placement ----
 
-void frmMain::PlaceEditor(QWidget* editor, int grid, int row, int col, bool cellHeight) {
-  FlexGrid* g = MSFlexGrid1_[grid];
-  const QRect cell = g->CellRect(row, col);
-  if (!cell.isValid()) return;
-  const QPoint at = g->mapTo(area_, cell.topLeft());
-  editor->setGeometry(at.x(), at.y(), cell.width(), cellHeight ? cell.height() : editor->sizeHint().height());
-  // A cell scrolled out of view takes its editor along beneath the grid.
-  if (g->IsCellInView(row, col)) editor->raise();
-  else editor->stackUnder(g);
-}
-
-void frmMain::FollowEditors() {
-  if (QWidget* open = OpenGridEditor())
-    PlaceEditor(open, kChannelGrid, ModGlobeV::GridRow, ModGlobeV::GridCol, qobject_cast<QLineEdit*>(open) != nullptr);
-  if (!Text2_->isHidden())
-    PlaceEditor(Text2_, kFrequencyGrid, ModGlobeV::ListEditRow, ModGlobeV::ListEditCol, true);
+void frmMain::PlaceEditor(QWidget* editor, int row, int col) {
+  if (CellEditor* cell = CellEditor::Of(editor)) cell->Place(row, col);
 }
 
 // ---- The TV/VFO editor ----

@@ -1,4 +1,5 @@
 #include "main_window/grid_rows.h"
+#include "core/trim_at_nul.h"
 
 #include <algorithm>
 
@@ -8,8 +9,6 @@
 #include "core/globals.h"
 #include "core/hyper_bands.h"
 #include "core/language.h"
-#include "core/pub_fun.h"
-#include "core/tone_lists.h"
 #include "platform/number_text.h"
 #include "platform/prompter.h"
 
@@ -17,25 +16,17 @@ namespace GridRows {
 
 namespace {
 
-constexpr int kCustomCtcss = 51;
-
 // Channel n of a kind in its fixed list (limit entries 1..10, hyper channels 1..12) while used.
 const ChannelRecord* UsedFixedChannel(Integer kind, int n) {
   const ChannelRecord* r = nullptr;
-  if (kind == 1 && n >= 1 && n <= kLimitChannels)
+  if (kind == ChannelKinds::kLimit && n >= 1 && n <= kLimitChannels)
     r = &ModGlobeV::DataImage.LimitChannels[static_cast<std::size_t>(n - 1)];
-  else if ((kind == 2 || kind == 3) && n >= 1 && n <= kHyperChannels)
-    r = &ModGlobeV::DataImage.HyperSets[static_cast<std::size_t>(kind - 2)].Channel(n);
+  else if (ChannelKinds::IsHyper(kind) && n >= 1 && n <= kHyperChannels)
+    r = &ModGlobeV::DataImage.HyperSets[static_cast<std::size_t>(ChannelKinds::HyperSet(kind))].Channel(n);
   return r && r->Used == 1 ? r : nullptr;
 }
 
 }  // namespace
-
-RowTexts RowTexts::FromLanguage() {
-  using ModFunLang::GetLangText;
-  return {GetLangText(1206), GetLangText(1200), GetLangText(1201), GetLangText(1204),
-          GetLangText(1221), GetLangText(1205), GetLangText(4031)};
-}
 
 std::string TxFreqText(const std::string& rxText, const ChannelRecord& r) {
   const auto f = NumberText::ToDouble(rxText);
@@ -47,43 +38,6 @@ std::string TxFreqText(const std::string& rxText, const ChannelRecord& r) {
     case 1: return NumberText::Format(FreqUnits::ToMHz(rx - offset), "#.00000");
     case 2: return NumberText::Format(FreqUnits::ToMHz(rx + offset), "#.00000");
     default: return rxText;  // simplex
-  }
-}
-
-std::string ToneText(Integer type, Integer ctcss, Integer dcs, Integer invert, const RowTexts& texts) {
-  if (type == 1) {
-    if (ctcss < 0) return {};
-    const int i = ctcss > kCustomCtcss ? 0 : ctcss;
-    return i == kCustomCtcss ? texts.custom : ToneLists::kCtcssTones[static_cast<std::size_t>(i)];
-  }
-  if (type == 2) {
-    if (dcs < 0) return {};
-    const int code = dcs >= ToneLists::kDcsCodes ? 0 : dcs;
-    return "D" + ModPubFun::ToOctalPadded(code, 3) + (invert >= 1 ? "I" : "N");
-  }
-  return texts.off;
-}
-
-std::string PowerText(Integer power, const RowTexts& texts) {
-  switch (power) {
-    case 1: return texts.middle + "1";
-    case 2: return texts.middle + "2";
-    case 3: return texts.low;
-    default: return power < 0 ? std::string() : texts.high;
-  }
-}
-
-std::string StepText(Integer step) {
-  return step >= 0 && step < static_cast<int>(kStepTexts.size()) ? kStepTexts[static_cast<std::size_t>(step)]
-                                                                 : std::string();
-}
-
-std::string OptSignalText(const ChannelRecord& r, const RowTexts& texts) {
-  switch (r.OptSignal) {
-    case 1: return "DTMF M" + std::to_string(r.DtmfPttId + 1);
-    case 2: return "2tone " + std::to_string(r.TwoTonePttId);
-    case 3: return "5tone " + std::to_string(r.FiveTonePttId);
-    default: return texts.off;
   }
 }
 
@@ -103,10 +57,10 @@ RowCells RenderChannelRow(const ChannelRecord& r, const RowTexts& texts) {
 
 int DataRows(Integer kind) {
   switch (kind) {
-    case 0: return kMaxChannels;
-    case 1: return kLimitChannels;
-    case 2:
-    case 3: return kHyperChannels;
+    case ChannelKinds::kMemory: return kMaxChannels;
+    case ChannelKinds::kLimit: return kLimitChannels;
+    case ChannelKinds::kHyper1:
+    case ChannelKinds::kHyper2: return kHyperChannels;
     default: return 0;
   }
 }
@@ -114,15 +68,15 @@ int DataRows(Integer kind) {
 std::string RowLabel(Integer kind, int row) {
   if (row < 1 || row > DataRows(kind)) return {};
   switch (kind) {
-    case 0: return std::to_string(row);
-    case 1: return (row % 2 == 1 ? "L" : "U") + std::to_string((row + 1) / 2);
+    case ChannelKinds::kMemory: return std::to_string(row);
+    case ChannelKinds::kLimit: return (row % 2 == 1 ? "L" : "U") + std::to_string((row + 1) / 2);
     default: return ModHyper::HyperChannelLabel(static_cast<Integer>(row));
   }
 }
 
 std::vector<const ChannelRecord*> RecordsByRow(Integer kind) {
   std::vector<const ChannelRecord*> rows(static_cast<std::size_t>(DataRows(kind)) + 1, nullptr);
-  if (kind == 0) {
+  if (kind == ChannelKinds::kMemory) {
     const int count = ModShowFreFun::MemoryChannelCount();
     for (int i = 0; i < count; ++i) {
       const ChannelRecord& r = ModGlobeV::ChannelList[static_cast<std::size_t>(i)];
@@ -136,7 +90,7 @@ std::vector<const ChannelRecord*> RecordsByRow(Integer kind) {
 
 const ChannelRecord* RecordOfRow(Integer kind, int row) {
   if (row < 1 || row > DataRows(kind)) return nullptr;
-  if (kind != 0) return UsedFixedChannel(kind, row);
+  if (kind != ChannelKinds::kMemory) return UsedFixedChannel(kind, row);
   // Every list position that holds a channel, the first one included.
   const int count = ModShowFreFun::MemoryChannelCount();
   for (int i = 0; i < count; ++i) {

@@ -9,10 +9,10 @@
 
 #include "core/dialogs/combo_helpers.h"
 #include "core/globals.h"
-#include "main_window/flex_grid.h"
 #include "main_window/frm_main.h"
 #include "main_window/hyper_panel_map.h"
-#include "main_window/twips.h"
+#include "widgets/flex_grid.h"
+#include "widgets/twips.h"
 
 namespace {
 
@@ -51,6 +51,8 @@ void frmMain::CreateHyperPanel() {
   Frame1_ = new QFrame(area_);
   Frame1_->setObjectName("Frame1");
   Frame1_->setFrameShape(QFrame::StyledPanel);
+  // Opaque: it lies over the channel grid's label column.
+  Frame1_->setAutoFillBackground(true);
   Frame1_->resize(Px(kPanelWidth), Px(kPanelHeight));
   Frame1_->hide();
 
@@ -73,12 +75,12 @@ void frmMain::CreateHyperPanel() {
   for (int i = 0; i < HyperPanel::kControls; ++i) {
     Combo2_[i] = new QComboBox(Frame1_);
     Combo2_[i]->setObjectName(QString("Combo2(%1)").arg(i));
-    Combo2_[i]->setVisible(HyperPanel::Combo(i).shown);
+    Combo2_[i]->setVisible(HyperPanel::ComboShown(i));
     // activated: a choice of the user, never one the refresh makes.
     connect(Combo2_[i], &QComboBox::activated, this, [this, i] { Combo2_Click(i); });
     Check1_[i] = new QCheckBox(Frame1_);
     Check1_[i]->setObjectName(QString("Check1(%1)").arg(i));
-    Check1_[i]->setVisible(HyperPanel::Check(i).shown);
+    Check1_[i]->setVisible(HyperPanel::CheckShown(i));
     connect(Check1_[i], &QCheckBox::clicked, this, [this, i] { Check1_Click(i); });
   }
   Combo2_[11]->addItems({"VFO", "CH"});
@@ -115,33 +117,27 @@ void frmMain::PlaceHyperPanel() {
 }
 
 void frmMain::LoadHyperPanel(int set) {
-  const auto& options = ModGlobeV::DataImage.HyperSets[static_cast<std::size_t>(set)].Options;
+  DataImage& data = ModGlobeV::DataImage;
   for (int i = 0; i < HyperPanel::kControls; ++i) {
-    const HyperPanel::ComboField& field = HyperPanel::Combo(i);
-    const Integer value = *HyperPanel::ComboValue(set, i);
-    QComboBox* list = Combo2_[i];
-    if (field.channelList) {
-      ModPubFun::SelectComboText(list, QString::number(value + 1));
-    } else {
-      const int position = value - field.offset;
-      list->setCurrentIndex(list->count() == 0 ? -1 : position >= 0 && position < list->count() ? position : 0);
-    }
-    Check1_[i]->setChecked(options.Word(HyperPanel::Check(i).word) == 1);
+    const auto* combo = HyperPanel::Combo(set, i);
+    Combo2_[i]->setCurrentIndex(Binding::ShownPosition(combo->rule, combo->field(data).Get(), ModPubFun::ItemTexts(Combo2_[i])));
+    const auto* check = HyperPanel::Check(set, i);
+    Check1_[i]->setChecked(Binding::ShownState(check->rule, check->field(data).Get()) == 1);
   }
 }
 
 void frmMain::Combo2_Click(int index) {
   const Integer kind = ModGlobeV::ChannelKind;
-  if (kind != 2 && kind != 3) return;
-  Integer* value = HyperPanel::ComboValue(kind - 2, index);
-  if (!value) return;
+  if (!ChannelKinds::IsHyper(kind)) return;
+  const auto* line = HyperPanel::Combo(ChannelKinds::HyperSet(kind), index);
+  if (!line) return;
   const QComboBox* list = Combo2_[index];
-  if (HyperPanel::Combo(index).channelList) ModPubFun::GetComboNumber(list, *value, -1);
-  else *value = static_cast<Integer>(list->currentIndex() + HyperPanel::Combo(index).offset);
+  Binding::StoreShown(line->rule, list->currentIndex(), ModPubFun::ItemTexts(list), line->field(ModGlobeV::DataImage));
 }
 
 void frmMain::Check1_Click(int index) {
   const Integer kind = ModGlobeV::ChannelKind;
-  if (kind != 2 && kind != 3) return;
-  if (Integer* value = HyperPanel::CheckValue(kind - 2, index)) *value = Check1_[index]->isChecked() ? 1 : 0;
+  if (!ChannelKinds::IsHyper(kind)) return;
+  if (const auto* line = HyperPanel::Check(ChannelKinds::HyperSet(kind), index))
+    Binding::StoreShown(line->rule, Check1_[index]->isChecked() ? 1 : 0, {}, line->field(ModGlobeV::DataImage));
 }

@@ -2,35 +2,44 @@
 
 #include <array>
 
-#include "core/globals.h"
-
 namespace HyperPanel {
 
 namespace {
 
-constexpr std::array<ComboField, kControls> kCombos = {{
-    {1, 0, false, true},    // 0  mode, left
-    {2, 0, false, true},    // 1  mode, right
-    {3, 0, true, true},     // 2  normal channel, left
-    {4, 0, true, true},     // 3  normal channel, right
-    {5, 0, false, false},   // 4  home return, left
-    {6, 0, false, false},   // 5  home return, right
-    {7, 0, false, true},    // 6  VFO band, left (hyper bands 1..4)
-    {8, 4, false, true},    // 7  VFO band, right (hyper bands 5, 6 stored as 4, 5)
-    {0, 0, false, false},   // 8  display mode
-    {9, 0, false, true},    // 9  sub display
-    {14, 0, false, true},   // 10 main side
-    {20, 0, false, false},  // 11 VFO or channel
-    {21, 0, false, false},  // 12 current bank, left
-    {24, 0, false, false},  // 13 current bank, right
-    {22, 0, false, false},  // 14 bank mode, left
-    {25, 0, false, false},  // 15 bank mode, right
-    {23, 0, false, false},  // 16 bank switch, left
-    {26, 0, false, false},  // 17 bank switch, right
-    {-1, 0, false, true},   // 18 hand microphone and main speaker
+struct ComboLine {
+  int word;    // word of HyperOptions; -1: DataImage.HyperSpeaker of the set
+  Binding::Rule rule;
+  bool shown;
+};
+
+const std::array<ComboLine, kControls> kCombos = {{
+    {1, Binding::Position(), true},         // 0  mode, left
+    {2, Binding::Position(), true},         // 1  mode, right
+    {3, Binding::ItemNumber(-1), true},     // 2  normal channel, left (channel number - 1)
+    {4, Binding::ItemNumber(-1), true},     // 3  normal channel, right
+    {5, Binding::Position(), false},        // 4  home return, left
+    {6, Binding::Position(), false},        // 5  home return, right
+    {7, Binding::Position(), true},         // 6  VFO band, left (hyper bands 1..4)
+    {8, Binding::Position(4), true},        // 7  VFO band, right (hyper bands 5, 6 stored as 4, 5)
+    {0, Binding::Position(), false},        // 8  display mode
+    {9, Binding::Position(), true},         // 9  sub display
+    {14, Binding::Position(), true},        // 10 main side
+    {20, Binding::Position(), false},       // 11 VFO or channel
+    {21, Binding::Position(), false},       // 12 current bank, left
+    {24, Binding::Position(), false},       // 13 current bank, right
+    {22, Binding::Position(), false},       // 14 bank mode, left
+    {25, Binding::Position(), false},       // 15 bank mode, right
+    {23, Binding::Position(), false},       // 16 bank switch, left
+    {26, Binding::Position(), false},       // 17 bank switch, right
+    {-1, Binding::Position(), true},        // 18 hand microphone and main speaker
 }};
 
-constexpr std::array<CheckField, kControls> kChecks = {{
+struct CheckLine {
+  int word;
+  bool shown;
+};
+
+constexpr std::array<CheckLine, kControls> kChecks = {{
     {15, true},   // 0 VFO band edge
     {13, true},   // 1 AM auto
     {12, true},   // 2 auto repeater split
@@ -44,23 +53,43 @@ constexpr std::array<CheckField, kControls> kChecks = {{
     {32, false}, {33, false}, {34, false}, {35, false}, {36, false},  // 14..18 banks F..J
 }};
 
+Binding::FieldOf<DataImage> OptionWord(std::size_t set, int word) {
+  return [set, word](DataImage& d) { return Binding::FieldRef(d.HyperSets[set].Options.Word(word)); };
+}
+
+Binding::Table<DataImage> Build(std::size_t set) {
+  Binding::Table<DataImage> table;
+  for (int i = 0; i < kControls; ++i) {
+    const ComboLine& line = kCombos[static_cast<std::size_t>(i)];
+    Binding::FieldOf<DataImage> field = OptionWord(set, line.word);
+    if (line.word < 0) field = [set](DataImage& d) { return Binding::FieldRef(d.HyperSpeaker[set]); };
+    table.push_back({ControlName("Combo2", i), field, line.rule, {}, line.shown});
+  }
+  for (int i = 0; i < kControls; ++i) {
+    const CheckLine& line = kChecks[static_cast<std::size_t>(i)];
+    table.push_back({ControlName("Check1", i), OptionWord(set, line.word), Binding::Check(), {}, line.shown});
+  }
+  return table;
+}
+
 bool InRange(int set, int index) { return (set == 0 || set == 1) && index >= 0 && index < kControls; }
 
 }  // namespace
 
-const ComboField& Combo(int index) { return kCombos.at(static_cast<std::size_t>(index)); }
-const CheckField& Check(int index) { return kChecks.at(static_cast<std::size_t>(index)); }
-
-Integer* ComboValue(int set, int index) {
-  if (!InRange(set, index)) return nullptr;
-  const int word = Combo(index).word;
-  if (word < 0) return &ModGlobeV::DataImage.HyperSpeaker[set];
-  return &ModGlobeV::DataImage.HyperSets[static_cast<std::size_t>(set)].Options.Word(word);
+const Binding::Table<DataImage>& Fields(int set) {
+  static const Binding::Table<DataImage> tables[2] = {Build(0), Build(1)};
+  return tables[set == 1 ? 1 : 0];
 }
 
-Integer* CheckValue(int set, int index) {
-  if (!InRange(set, index)) return nullptr;
-  return &ModGlobeV::DataImage.HyperSets[static_cast<std::size_t>(set)].Options.Word(Check(index).word);
+const Binding::Entry<DataImage>* Combo(int set, int index) {
+  return InRange(set, index) ? &Fields(set)[static_cast<std::size_t>(index)] : nullptr;
 }
+
+const Binding::Entry<DataImage>* Check(int set, int index) {
+  return InRange(set, index) ? &Fields(set)[static_cast<std::size_t>(kControls + index)] : nullptr;
+}
+
+bool ComboShown(int index) { return kCombos.at(static_cast<std::size_t>(index)).shown; }
+bool CheckShown(int index) { return kChecks.at(static_cast<std::size_t>(index)).shown; }
 
 }  // namespace HyperPanel

@@ -11,9 +11,9 @@
 #include "core/globals.h"
 #include "core/language.h"
 #include "main_window/command_table.h"
-#include "main_window/flex_grid.h"
 #include "main_window/frm_main.h"
 #include "main_window/main_menu.h"
+#include "widgets/flex_grid.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ void frmMain::ShowGridPage(int page) {
   Text2_->hide();
   Combo1_->hide();
   if (page == 0) {
-    Frame1_->setVisible(ModGlobeV::ChannelKind == 2 || ModGlobeV::ChannelKind == 3);
+    Frame1_->setVisible(ChannelKinds::IsHyper(ModGlobeV::ChannelKind));
     MSFlexGrid1_[0]->show();
     MSFlexGrid1_[1]->hide();
     MSFlexGrid1_[2]->hide();
@@ -112,10 +112,10 @@ void frmMain::SelectChannelKind(Integer kind) {
   MSFlexGrid1_DblClick(0);
 }
 
-void frmMain::mnuEditCH_Normal_Click() { SelectChannelKind(0); }
-void frmMain::mnuEditCH_Limit_Click() { SelectChannelKind(1); }
-void frmMain::mnuEditCH_Hyper1_Click() { SelectChannelKind(2); }
-void frmMain::mnuEditCH_Hyper2_Click() { SelectChannelKind(3); }
+void frmMain::mnuEditCH_Normal_Click() { SelectChannelKind(ChannelKinds::kMemory); }
+void frmMain::mnuEditCH_Limit_Click() { SelectChannelKind(ChannelKinds::kLimit); }
+void frmMain::mnuEditCH_Hyper1_Click() { SelectChannelKind(ChannelKinds::kHyper1); }
+void frmMain::mnuEditCH_Hyper2_Click() { SelectChannelKind(ChannelKinds::kHyper2); }
 
 void frmMain::MnuViewRadio_Click() {
   ShowGridPage(2);

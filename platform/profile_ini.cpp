@@ -2,10 +2,7 @@
 
 #include <sys/stat.h>
 
-#include <cstdio>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <unordered_map>
 #include <vector>
 
@@ -30,29 +27,38 @@ std::string_view Trim(std::string_view s) {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
+// The largest settings file read: far more than any language file, and a bound for a file that
+// is not what its name says.
+constexpr std::size_t kMaxFileSize = 1 << 20;
+
 // The file's lines without their ends and without a leading UTF-8 byte-order mark; `crlf` tells
 // whether its first line ends in CR LF (a new file is written so, as the profile functions do),
-// `bom` whether the mark was there.
-std::vector<std::string> ReadLines(const std::string& path, bool& exists, bool* crlf = nullptr,
+// `bom` whether the mark was there. `failure` tells why the file could not be read.
+std::vector<std::string> ReadLines(const std::string& path, SafeFile::ReadFailure& failure, bool* crlf = nullptr,
                                    bool* bom = nullptr) {
   std::vector<std::string> lines;
-  std::ifstream in(path, std::ios::binary);
-  exists = static_cast<bool>(in);
+  const SafeFile::ReadResult file = SafeFile::ReadWholeFile(path, kMaxFileSize);
+  failure = file.failure;
   if (crlf) *crlf = true;
   if (bom) *bom = false;
-  if (!in) return lines;
-  std::string line;
+  if (!file.Ok()) return lines;
+  const std::string_view text(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
+  std::size_t pos = 0;
   bool first = true;
-  while (std::getline(in, line)) {
+  while (pos < text.size()) {
+    const auto nl = text.find('\n', pos);
+    const bool ended = nl != std::string_view::npos;
+    std::string line(text.substr(pos, ended ? nl - pos : std::string_view::npos));
+    pos = ended ? nl + 1 : text.size();
     const bool cr = !line.empty() && line.back() == '\r';
     if (cr) line.pop_back();
-    if (first && crlf && !in.eof()) *crlf = cr;
+    if (first && crlf && ended) *crlf = cr;
     if (first && line.starts_with(kBom)) {
       line.erase(0, kBom.size());
       if (bom) *bom = true;
     }
     first = false;
-    lines.push_back(line);
+    lines.push_back(std::move(line));
   }
   return lines;
 }
@@ -98,9 +104,12 @@ const Parsed* Load(const std::string& path) {
   const long long mtime = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
   auto it = Cache().find(path);
   if (it != Cache().end() && it->second.mtime == mtime && it->second.size == st.st_size) return &it->second;
-  bool exists = false;
-  const auto lines = ReadLines(path, exists);
-  if (!exists) return nullptr;
+  SafeFile::ReadFailure failure{};
+  const auto lines = ReadLines(path, failure);
+  if (failure != SafeFile::ReadFailure::None) {
+    Cache().erase(path);
+    return nullptr;
+  }
   Parsed p;
   p.mtime = mtime;
   p.size = st.st_size;
@@ -145,11 +154,11 @@ std::string ReadString(const std::string& path, std::string_view section, std::s
 
 bool WriteString(const std::string& path, std::string_view section, std::string_view key,
                  std::string_view value) {
-  bool exists = false, crlf = true, bom = false;
-  auto lines = ReadLines(path, exists, &crlf, &bom);
+  bool crlf = true, bom = false;
+  SafeFile::ReadFailure failure{};
+  auto lines = ReadLines(path, failure, &crlf, &bom);
   // A file that is there but cannot be read is not replaced by one holding this value alone.
-  struct stat st {};
-  if (!exists && stat(path.c_str(), &st) == 0) return false;
+  if (failure != SafeFile::ReadFailure::None && failure != SafeFile::ReadFailure::Missing) return false;
   const std::string wantSection = Lower(section);
   const std::string wantKey = Lower(key);
   const std::string newLine = std::string(key) + "=" + std::string(value);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -12,8 +13,105 @@
 namespace SafeFile {
 namespace {
 
-bool WriteTemp(const std::string& path, const void* data, std::size_t size, std::string& temp) {
-  temp = path + ".XXXXXX";
+ReadFailure FailureOf(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR: return ReadFailure::Missing;
+    case EACCES:
+    case EPERM: return ReadFailure::Denied;
+    case EISDIR: return ReadFailure::Folder;
+    default: return ReadFailure::Unreadable;
+  }
+}
+
+ReadFailure KindFailure(const struct stat& st) {
+  if (S_ISREG(st.st_mode)) return ReadFailure::None;
+  return S_ISDIR(st.st_mode) ? ReadFailure::Folder : ReadFailure::NotRegular;
+}
+
+ReadResult Failed(ReadFailure failure) {
+  ReadResult r;
+  r.failure = failure;
+  return r;
+}
+
+// Reads at most maxBytes of a regular file; with `whole`, a file larger than that is refused
+// unread.
+ReadResult Read(const std::string& path, std::size_t maxBytes, bool whole) {
+  // A look at the name first: a device is never opened (opening some has effects of its own).
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return Failed(FailureOf(errno));
+  if (const ReadFailure kind = KindFailure(st); kind != ReadFailure::None) return Failed(kind);
+  // Without blocking, in case the name was swapped for a named pipe in the meantime; what was
+  // opened is checked again.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return Failed(FailureOf(errno));
+  ReadResult r;
+  if (::fstat(fd, &st) != 0) r.failure = ReadFailure::Unreadable;
+  else r.failure = KindFailure(st);
+  if (r.Ok()) r.fileSize = static_cast<std::uint64_t>(st.st_size);
+  if (r.Ok() && whole && r.fileSize > maxBytes) r.failure = ReadFailure::TooLarge;
+  if (!r.Ok()) {
+    ::close(fd);
+    return r;
+  }
+  // A regular file: reads may wait for the disk again.
+  if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  // Sized from the file (one byte more, so the end shows without growing), read straight in:
+  // a data file opens without a chain of copies. A file whose size the system does not know in
+  // advance (0) grows the buffer, never past the limit.
+  const std::uint64_t expected = r.fileSize > 0 ? r.fileSize + 1 : 4096;
+  std::vector<std::uint8_t>& data = r.bytes;
+  data.resize(static_cast<std::size_t>(std::min<std::uint64_t>(expected, maxBytes)));
+  std::size_t used = 0;
+  for (;;) {
+    if (used == data.size()) {
+      if (used == maxBytes) break;
+      data.resize(std::min(maxBytes, std::max<std::size_t>(data.size() * 2, 4096)));
+    }
+    const ssize_t n = ::read(fd, data.data() + used, data.size() - used);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return Failed(ReadFailure::Unreadable);
+    }
+    if (n == 0) break;
+    used += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  data.resize(used);
+  return r;
+}
+
+// The file a write to path replaces: path itself, or the end of the chain of symbolic links
+// that starts there. False for a chain that does not end.
+bool FollowLinks(const std::string& path, std::string& target) {
+  target = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+    if (n < 0 || static_cast<std::size_t>(n) >= link.size()) return false;
+    link.resize(static_cast<std::size_t>(n));
+    if (link.empty()) return false;
+    if (link.front() == '/') {
+      target = link;
+    } else {
+      const auto slash = target.rfind('/');
+      target = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + link;
+    }
+  }
+  return false;
+}
+
+// Writes the temporary for the file at `target` (links already followed).
+bool WriteTemp(const std::string& target, const void* data, std::size_t size, std::string& temp) {
+  // Only a regular file is replaced: a folder, a pipe or a device keeps its name.
+  struct stat st {};
+  const bool existed = ::lstat(target.c_str(), &st) == 0;
+  if (existed && !S_ISREG(st.st_mode)) return false;
+  temp = target + ".XXXXXX";
   int fd = mkstemp(temp.data());
   if (fd < 0) return false;
   const auto* p = static_cast<const char*>(data);
@@ -29,9 +127,9 @@ bool WriteTemp(const std::string& path, const void* data, std::size_t size, std:
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  // Keep the permissions of the file being replaced, else the usual ones.
-  struct stat st {};
-  const mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+  // Keep the permissions of the file being replaced, else the usual ones; its owner can always
+  // read and write the new file, even when the old one was locked against them.
+  const mode_t mode = existed ? ((st.st_mode & 07777) | S_IRUSR | S_IWUSR) : 0644;
   if (ok) (void)::fchmod(fd, mode);  // a file system without modes still takes the data
   if (::close(fd) != 0) ok = false;
   if (!ok) ::unlink(temp.c_str());
@@ -58,40 +156,28 @@ bool KeepOld(const std::string& path, std::string& old) {
 
 }  // namespace
 
+ReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes) { return Read(path, maxBytes, false); }
+
+ReadResult ReadRecord(const std::string& path, std::size_t size) {
+  ReadResult r = Read(path, size, false);
+  if (r.Ok() && r.bytes.size() < size) {
+    r.failure = ReadFailure::Short;
+    r.bytes.clear();
+  }
+  return r;
+}
+
+ReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes) { return Read(path, maxBytes, true); }
+
 bool Exists(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  // Sized from the file (one byte more, so the end shows without growing), read straight in:
-  // a data file opens without a chain of copies.
-  struct stat st {};
-  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  std::vector<std::uint8_t> data(regular ? static_cast<std::size_t>(st.st_size) + 1 : 4096);
-  std::size_t used = 0;
-  for (;;) {
-    if (used == data.size()) data.resize(data.size() * 2);
-    const ssize_t n = ::read(fd, data.data() + used, data.size() - used);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    used += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  data.resize(used);
-  return data;
-}
-
 bool WriteAll(const std::string& path, std::string_view bytes) {
-  std::string temp;
-  if (!WriteTemp(path, bytes.data(), bytes.size(), temp)) return false;
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+  std::string target, temp;
+  if (!FollowLinks(path, target) || !WriteTemp(target, bytes.data(), bytes.size(), temp)) return false;
+  if (std::rename(temp.c_str(), target.c_str()) != 0) {
     ::unlink(temp.c_str());
     return false;
   }
@@ -107,9 +193,12 @@ Batch::~Batch() {
 }
 
 bool Batch::Stage(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::string temp;
-  if (!WriteTemp(path, bytes.data(), bytes.size(), temp)) return false;
-  staged_.emplace_back(temp, path);
+  std::string target, temp;
+  if (!FollowLinks(path, target)) return false;
+  for (const auto& staged : staged_)
+    if (staged.second == target) return false;
+  if (!WriteTemp(target, bytes.data(), bytes.size(), temp)) return false;
+  staged_.emplace_back(temp, target);
   return true;
 }
 

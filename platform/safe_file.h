@@ -1,18 +1,53 @@
 #pragma once
-// Whole-file reads and safe replacement: a write goes to a temporary beside the target and is
-// renamed over it, so a failed write never destroys what was there.
+// Every file the program reads or writes goes through here.
+//
+// Reading: the file is opened without blocking and read only when it is a regular file (a
+// named pipe, a device or a folder is refused before a byte is read, so nothing can hold the
+// program up or feed it without end), and never past the number of bytes the caller's format
+// needs.
+//
+// Writing: a write goes to a temporary beside the target and is renamed over it, so a failed
+// write never destroys what was there. A target that is a symbolic link is followed: the file
+// it points at is replaced and the link stays.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace SafeFile {
 
+// Why a file was not read.
+enum class ReadFailure {
+  None,
+  Missing,     // no such file
+  Denied,      // no permission to read it
+  Folder,      // a folder
+  NotRegular,  // a named pipe, a device or a socket
+  Short,       // fewer bytes than the record asked for
+  TooLarge,    // more bytes than a whole-file read allows
+  Unreadable,  // any other error while opening or reading
+};
+
+struct ReadResult {
+  ReadFailure failure = ReadFailure::None;
+  std::vector<std::uint8_t> bytes;  // at most the limit asked for; empty on a failure
+  std::uint64_t fileSize = 0;       // the file's size when it was opened
+  bool Ok() const { return failure == ReadFailure::None; }
+};
+
+// The first bytes of a regular file, at most maxBytes of them (fewer when the file is shorter).
+ReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes);
+// Record 1 of a file of fixed-length records: its first `size` bytes, Short when it holds fewer.
+// Bytes after the record are never read. For Setting.ini, BatchFun.ini, the test-data files,
+// the channel records of a data file and the 1,400-byte communication-book files.
+ReadResult ReadRecord(const std::string& path, std::size_t size);
+// The whole file; TooLarge, without reading it, when it is larger than maxBytes.
+ReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes);
+
+// A regular file (or a link to one) is there.
 bool Exists(const std::string& path);
-// The file's bytes; nullopt when it cannot be opened or read. Never creates the file.
-std::optional<std::vector<std::uint8_t>> ReadAll(const std::string& path);
-// Replaces the file with the bytes; false (and the old file untouched) on any failure.
+// Replaces the file with the bytes; false (and the old file untouched) on any failure, also
+// when the target is there but is not a regular file.
 bool WriteAll(const std::string& path, std::string_view bytes);
 bool WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
@@ -21,7 +56,8 @@ bool WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes);
 class Batch {
  public:
   ~Batch();
-  // Writes the temporary of one target; false on failure.
+  // Writes the temporary of one target; false on failure, and when the target (after its links)
+  // is one already staged: two files written to one place would lose the first.
   bool Stage(const std::string& path, const std::vector<std::uint8_t>& bytes);
   // Renames every staged temporary over its target, in order; false when a rename failed, after
   // the targets already replaced were put back (where the file system keeps hard links).

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "core/records.h"
+#include "radio_link/image_map.h"
 
 namespace ModCommSpeed {
 
@@ -30,9 +31,9 @@ extern Integer ProgressTotal;
 
 // Blocks of the first read phase, 0x0020-0x0390: the channel flags and the 2-Tone and 5-Tone
 // bitmaps, which decide the skip list of the second phase.
-constexpr Long kReadPhase0Last = 0x0390;
-constexpr Long kReadPhase1First = 0x03A0;
-constexpr Long kLastBlock = 0x7FF0;
+constexpr Long kReadPhase1First = ImageMap::kAlarm.first;
+constexpr Long kReadPhase0Last = kReadPhase1First - ImageMap::kBlockSize;
+constexpr Long kLastBlock = ImageMap::kImageSize - ImageMap::kBlockSize;
 
 // Appends the range start .. start + length - 1, or extends the last range when it ends right
 // before start. A range that finds the list full is not stored: its blocks are then sent, not

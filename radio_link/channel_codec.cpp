@@ -1,4 +1,5 @@
 #include "radio_link/channel_codec.h"
+#include "core/trim_at_nul.h"
 
 #include <algorithm>
 #include <array>
@@ -172,19 +173,19 @@ bool SetCommDataByChannel(Integer slot, ChannelRecord& r) {
 void GetCommDataByChannel(Integer number, Integer scan, Integer kind) {
   ChannelRecord r;
   int a;
-  if (kind == 0) {
+  if (kind == ChannelKinds::kMemory) {
     if (number < 1 || number > kMaxChannels || DataImage.ChannelCount < 0 || DataImage.ChannelCount >= kMaxChannels)
       return;
     r = ChannelList[DataImage.ChannelCount];
     r.Number = number;
     a = ChannelRecordAddress(number - 1);
-  } else if (kind == 1) {
+  } else if (kind == ChannelKinds::kLimit) {
     if (number <= kFirstLimitSlot || number > kFirstHyperSlot) return;
     r = DataImage.LimitChannels[number - kFirstLimitSlot - 1];
     r.Number = static_cast<Integer>(number - kFirstLimitSlot);
     a = ChannelRecordAddress(number - 1);
-  } else if (kind == 2 || kind == 3) {
-    const Integer set = static_cast<Integer>(kind - 2);
+  } else if (ChannelKinds::IsHyper(kind)) {
+    const Integer set = ChannelKinds::HyperSet(kind);
     if (!ModHyperChannel::IsHyperChannelNumber(number, set)) return;
     r = ModHyperChannel::GetHyperChannel(number, set);
     r.Number = number;
@@ -194,15 +195,15 @@ void GetCommDataByChannel(Integer number, Integer scan, Integer kind) {
   }
 
   const auto store = [&] {
-    if (kind == 0) ChannelList[DataImage.ChannelCount++] = r;
-    else if (kind == 1) DataImage.LimitChannels[number - kFirstLimitSlot - 1] = r;
-    else ModHyperChannel::PutHyperChannel(number, static_cast<Integer>(kind - 2), r);
+    if (kind == ChannelKinds::kMemory) ChannelList[DataImage.ChannelCount++] = r;
+    else if (kind == ChannelKinds::kLimit) DataImage.LimitChannels[number - kFirstLimitSlot - 1] = r;
+    else ModHyperChannel::PutHyperChannel(number, ChannelKinds::HyperSet(kind), r);
   };
 
   const std::string rx = GetFrequencyDigits(a + kRxFreq, "FFFFFFFF");
   if (IsEmptyFrequency(rx)) {
     r.Used = 0;
-    if (kind != 0) store();  // a memory slot without frequency yields no channel
+    if (kind != ChannelKinds::kMemory) store();  // a memory slot without frequency yields no channel
     return;
   }
   r.Scan = scan;
@@ -293,7 +294,7 @@ void GetCommDataByFrequency() {
     const int nibble = ChannelFlagNibble(slot);
     if (nibble & kFlagEmpty) continue;
     const Integer before = DataImage.ChannelCount;
-    GetCommDataByChannel(static_cast<Integer>(slot + 1), static_cast<Integer>(nibble & kFlagScanMask), 0);
+    GetCommDataByChannel(static_cast<Integer>(slot + 1), static_cast<Integer>(nibble & kFlagScanMask), ChannelKinds::kMemory);
     if (DataImage.ChannelCount != before) ChannelList[before].Group = groupOf[slot + 1];
   }
   for (int slot = kFirstLimitSlot; slot < kFirstHyperSlot; ++slot) {
@@ -301,14 +302,15 @@ void GetCommDataByFrequency() {
     if (nibble & kFlagEmpty)
       DataImage.LimitChannels[slot - kFirstLimitSlot].Used = 0;
     else
-      GetCommDataByChannel(static_cast<Integer>(slot + 1), static_cast<Integer>(nibble & kFlagScanMask), 1);
+      GetCommDataByChannel(static_cast<Integer>(slot + 1), static_cast<Integer>(nibble & kFlagScanMask),
+                           ChannelKinds::kLimit);
   }
   // Hyper records have no nibble: only their receive bytes say whether they are empty, and
   // every hyper channel read back scans.
   const auto readHyper = [](int first) {
     for (Integer set = 0; set < 2; ++set)
       for (int n = first; n < first + kHyperSetSlots; ++n)
-        GetCommDataByChannel(static_cast<Integer>(n), 1, static_cast<Integer>(set + 2));
+        GetCommDataByChannel(static_cast<Integer>(n), 1, static_cast<Integer>(ChannelKinds::kHyper1 + set));
   };
   readHyper(1);
   // A radio of the first version has no hyper channels 7-12.

@@ -31,10 +31,10 @@ int ChannelFlagNibble(int slot);
 // stay.
 bool SetCommDataByChannel(Integer slot, ChannelRecord& record);
 
-// Decodes one record. Kind 0: memory channel `number` (1..758), appended to ChannelList unless
-// its receive bytes mean no frequency; kind 1: the limit record of slot number - 1 (number
-// 759..768); kinds 2 and 3: hyper channel `number` (1..12) of set kind - 2. `scan` becomes the
-// channel's Scan.
+// Decodes one record of a channel kind (ChannelKinds). Memory: channel `number` (1..758),
+// appended to ChannelList unless its receive bytes mean no frequency; limit: the limit record of
+// slot number - 1 (number 759..768); hyper 1 and 2: hyper channel `number` (1..12) of set 0 or
+// 1. `scan` becomes the channel's Scan.
 void GetCommDataByChannel(Integer number, Integer scan, Integer kind);
 
 // Encodes every channel: the memory channels in list order (numbers above 758 are not sent),

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/comm_book.h"
-#include "core/frequency_text.h"
+#include "core/trim_at_nul.h"
 #include "core/globals.h"
 #include "core/note_codes.h"
 #include "platform/ansi_codec.h"

@@ -11,6 +11,7 @@
 #include "radio_link/comm_image.h"
 #include "radio_link/comm_search.h"
 #include "radio_link/embedded_info.h"
+#include "radio_link/image_map.h"
 #include "radio_link/radio_password.h"
 #include "radio_link/set_comm.h"
 #include "radio_link/test_data_link.h"
@@ -19,7 +20,7 @@
 namespace ModCommFun {
 
 Long CommMode = kIdle;
-Integer CommState = 0;
+Integer CommState = kStateNone;
 Long StartAddress = 0;
 Long EndAddress = 0;
 Integer HandshakeRetries = 3;
@@ -29,8 +30,9 @@ bool CancelRequested = false;
 
 namespace {
 
-constexpr Long kBlock = 16;
-constexpr Long kSecondReadPhase = 0x03A0;
+constexpr Long kBlock = ImageMap::kBlockSize;
+// The last block an embedded-information read asks for.
+constexpr Long kLastEmbeddedBlock = ImageMap::kEmbeddedRead.last + 1 - ImageMap::kBlockSize;
 constexpr int kInitialRetries = 3;
 
 SerialLink* g_link = nullptr;
@@ -88,8 +90,17 @@ void PortFailed() {
 // No exchange awaits anything, it is ending, or a question or the password dialog is open.
 bool Inattentive() { return !IsCommRunning() || g_finishing || g_passwordOpen || Prompter::IsOpen(); }
 
-bool AskRetry() {
-  return Prompter::MsgBox(Text(2003), Prompter::Buttons::RetryCancel) == Prompter::Answer::Retry;
+// Text 2003 with Retry and Cancel; a reason goes on a line of its own below it.
+bool AskRetry(const std::string& reason = {}) {
+  const std::string text = reason.empty() ? Text(2003) : Text(2003) + "\r\n\r\n" + reason;
+  return Prompter::MsgBox(text, Prompter::Buttons::RetryCancel) == Prompter::Answer::Retry;
+}
+
+// The radio answered every send of the block with a request to send it again.
+std::string BlockRefusedText() {
+  static const ModFunLang::LangTable kRefused = {"", "The radio kept refusing this block of data.",
+                                                 "对讲机一再拒收此数据块。"};
+  return ModFunLang::Current(kRefused);
 }
 
 // Where a changed percentage goes: the progress dialog, while it is shown.
@@ -97,13 +108,14 @@ void ShowProgressValue(Long percent) {
   if (Dialogs().ProgressVisible()) Dialogs().SetProgressValue(percent);
 }
 
-// The block in hand got no answer: Retry resumes the exchange with it, Cancel fails it.
-void BlockUnanswered() {
+// The block in hand got no answer (or only refusals, the reason): Retry resumes the exchange
+// with it, Cancel fails it.
+void BlockUnanswered(const std::string& reason = {}) {
   if (CommMode == kModeEmbedded) {
     FinishComm(false);
     return;
   }
-  if (AskRetry()) {
+  if (AskRetry(reason)) {
     InitRetryCount();
     CurrentAddress -= kBlock;
     --ModCommSpeed::ProgressCount;
@@ -149,11 +161,12 @@ void TestDataReply(const Bytes& reply) {
   ModTestData::ReadTestDataCommand();
 }
 
-// The test data of a factory write went unanswered: the port is closed while the user decides;
-// Retry opens it again and restarts the exchange, which begins with the factory handshake again.
-void TestDataUnanswered() {
+// The test data of a factory write went unanswered (or only refused, the reason): the port is
+// closed while the user decides; Retry opens it again and restarts the exchange, which begins with
+// the factory handshake again.
+void TestDataUnanswered(const std::string& reason = {}) {
   ClosePort();
-  if (!AskRetry() || !OpenPort()) {
+  if (!AskRetry(reason) || !OpenPort()) {
     FinishComm(false);
     return;
   }
@@ -165,9 +178,9 @@ void TestDataUnanswered() {
 // to the cap; past it the radio counts as not answering.
 void RepeatRequested() {
   StopTimer();
-  const bool testData = CommState == 32;
+  const bool testData = CommState == kStateTestDataWrite;
   if (++g_resendRequests > kMaxResendRequests) {
-    testData ? TestDataUnanswered() : BlockUnanswered();
+    testData ? TestDataUnanswered(BlockRefusedText()) : BlockUnanswered(BlockRefusedText());
   } else if (testData) {
     ModTestData::RepeatWriteTestData();
   } else {
@@ -215,13 +228,13 @@ bool InitComm() {
   switch (CommMode) {
     case kModeRead:
     case kModeEmbedded:
-      StartAddress = 0x0020;
-      EndAddress = CommMode == kModeRead ? 0x7FF0 : 0x00FF;
+      StartAddress = ImageMap::kReadStart;
+      EndAddress = CommMode == kModeRead ? ModCommSpeed::kLastBlock : ImageMap::kEmbeddedRead.last;
       CurrentAddress = StartAddress - ReadBlockLen;
       break;
     case kModeWrite:
-      StartAddress = 0x0100;
-      EndAddress = 0x7FF0;
+      StartAddress = ImageMap::kWriteStart;
+      EndAddress = ModCommSpeed::kLastBlock;
       CurrentAddress = StartAddress - WriteBlockLen;
       break;
     default:
@@ -229,7 +242,7 @@ bool InitComm() {
   }
   CancelRequested = false;
   StopTimer();
-  CommState = 0;
+  CommState = kStateNone;
   InitRetryCount();
   ClosePort();
   if (!OpenPort()) return false;
@@ -240,7 +253,7 @@ bool InitComm() {
 
 void InitRetryCount() {
   HandshakeRetries = IdentifyRetries = ModPassWord::PasswordRetries = kInitialRetries;
-  const Long last = CommMode == kModeEmbedded ? 0x00F0 : 0x7FF0;
+  const Long last = CommMode == kModeEmbedded ? kLastEmbeddedBlock : ModCommSpeed::kLastBlock;
   const Long blocks = CommMode >= kModeRead && CommMode <= kModeEmbedded ? (last - StartAddress) / kBlock + 1 : 0;
   BlockRetries.assign(static_cast<std::size_t>(blocks), kInitialRetries);
   g_resendRequests = 0;
@@ -257,31 +270,31 @@ void DoCommStep(Integer step) {
   const bool exchange = CommMode >= kModeRead && CommMode <= kModeEmbedded;
   // The new state is set before its action runs: the action may end or restart the exchange.
   switch (CommState) {
-    case 1:
-      CommState = 2;
+    case kStateLink:
+      CommState = kStateModel;
       if (!exchange) break;
       if (CommMode != kModeEmbedded && Dialogs().ProgressVisible()) Dialogs().SetProgressValue(0);
       WriteModelCommand();
       break;
-    case 2:
-      CommState = 3;
+    case kStateModel:
+      CommState = kStatePassword;
       if (exchange) ModPassWord::RequestPasswordBlock();
       break;
-    case 3:
+    case kStatePassword:
       // Factory mode: the test data come before the data blocks.
       if (CommMode == kModeRead && ModTestData::TestMode) {
-        CommState = 4;
+        CommState = kStateData;
         ModTestData::StartReadTestData();
         break;
       }
       if (CommMode == kModeWrite && ModTestData::TestMode && ModTestData::FactorySession) {
-        CommState = 31;
+        CommState = kStateTestDataRead;
         ModTestData::StartReadTestData();
         break;
       }
       [[fallthrough]];
-    case 4:
-      CommState = 4;
+    case kStateData:
+      CommState = kStateData;
       if (CommMode == kModeWrite && ModTestData::FactorySession) {
         // The test data are written: the exchange starts again as an ordinary write.
         InitRetryCount();
@@ -292,24 +305,24 @@ void DoCommStep(Integer step) {
         NextReadCommand();
       }
       break;
-    case 31:
-      CommState = 32;
+    case kStateTestDataRead:
+      CommState = kStateTestDataWrite;
       g_resendRequests = 0;
       ModTestData::StartWriteTestData();
       break;
-    case 32:
+    case kStateTestDataWrite:
       if (ModTestData::TestDataWritten) {
-        CommState = 4;
+        CommState = kStateData;
         DoCommStep(-1);
       } else {
         g_resendRequests = 0;
         ModTestData::WriteTestDataCommand();
       }
       break;
-    case 45:
+    case kStateRestart:
       WriteLink();
       break;
-    case 69:
+    case kStateEnd:
       FinishComm(true);
       break;
     default:
@@ -325,10 +338,10 @@ void MSComm1_OnComm(const Bytes& reply) {
     return;
   }
   switch (CommState) {
-    case 1:
+    case kStateLink:
       if (IsLink(reply)) DoCommStep(-1);
       break;
-    case 2:
+    case kStateModel:
       if (!IsModelInfo(reply)) break;
       StopTimer();
       if (IsModelMatch(CommMode == kModeWrite))
@@ -336,10 +349,10 @@ void MSComm1_OnComm(const Bytes& reply) {
       else
         FinishComm(false);
       break;
-    case 3:
+    case kStatePassword:
       if (ModPassWord::IsPasswordReplyValid(reply, CommState)) PasswordStep(reply);
       break;
-    case 4:
+    case kStateData:
       if (ModTestData::Phase() == ModTestData::TestPhase::Read) {
         if (ModTestData::IsTestData(reply)) TestDataReply(reply);
       } else if (CommMode == kModeWrite) {
@@ -352,17 +365,17 @@ void MSComm1_OnComm(const Bytes& reply) {
         DoCommStep(-1);
       }
       break;
-    case 31:
+    case kStateTestDataRead:
       if (ModTestData::IsTestData(reply)) TestDataReply(reply);
       break;
-    case 32:
+    case kStateTestDataWrite:
       if (IsAck(reply))
         DoCommStep(-1);
       else if (IsRepeat(reply))
         RepeatRequested();
       break;
-    case 45:
-    case 69:
+    case kStateRestart:
+    case kStateEnd:
       if (IsAck(reply)) DoCommStep(-1);
       break;
     default:
@@ -383,19 +396,19 @@ void WaitTimer_Timer() {
     return;
   }
   switch (CommState) {
-    case 1:
+    case kStateLink:
       if (TakeRetry(HandshakeRetries))
         WriteLink();
       else
         PhaseUnanswered();
       break;
-    case 2:
+    case kStateModel:
       if (TakeRetry(IdentifyRetries))
         WriteModelCommand();
       else
         PhaseUnanswered();
       break;
-    case 3:
+    case kStatePassword:
       if (TakeRetry(ModPassWord::PasswordRetries)) {
         ModPassWord::RequestPasswordBlock();
       } else if (CommMode == kModeEmbedded) {
@@ -407,7 +420,7 @@ void WaitTimer_Timer() {
         FinishComm(false);
       }
       break;
-    case 4: {
+    case kStateData: {
       // A test-data block has no counter of its own: the read fails at once.
       if (ModTestData::Phase() == ModTestData::TestPhase::Read) {
         FinishComm(false);
@@ -428,18 +441,18 @@ void WaitTimer_Timer() {
       }
       break;
     }
-    case 31:
-    case 32:
+    case kStateTestDataRead:
+    case kStateTestDataWrite:
       TestDataUnanswered();
       break;
-    case 45:
+    case kStateRestart:
       // A radio switched off and on meanwhile answers only the handshake: start with it.
       if (AskRetry())
         WriteLink();
       else
         FinishComm(false);
       break;
-    case 69:
+    case kStateEnd:
       // The radio has everything; a lost acknowledgement of "END" changes nothing.
       FinishComm(true);
       break;
@@ -468,7 +481,7 @@ bool SendCommand(const Frame& frame) {
 
 void WriteLink() {
   LastPercent = 0;
-  CommState = 1;
+  CommState = kStateLink;
   ModTestData::EndTestPhase();
   // A factory write keeps its own handshake until its test data are written, also when the
   // handshake is sent again or the exchange restarts; after that the ordinary write follows.
@@ -485,7 +498,7 @@ void WriteModelCommand() { SendCommand(ModelCommandFrame()); }
 
 void NextReadCommand() {
   CurrentAddress += kBlock;
-  if (CurrentAddress == kSecondReadPhase) ModCommSpeed::InitReadSpeed(1);
+  if (CurrentAddress == ModCommSpeed::kReadPhase1First) ModCommSpeed::InitReadSpeed(1);
   CurrentAddress = ModCommSpeed::SkipAddress(CurrentAddress);
   if (CurrentAddress > EndAddress) {
     EndComm();
@@ -528,12 +541,12 @@ void RepeatWriteCommand() {
 void WriteEndCommand() { SendCommand(EndFrame()); }
 
 void EndComm() {
-  CommState = 69;
+  CommState = kStateEnd;
   WriteEndCommand();
 }
 
 void RestartComm() {
-  CommState = 45;
+  CommState = kStateRestart;
   WriteEndCommand();
 }
 
@@ -544,7 +557,7 @@ void FinishComm(bool ok) {
   Dialogs().UnloadProgress();
   StopTimer();
   ClosePort();
-  CommState = 0;
+  CommState = kStateNone;
   ModTestData::EndTestPhase();
   // In factory mode a write has succeeded only when the test data were written too.
   if (ok && mode == kModeWrite && ModTestData::TestMode && !ModTestData::TestDataWritten) ok = false;
@@ -580,7 +593,7 @@ void FinishComm(bool ok) {
     const Long failed = mode == kModeSearch ? ModTestComm::SavedMode : mode;
     if (failed >= kModeRead && failed <= kModeEmbedded) Prompter::MsgBox(Text(2005 + failed));
   }
-  CommState = 0;
+  CommState = kStateNone;
   g_finishing = false;
   SetCommMode(kIdle);
 }

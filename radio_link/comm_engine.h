@@ -23,10 +23,18 @@ namespace ModCommFun {
 enum : Long { kIdle = 0, kModeRead = 1, kModeWrite = 2, kModeEmbedded = 3, kModeSearch = 9 };
 extern Long CommMode;
 
-// What was sent last and what reply is awaited: 0 nothing, 1 the handshake answer, 2 the
-// identification, 3 the password block, 4 data blocks (in factory mode a read's test data first),
-// 31 and 32 the test-data read and write of a factory write, 45 the acknowledgement of the "END"
-// before a restart, 69 the acknowledgement of the final "END".
+// What was sent last and what reply is awaited (CommState). The numbers are the program's own.
+enum : Integer {
+  kStateNone = 0,            // nothing
+  kStateLink = 1,            // the handshake answer
+  kStateModel = 2,           // the identification
+  kStatePassword = 3,        // the password block
+  kStateData = 4,            // data blocks (in factory mode a read's test data first)
+  kStateTestDataRead = 31,   // the test-data read of a factory write
+  kStateTestDataWrite = 32,  // the test-data write of a factory write
+  kStateRestart = 45,        // the acknowledgement of the "END" before a restart
+  kStateEnd = 69,            // the acknowledgement of the final "END"
+};
 extern Integer CommState;
 
 // The block range of the exchange (CurrentAddress is the block in hand).
@@ -107,7 +115,7 @@ void OnPortLost();
 
 // Senders. Each starts the reply timer; a failed send ends the exchange with text 2002.
 // "PROGRAM" ("FALTORY" while a factory write has not written its test data); opens the port
-// first when it is closed; CommState 1.
+// first when it is closed; CommState kStateLink.
 void WriteLink();
 void WriteModelCommand();
 void NextReadCommand();

@@ -1,6 +1,6 @@
 #include "radio_link/comm_search.h"
 
-#include "core/frequency_text.h"
+#include "core/trim_at_nul.h"
 #include "core/globals.h"
 #include "platform/number_text.h"
 #include "platform/port_table.h"
@@ -122,10 +122,10 @@ bool StartSearchLink() {
 
 bool WriteSearchLink() {
   if (CommMode == kModeRead || CommMode == kModeWrite || CommMode == kModeEmbedded || CommMode == kModeSearch) {
-    CommState = 1;
+    CommState = kStateLink;
   } else {
     SetCommMode(kIdle);
-    CommState = 0;
+    CommState = kStateNone;
   }
   StopWaitTimer();
   // A factory write searches with its own handshake while its test data are still due, so the
@@ -145,17 +145,17 @@ void SearchCommStep() {
     return;
   }
   switch (CommState) {
-    case 1:
-      CommState = 2;
+    case kStateLink:
+      CommState = kStateModel;
       WriteModelCommand();
       break;
-    case 2:
+    case kStateModel:
       if (!IsSearchModelMatch()) {
         NextCommSetting(true);
         break;
       }
       SetCommMode(SavedMode);
-      CommState = 1;
+      CommState = kStateLink;
       AdoptSetting(SearchPort, SearchHandshaking, SearchStopBit);
       RestoreProgressDialog();
       // From state 1 the exchange asks for the identification again on the open port and runs
@@ -189,7 +189,7 @@ void EndSearchComm() {
   // Only radios of another model answered: their setting is kept, and the exchange starts again
   // on it so that the model check tells the user what is connected.
   AdoptSetting(OtherModelPort, OtherModelHandshaking, OtherModelStopBit);
-  CommState = 1;
+  CommState = kStateLink;
   if (OpenPortWith(ModGlobeV::ComPort, ModGlobeV::Handshaking, ModGlobeV::StopBit))
     WriteLink();
   else
@@ -214,17 +214,17 @@ void GetComPortNumbers(std::array<Integer, kMaxSearchPorts>& ports, Integer& cou
 void OnSearchReply(const Bytes& reply) {
   // Each answer only while it is awaited: a late handshake answer cannot pass for an
   // identification, nor the other way round.
-  if ((CommState == 1 && IsLink(reply)) || (CommState == 2 && IsModelInfo(reply))) SearchCommStep();
+  if ((CommState == kStateLink && IsLink(reply)) || (CommState == kStateModel && IsModelInfo(reply))) SearchCommStep();
 }
 
 void OnSearchTick() {
   switch (CommState) {
-    case 1:
+    case kStateLink:
       if (TakeRetry(HandshakeRetries) && WriteSearchLink()) break;
       ClosePort();
       NextCommSetting(true);
       break;
-    case 2:
+    case kStateModel:
       if (TakeRetry(IdentifyRetries)) {
         WriteModelCommand();  // a failed send comes back through OnTrialFailed
       } else {

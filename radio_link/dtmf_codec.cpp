@@ -1,4 +1,5 @@
 #include "radio_link/dtmf_codec.h"
+#include "core/trim_at_nul.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/frequency_text.h"
+#include "core/trim_at_nul.h"
 #include "core/globals.h"
 #include "platform/ansi_codec.h"
 #include "radio_link/image_bytes.h"

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "core/frequency_text.h"
+#include "core/trim_at_nul.h"
 #include "core/globals.h"
 #include "radio_link/image_bytes.h"
 #include "radio_link/image_map.h"

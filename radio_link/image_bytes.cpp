@@ -1,6 +1,6 @@
 #include "radio_link/image_bytes.h"
 
-#include "core/frequency_text.h"
+#include "core/trim_at_nul.h"
 #include "core/globals.h"
 #include "core/pub_fun.h"
 #include "platform/ansi_codec.h"

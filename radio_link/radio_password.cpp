@@ -1,6 +1,6 @@
 #include "radio_link/radio_password.h"
 
-#include "core/frequency_text.h"
+#include "core/trim_at_nul.h"
 #include "platform/ansi_codec.h"
 #include "radio_link/comm_engine.h"
 
@@ -10,7 +10,7 @@ bool PasswordEntered = false;
 Integer PasswordRetries = 3;
 
 bool IsPasswordReplyValid(const ModCommFun::Bytes& reply, int commState) {
-  return commState == 3 && ModCommFun::IsDataReply(reply) &&
+  return commState == ModCommFun::kStatePassword && ModCommFun::IsDataReply(reply) &&
          ModCommFun::DataReplyAddress(reply) == kPasswordBlockAddress;
 }
 

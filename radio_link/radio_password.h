@@ -5,7 +5,7 @@
 
 namespace ModPassWord {
 
-constexpr Long kPasswordBlockAddress = 0x0060;
+constexpr Long kPasswordBlockAddress = ImageMap::kPasswordBlock.first;
 // Bytes 12-15 of the block: up to four characters, ending at the first 00 or FF.
 constexpr int kPasswordOffset = 12;
 constexpr int kPasswordLength = 4;
@@ -22,7 +22,7 @@ inline ModCommFun::Frame PasswordBlockFrame() { return ModCommFun::ReadCommandFr
 
 // The reply to the password-block request: 'W', address 0x0060, exactly its own length byte + 6
 // bytes (the length is not compared with the block length), 06 at the end, checksum right, and
-// only while the exchange awaits it (`commState` 3).
+// only while the exchange awaits it (`commState` kStatePassword).
 bool IsPasswordReplyValid(const ModCommFun::Bytes& reply, int commState);
 
 // Requests the password block and starts the reply timer.

@@ -1,13 +1,13 @@
 #pragma once
 // The channel dialog: every field of one channel of the list the main window shows
 // (ModGlobeV::ChannelKind), the channel being ModGlobeV::CurrentChannelId. OK stores, adds or
-// deletes the channel and redraws its row; Cancel, Esc and the close box change nothing. Each
-// opening is a fresh dialog.
+// deletes the channel and redraws its row; Cancel, Escape and the close box change nothing. Each
+// opening is a fresh dialog. What it shows comes from FrmCHEditView (channel_edit/
+// frm_ch_edit_view.h), what OK stores from FrmCHEditStore.
 #include <QDialog>
 #include <array>
 
-#include "channel_edit/ch_edit_store.h"
-#include "channel_edit/ch_edit_view.h"
+#include "core/records.h"
 
 class QCheckBox;
 class QComboBox;
@@ -22,12 +22,12 @@ class FrmCHEdit : public QDialog {
   explicit FrmCHEdit(QWidget* parent = nullptr);
   ~FrmCHEdit() override;
 
-  // The load: the text boxes' menus suppressed, captions, lists, then the channel shown.
+  // The load: the receive, offset and first name box lose their context menu; captions, lists,
+  // then the channel fetched into ModGlobeV::CurrentChannelRecord and shown.
   void Form_Load();
   void Form_Unload();
   void ChangShowByLanguage();
   void InitEditLists();
-  // Fetches the channel into ModGlobeV::CurrentChannelRecord and shows it.
   void LoadCurrentChannel();
   void ShowChannelData();
   void ShowByChannelKind(Integer kind);
@@ -37,7 +37,7 @@ class FrmCHEdit : public QDialog {
   void EnableChannelFields();
   void EnableAMByFre(const QString& rx);
 
-  // Handlers (the controls call them; code that changes a selection calls them too).
+  // Handlers: the controls call them, and so does code that changes a selection or a tick.
   void Text1_Change(int index);
   void Text1_LostFocus(int index);
   void Text3_LostFocus();
@@ -49,19 +49,13 @@ class FrmCHEdit : public QDialog {
   void ModifyUFreData(Integer& n);
   void AddNewUFreData(Integer& n);
 
-  // What this opening shows: the captions and lists it was filled from.
-  const ChEdit::Texts& View() const { return texts_; }
-
  protected:
-  // Esc and the close box are Cancel.
+  // The close box is Cancel.
   void reject() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  ChEdit::Controls ReadControls() const;
-  // Selects a position and runs the list's handler, whether or not the position changed.
   void SelectCombo1(int index, int position);
-  // The controls DisableChannelFields and EnableChannelFields switch.
   void SetChannelFieldsEnabled(bool enabled);
   void PlaceLabels();
   void SetTabOrder();
@@ -88,8 +82,5 @@ class FrmCHEdit : public QDialog {
   QPushButton* CommandOK_ = nullptr;
   QPushButton* CommandCancel_ = nullptr;
 
-  ChEdit::Texts texts_;
   bool hooked_ = false;
-  // While the load shows a channel, the controls' own change signals run no handler.
-  bool loading_ = false;
 };

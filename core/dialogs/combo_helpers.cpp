@@ -1,59 +1,58 @@
 #include "core/dialogs/combo_helpers.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 
-#include "platform/number_text.h"
+#include "core/list_rules.h"
 
 namespace ModPubFun {
 
 namespace {
-
-int IndexOfExact(const QComboBox* combo, const QString& text) {
-  for (int i = 0; i < combo->count(); ++i)
-    if (combo->itemText(i) == text) return i;
-  return -1;
-}
-
+std::string Std(const QString& s) { return s.toStdString(); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
+
+ItemList ItemTexts(const QComboBox* combo) {
+  ItemList items;
+  items.reserve(static_cast<std::size_t>(combo->count()));
+  for (int i = 0; i < combo->count(); ++i) items.push_back(Std(combo->itemText(i)));
+  return items;
+}
 
 void GetComboNumber(const QComboBox* combo, std::int16_t& value, std::int16_t offset) {
   if (combo->currentIndex() < 0) return;
-  const auto number = NumberText::CInt(combo->currentText().toStdString());
-  if (!number) return;
-  const int sum = *number + offset;
-  if (sum < INT16_MIN || sum > INT16_MAX) return;
-  value = static_cast<std::int16_t>(sum);
+  GetComboNumberOfText(Std(combo->currentText()), value, offset);
 }
 
-QString FindComboItem(const QComboBox* combo, const QString& text) {
-  if (combo->count() == 0) return {};
-  const int i = IndexOfExact(combo, text);
-  return combo->itemText(i < 0 ? 0 : i);
-}
+QString FindComboItem(const QComboBox* combo, const QString& text) { return Q(FindComboItem(ItemTexts(combo), Std(text))); }
 
 void SelectComboText(QComboBox* combo, const QString& text) {
-  const QString item = FindComboItem(combo, text);
-  combo->setCurrentIndex(item.isEmpty() ? -1 : IndexOfExact(combo, item));
+  combo->setCurrentIndex(SelectComboTextPosition(ItemTexts(combo), Std(text)));
 }
 
-QString GetComboItem(const QComboBox* combo, int index) {
-  if (combo->count() == 0) return {};
-  return combo->itemText(index >= 0 && index < combo->count() ? index : 0);
-}
+QString GetComboItem(const QComboBox* combo, int index) { return Q(GetComboItem(ItemTexts(combo), index)); }
 
 QString GetComboItemOrDefault(int index, const QComboBox* combo, int defaultIndex) {
-  const bool inList = index >= 0 && index < combo->count();
-  return combo->itemText(inList ? index : defaultIndex);
+  return Q(GetComboItemOrDefault(index, ItemTexts(combo), defaultIndex));
 }
 
 int FindComboIndex(const QComboBox* combo, const QString& text, int defaultIndex) {
-  if (combo->count() == 0 || text.isEmpty()) return defaultIndex;
-  const int i = IndexOfExact(combo, text);
-  return i < 0 ? 0 : i;
+  return FindComboIndex(ItemTexts(combo), Std(text), defaultIndex);
+}
+
+void SelectAndRun(QComboBox* combo, int position, const std::function<void()>& handler) {
+  {
+    const QSignalBlocker quiet(combo);
+    combo->setCurrentIndex(position);
+  }
+  if (handler) handler();
 }
 
 void AddComboItemUnique(QComboBox* combo, const QString& text) {
-  if (IndexOfExact(combo, text) < 0) combo->addItem(text);
+  ItemList items = ItemTexts(combo);
+  const std::size_t before = items.size();
+  AddComboItemUnique(items, Std(text));
+  if (items.size() > before) combo->addItem(text);
 }
 
 }  // namespace ModPubFun

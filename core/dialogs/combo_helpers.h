@@ -1,12 +1,19 @@
 #pragma once
-// Look-ups in choice lists: stored list positions to shown items and back (ModPubFun).
+// Look-ups in choice lists on screen: stored list positions to shown items and back
+// (ModPubFun). Each applies the rule of the same name in core/list_rules.h to the list's items.
 // Item comparisons are exact: case-sensitive, whole text.
 #include <QString>
 #include <cstdint>
+#include <functional>
+
+#include "core/list_rules.h"
 
 class QComboBox;
 
 namespace ModPubFun {
+
+// The list's item texts, position 0 first.
+ItemList ItemTexts(const QComboBox* combo);
 
 // With an item selected: value := the selected text as an Integer + offset. With none selected,
 // a text that is not a number or a sum beyond 16 bits, value is left unchanged.
@@ -31,5 +38,11 @@ int FindComboIndex(const QComboBox* combo, const QString& text, int defaultIndex
 
 // Appends text unless an item equal to it exists.
 void AddComboItemUnique(QComboBox* combo, const QString& text);
+
+// A selection made by code, as the program's lists make it: the position (-1: none) is
+// selected and the list's change handler runs once, also when the position was already
+// selected (a QComboBox signals only a change). The list's own signals stay quiet meanwhile,
+// so a handler connected to them does not run twice.
+void SelectAndRun(QComboBox* combo, int position, const std::function<void()>& handler);
 
 }  // namespace ModPubFun

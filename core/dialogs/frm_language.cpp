@@ -12,6 +12,9 @@
 #include "core/language.h"
 #include "platform/app_paths.h"
 #include "platform/main_window_hooks.h"
+#include "platform/qt_translations.h"
+
+void ModFunLang::UseQtTexts() { QtTranslations::Use(ModGlobeV::Language == 2 ? "zh_CN" : "en"); }
 
 FrmLanguage::FrmLanguage(QWidget* parent) : QDialog(parent) {
   setObjectName("FrmLanguage");
@@ -45,6 +48,7 @@ void FrmLanguage::Form_Load() {
 void FrmLanguage::CommandOK_Click() {
   const int chosen = Combo1_->currentIndex() < 0 ? 0 : Combo1_->currentIndex();
   ModFunLang::SetLanguage(static_cast<Integer>(chosen + 1));
+  ModFunLang::UseQtTexts();
   if (ModFunEnable::FeatureHelp != 0)
     ModMain::HelpFile = AppPaths::InProgramDir(ModGlobeV::Language == 2 ? "LRP7140KR_USAC.chm" : "LRP7140KR_USAE.chm");
   MainWindow::Hooks().Form_ReLoad();

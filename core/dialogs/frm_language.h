@@ -6,6 +6,11 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
+namespace ModFunLang {
+// Qt's own texts (message-box buttons, the file dialog) in the current language.
+void UseQtTexts();
+}  // namespace ModFunLang
+
 class FrmLanguage : public QDialog {
   Q_OBJECT
  public:

@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 
 #include "core/dialogs/form_language.h"
-#include "core/frequency_text.h"
-#include "core/globals.h"
+#include "core/dialogs/view_controls.h"
 #include "radio_link/embedded_info.h"
+#include "radio_link/frm_emg_view.h"
 
 namespace {
 
@@ -23,29 +23,6 @@ constexpr int kValueWidth = 190;
 constexpr int kAreaCodeLength = 4;
 constexpr int kValueLength = 16;
 constexpr int kReasonLength = 112;
-
-struct Caption {
-  const char* english;
-  const char* chinese;
-};
-constexpr Caption kWindow{"Embedded Message", "嵌入信息"};
-constexpr Caption kAreaCode{"Area Code", "销售区号"};
-constexpr Caption kFrame{"Dealer Information", "经销商信息"};
-// Label1(0) .. Label1(13).
-constexpr Caption kLabels[14] = {
-    {"Manufacture Code", "生产批号"}, {"Radio Type", "机型"},        {"Frequency", "频段"},
-    {"Serial Number", "序列号"},      {"Producted Date", "出厂日期"}, {"Maintained Date", "维修日期"},
-    {"Maintained", "维修原因"},       {"Description", ""},           {"Version", "固件版本"},
-    {"User Code", "客户代码"},        {"Dealer Code", "经销商代码"},  {"Stock Date", "入库时间"},
-    {"Sell Date", "销售时间"},        {"Seller", "经手人"},
-};
-
-QString In(const Caption& c) { return QString::fromUtf8(ModGlobeV::Language == 1 ? c.english : c.chinese); }
-
-template <std::size_t N>
-QString Shown(const FixedText<N>& text) {
-  return QString::fromStdString(ModShowFreFun::TrimAtNul(text.Value()));
-}
 
 QLabel* NewLabel(QWidget* parent, const QString& name) {
   auto* label = new QLabel(parent);
@@ -145,19 +122,12 @@ FrmEMG::FrmEMG(QWidget* parent) : QDialog(parent) {
 }
 
 void FrmEMG::Form_Load() {
-  Combo1_[1]->clear();
-  Combo1_[1]->addItem("Band 1");
-  Combo1_[1]->addItem("Band 2");
   ChangShowByLanguage();
   ShowByData();
 }
 
 void FrmEMG::ChangShowByLanguage() {
   ModFunLang::ApplyFormLanguage(this);
-  setWindowTitle(In(kWindow));
-  Label2_->setText(In(kAreaCode));
-  for (int i = 0; i < 14; ++i) Label1_[i]->setText(In(kLabels[i]));
-  Frame1_->setTitle(In(kFrame));
   // The version is the program's own: its box has the dialog's colour.
   QPalette palette = Text1_[5]->palette();
   palette.setColor(QPalette::Base, palette.color(QPalette::Window));
@@ -165,25 +135,7 @@ void FrmEMG::ChangShowByLanguage() {
   ModFunLang::SetCloseHelpCaptions(this);
 }
 
-void FrmEMG::ShowByData() {
-  using namespace ModGlobeV;
-  Combo1_[0]->clear();
-  Combo1_[0]->addItem(QString::fromStdString(ModMain::ModelName));
-  Combo1_[0]->setCurrentIndex(0);
-  Combo1_[1]->setCurrentIndex(EmgBand == 1 ? 1 : 0);
-  Text1_[0]->setText(QString::fromStdString(ModShowFreFun::TrimAtNul(EmgAreaCode)));
-  Text1_[1]->setText(Shown(EmgSerialNumber));
-  Text1_[2]->setText(Shown(EmgProductionDate));
-  Text1_[3]->setText(Shown(EmgMaintainDate));
-  reason_->setPlainText(Shown(EmgMaintainReason));
-  Text1_[5]->setText(QString::fromStdString(EmgVersion));
-  Text1_[6]->setText(Shown(EmgBatchNumber));
-  Text1_[7]->setText(Shown(EmgCustomerCode));
-  Text1_[8]->setText(Shown(EmgDealerCode));
-  Text1_[9]->setText(Shown(EmgStockDate));
-  Text1_[10]->setText(Shown(EmgSellDate));
-  Text1_[11]->setText(Shown(EmgSeller));
-}
+void FrmEMG::ShowByData() { ViewControls::ShowView(this, FrmEMGView()); }
 
 void FrmEMG::CommandClose_Click() { accept(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The embedded-information viewer: the radio's production and dealer record as the last read
-// left it. It shows the record only; nothing typed into its boxes is kept. Its load fills every
-// control, so the printed report can load it hidden and read its captions and values.
+// left it. It shows the record only; nothing typed into its boxes is kept. What it shows comes
+// from its view, FrmEMGView (radio_link/frm_emg_view.h), which the printed report reads too.
 #include <QDialog>
 #include <array>
 
@@ -18,9 +18,10 @@ class FrmEMG : public QDialog {
   explicit FrmEMG(QWidget* parent = nullptr);
 
   void Form_Load();
-  // Captions in the language of ModGlobeV::Language (1 English, any other value Chinese).
+  // The window's font and the common captions (Close, Help) in the current language.
   void ChangShowByLanguage();
-  // Fills the value controls from the embedded-information variables.
+  // Every control from the view: its caption in the language of ModGlobeV::Language and its
+  // value from the embedded-information variables.
   void ShowByData();
   void CommandClose_Click();
 

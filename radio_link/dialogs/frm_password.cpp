@@ -8,7 +8,7 @@
 
 #include "core/dialogs/form_language.h"
 #include "core/dialogs/ok_cancel_row.h"
-#include "core/frequency_text.h"
+#include "core/trim_at_nul.h"
 #include "core/language.h"
 #include "radio_link/radio_password.h"
 

@@ -4,19 +4,18 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/dialogs/form_language.h"
 #include "core/dialogs/ok_cancel_row.h"
+#include "core/dialogs/text_keys.h"
 #include "core/dialogs/text_menu_hook.h"
-#include "core/globals.h"
-#include "core/pub_fun.h"
+#include "core/dialogs/view_controls.h"
 #include "platform/file_dialogs.h"
+#include "radio_link/frm_test_data_view.h"
 
 namespace {
 
@@ -28,76 +27,6 @@ constexpr int kFirstShown = 2;
 // The rows of the two columns: bytes 2..15 then 30, and 16..29 then 31.
 constexpr int kRows = 15;
 
-// Label n describes byte n (byte 0 has none).
-constexpr const char* kLabelsEnglish[ModTestData::kTestDataSize] = {
-    "",
-    "Power On",
-    "VHF Frequency Adjust",
-    "VHF Higher Power",
-    "VHF High Power",
-    "VHF Middle Power",
-    "VHF Low Power",
-    "VHF Offset frequency of 25K",
-    "VHF Offset frequency of 20K",
-    "VHF Offset frequency of 12.5K",
-    "VHF Microphone Sensitivity",
-    "VHF CTCSS of 62Hz",
-    "VHF CTCSS of 131Hz",
-    "VHF CTCSS of 192Hz",
-    "VHF CTCSS of 254Hz",
-    "VHF SQL",
-    "UHF Frequency Adjust",
-    "UHF Higher Power",
-    "UHF High Power",
-    "UHF Middle Power",
-    "UHF Low Power",
-    "UHF Offset frequency of 25K",
-    "UHF Offset frequency of 20K",
-    "UHF Offset frequency of 12.5K",
-    "UHF Microphone Sensitivity",
-    "UHF CTCSS of 62Hz",
-    "UHF CTCSS of 131Hz",
-    "UHF CTCSS of 254Hz",
-    "UHF SQL",
-    "UHF AGC",
-    "VHF 1846 SQL Low",
-    "UHF 1846 SQL Low",
-};
-constexpr const char* kLabelsChinese[ModTestData::kTestDataSize] = {
-    "",
-    "功率开启",
-    "VHF频率调整",
-    "VHF大高功率",
-    "VHF小高功率",
-    "VHF中功率",
-    "VHF低功率",
-    "VHF25K频偏",
-    "VHF20K频偏",
-    "VHF12.5K频偏",
-    "VHF麦克风灵敏度",
-    "VHF 62Hz CTCSS",
-    "VHF 131Hz CTCSS",
-    "VHF 192Hz CTCSS",
-    "VHF 254Hz CTCSS",
-    "VHF 静噪",
-    "UHF频率调整",
-    "UHF大高功率",
-    "UHF小高功率",
-    "UHF中功率",
-    "UHF低功率",
-    "UHF25K频偏",
-    "UHF20K频偏",
-    "UHF12.5K频偏",
-    "UHF麦克风灵敏度",
-    "UHF 62Hz CTCSS",
-    "UHF 131Hz CTCSS",
-    "UHF 254Hz CTCSS",
-    "UHF SQL",
-    "UHF AGC",
-    "VHF 1846 低噪",
-    "UHF 1846 低噪",
-};
-
 // Where byte n's box stands: column 0 or 1, and its row.
 std::pair<int, int> Place(int n) {
   if (n == 30) return {0, kRows - 1};
@@ -108,9 +37,8 @@ std::pair<int, int> Place(int n) {
 constexpr int kTabOrder[] = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 30,
                              16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31};
 
-bool IsHexDigit(QChar c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
+// Letters arrive in upper case (TextKeys' upperCase).
+bool IsHexDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'F'); }
 
 }  // namespace
 
@@ -135,7 +63,11 @@ FrmTestData::FrmTestData(QWidget* parent) : QDialog(parent) {
     Text1_[n]->setFixedWidth(kBoxWidth);
     Text1_[n]->setAlignment(Qt::AlignCenter);
     Text1_[n]->setAttribute(Qt::WA_InputMethodEnabled, false);
-    Text1_[n]->installEventFilter(this);
+    // Enter in a box moves on; entering a box selects what it holds, so typing replaces it.
+    TextKeys::Install(Text1_[n], {.accepts = IsHexDigit,
+                                  .onEnter = [this] { focusNextChild(); },
+                                  .selectOnFocus = true,
+                                  .upperCase = true});
     ModRidTextMenu::HookTextMenu(Text1_[n]);
     if (n < kFirstShown) {
       Label1_[n]->hide();
@@ -159,14 +91,11 @@ FrmTestData::FrmTestData(QWidget* parent) : QDialog(parent) {
     Command1_[i]->setAutoDefault(false);
     connect(Command1_[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
   }
-  auto* buttons = MakeOkCancelRow(this, CommandOK_, CommandCancel_);
+  // Enter in a box moves on; only a click on OK closes the dialog.
+  auto* buttons = MakeOkCancelRow(this, CommandOK_, CommandCancel_, OkCancel::NoDefault);
   buttons->insertWidget(0, Command1_[0]);
   buttons->insertWidget(1, Command1_[1]);
   buttons->insertStretch(2);
-  // Enter in a box moves on; only a click on OK closes the dialog.
-  CommandOK_->setDefault(false);
-  CommandOK_->setAutoDefault(false);
-  CommandCancel_->setAutoDefault(false);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Frame1_);
@@ -186,44 +115,22 @@ void FrmTestData::Form_Load() {
 
 void FrmTestData::ChangShowByLanguage() {
   ModFunLang::ApplyFormLanguage(this);
-  const bool chinese = ModGlobeV::Language == 2;
-  setWindowTitle(chinese ? "测试数据" : "Test Data");
-  Command1_[0]->setText(chinese ? "加载(&L)" : "&Load");
-  Command1_[1]->setText(chinese ? "保存(&S)" : "&Save");
-  const auto& labels = ModGlobeV::Language == 1 ? kLabelsEnglish : kLabelsChinese;
-  for (int n = 1; n < ModTestData::kTestDataSize; ++n) Label1_[n]->setText(QString::fromUtf8(labels[n]));
   ModPubFun::SetOkCancelCaptions(this);
 }
 
-std::string FrmTestData::FileFilter() const {
-  return std::string(ModGlobeV::Language == 2 ? "测试数据文件" : "Test Data File") + " (*.ted)";
-}
-
-void FrmTestData::ShowTestData() {
-  for (int n = 0; n < ModTestData::kTestDataSize; ++n)
-    Text1_[n]->setText(QString::fromStdString(ModPubFun::ByteToHex2(working_[static_cast<std::size_t>(n)])));
-}
+void FrmTestData::ShowTestData() { ViewControls::ShowView(this, FrmTestDataView(working_)); }
 
 bool FrmTestData::TakeTestData() {
-  ModTestData::TestBytes taken{};
-  for (int n = 0; n < ModTestData::kTestDataSize; ++n) {
-    bool ok = false;
-    const uint value = Text1_[n]->text().toUInt(&ok, 16);
-    // The box filter lets only hexadecimal digits in, so an empty box is the one way to fail.
-    if (!ok || value > 0xFF) {
-      Text1_[n]->setFocus();
-      Text1_[n]->selectAll();
-      QApplication::beep();
-      return false;
-    }
-    taken[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(value);
-  }
-  working_ = taken;
-  return true;
+  const int empty = FrmTestDataStore(ViewControls::ReadControls(this), working_);
+  if (empty < 0) return true;
+  Text1_[empty]->setFocus();
+  Text1_[empty]->selectAll();
+  QApplication::beep();
+  return false;
 }
 
 void FrmTestData::Command1_Click(int index) {
-  const FileDialogs::Request request{FileFilter(), ModTestData::LastTestDataPath, "ted"};
+  const FileDialogs::Request request{FrmTestDataFileFilter(), ModTestData::LastTestDataPath, "ted"};
   if (index == 0) {
     const auto path = FileDialogs::Open(request);
     if (!path) return;
@@ -244,32 +151,3 @@ void FrmTestData::CommandOK_Click() {
 }
 
 void FrmTestData::CommandCancel_Click() { reject(); }
-
-bool FrmTestData::eventFilter(QObject* watched, QEvent* event) {
-  auto* box = qobject_cast<QLineEdit*>(watched);
-  if (!box) return QDialog::eventFilter(watched, event);
-  if (event->type() == QEvent::FocusIn) {
-    // Entering a box selects what it holds, so typing replaces it (also after a click).
-    if (!box->text().isEmpty()) QTimer::singleShot(0, box, [box] { box->selectAll(); });
-    return false;
-  }
-  if (event->type() != QEvent::KeyPress) return false;
-  auto* key = static_cast<QKeyEvent*>(event);
-  if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut))
-    return true;
-  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-    focusNextChild();
-    return true;
-  }
-  const QString text = key->text();
-  if (text.size() != 1) return false;
-  const QChar c = text.front();
-  if (c.unicode() > 127) return true;
-  if (c.unicode() < 32 || c.unicode() == 127) return false;  // Backspace and the other control keys
-  if (!IsHexDigit(c)) return true;
-  if (c.isLower()) {
-    box->insert(QString(c.toUpper()));
-    return true;
-  }
-  return false;
-}

@@ -2,7 +2,8 @@
 // The factory test-data editor: bytes 2 to 31 of the calibration data as two hexadecimal digits
 // each, loaded from and saved to test-data files. It works on a copy of its own; only OK puts
 // the copy into ModTestData::TestData. Bytes 0 and 1 belong to the radio: their boxes are never
-// shown and carry the values through unchanged.
+// shown and carry the values through unchanged. What it shows and takes at OK are its view and
+// store (radio_link/frm_test_data_view.h).
 #include <QDialog>
 #include <array>
 
@@ -19,8 +20,9 @@ class FrmTestData : public QDialog {
   explicit FrmTestData(QWidget* parent = nullptr);
 
   void Form_Load();
+  // The window's font and the OK / Cancel captions in the current language.
   void ChangShowByLanguage();
-  // Every box shows its byte of the working copy.
+  // Every control from the view of the working copy: the captions and each box's byte.
   void ShowTestData();
   // Every box's text into the working copy; false (and the copy unchanged, the first empty box
   // focused) when a box is empty.
@@ -31,13 +33,7 @@ class FrmTestData : public QDialog {
 
   const ModTestData::TestBytes& WorkingCopy() const { return working_; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
-  // The file filter in the dialog's language.
-  std::string FileFilter() const;
-
   ModTestData::TestBytes working_{};
   std::array<QLineEdit*, ModTestData::kTestDataSize> Text1_{};
   std::array<QLabel*, ModTestData::kTestDataSize> Label1_{};

@@ -25,6 +25,7 @@
 #include "platform/qt_timer.h"
 #include "platform/qt_window_placement.h"
 #include "radio_link/dialogs/load_frm_link.h"
+#include "bounded_call.h"
 #include "scripted_prompter.h"
 #include "temp_dir.h"
 #include "virtual_radio_process.h"
@@ -140,6 +141,28 @@ TEST_F(StartupTest, WithoutAPictureTheMainWindowOpensOnceStartUpIsDone) {
   QApplication::processEvents();
   ASSERT_NE(MainForm(), nullptr);
   EXPECT_TRUE(MainForm()->isVisible());
+}
+
+// Every file start-up reads, a named pipe or a link to /dev/zero: start-up passes over each at
+// once, as over a missing file, and reaches the main window. (A hang fails by the time limit.)
+TEST_F(StartupTest, FilesThatAreNotFilesNeverHoldUpTheStart) {
+  std::filesystem::create_directories(dir.File("Init"));
+  for (const NotAFile kind : {NotAFile::Pipe, NotAFile::Device}) {
+    SCOPED_TRACE(Name(kind));
+    for (const char* f : {"StartE.jpg", "Setting.ini", "BatchFun.ini", "TestData.ini", "language/mysetup.ini",
+                          "Init/VZ714KR_0.dat", "Init/VZ714KR_0.fre"})
+      MakeNotAFile(kind, dir.File(f));
+    frmSplash* splash = Startup::Run();
+    ASSERT_NE(splash, nullptr);
+    splash->Timer1_Timer();
+    ASSERT_NE(MainForm(), nullptr);
+    EXPECT_TRUE(MainForm()->isVisible());
+    EXPECT_FALSE(ModTestData::TestMode);
+    EXPECT_EQ(ModGlobeV::DataImage.ChannelCount, 1) << "the defaults' single channel";
+    MainForm()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(std::filesystem::is_regular_file(dir.File("Setting.ini"))) << "the close replaced the entry";
+  }
 }
 
 TEST_F(StartupTest, TheSystemLocaleChoosesLanguageAndPicture) {

@@ -2,6 +2,7 @@
 
 #include "core/hyper_channel.h"
 #include "core/reference_repair.h"
+#include "core/trim_at_nul.h"
 #include "data_fixture.h"
 #include "platform/ansi_codec.h"
 
@@ -22,7 +23,7 @@ class ChannelStoreTest : public DataFixture {
   }
   static ChannelRecord& Memory(int n) { return At(ModPreFile::FindChannelIndex(static_cast<Integer>(n))); }
   static void Set(int n, std::string value, int column, int part = 0) {
-    SetChannelColumn(static_cast<Integer>(n), value, column, part);
+    SetChannelColumn(static_cast<Integer>(n), value, static_cast<GridRows::Column>(column), part);
   }
   static void FillList() {
     G::DataImage.ChannelCount = 0;
@@ -293,7 +294,7 @@ TEST_F(ChannelStoreTest, SetColumnFrequencies) {
   };
   for (const auto& c : cases) {
     std::string value = c.tx;
-    SetChannelColumn(2, value, 2, 0);
+    SetChannelColumn(2, value, GridRows::kTxCol, 0);
     EXPECT_EQ(Memory(2).OffsetDir, c.dir) << c.tx;
     EXPECT_EQ(Memory(2).TxOffset.Raw(), c.offset) << c.tx;
     EXPECT_EQ(value, c.value) << "the value becomes the offset";

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "data_fixture.h"
+#include "core/trim_at_nul.h"
 
 namespace {
 
@@ -124,9 +125,9 @@ TEST_F(DataCompareTest, MemoryChannelList) {
       {"a name changed and changed back",
        [] {
          std::string v = "X";
-         ModFreDataFun::SetChannelColumn(2, v, 3, 0);
+         ModFreDataFun::SetChannelColumn(2, v, GridRows::kNameCol, 0);
          v = "";
-         ModFreDataFun::SetChannelColumn(2, v, 3, 0);
+         ModFreDataFun::SetChannelColumn(2, v, GridRows::kNameCol, 0);
        },
        false},
       {"an entry beyond the count", [] { Memory(5).Number = 77; }, false},

@@ -1,9 +1,14 @@
 #include "core/data_files.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
+#include "bounded_call.h"
 #include "core/hyper_channel.h"
+#include "core/trim_at_nul.h"
 #include "data_fixture.h"
 
 namespace {
@@ -195,12 +200,15 @@ TEST_F(DataFilesTest, RefusedFilesChangeNothing) {
   dir.Write("negative.dat", ToBytes(negative));
   dir.Write("empty.dat", std::string());
   fs::create_directories(dir.File("folder.dat"));
+  MakeNotAFile(NotAFile::Pipe, dir.File("pipe.dat"));
+  MakeNotAFile(NotAFile::Device, dir.File("zero.dat"));
 
   const std::string unknown = "Unknown file!";
   const std::string error = "file error.";
   const std::pair<const char*, const std::string*> cases[] = {
       {"long.dat", &unknown},   {"empty.dat", &unknown},  {"many.dat", &error},
       {"negative.dat", &error}, {"folder.dat", &error},   {"missing.dat", &error},
+      {"pipe.dat", &error},     {"zero.dat", &error},
   };
 
   AddChannels({{9, "145"}});
@@ -211,7 +219,9 @@ TEST_F(DataFilesTest, RefusedFilesChangeNothing) {
     SCOPED_TRACE(name);
     prompter.Clear();
     const LiveState before = Live();
-    EXPECT_FALSE(ModPreFile::ReadDataFile(dir.File(name)));
+    const auto opened = Within([&, name = name] { return ModPreFile::ReadDataFile(dir.File(name)); });
+    ASSERT_TRUE(opened.has_value()) << "the open blocked";
+    EXPECT_FALSE(*opened);
     EXPECT_TRUE(Live() == before);
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{*message});
     EXPECT_EQ(prompter.shown()[0].buttons, Prompter::Buttons::Ok);
@@ -231,39 +241,205 @@ TEST_F(DataFilesTest, AHugeFileIsRefusedWithoutReadingIt) {
   EXPECT_EQ(G::DataFileName, before);
 }
 
-// A missing or short channel file costs only the channels that are not complete.
-TEST_F(DataFilesTest, ShortChannelFileOpensWithTheCompleteChannels) {
+// What a folder holds: each entry's kind and, for a file, its bytes.
+std::vector<std::pair<std::string, std::string>> Contents(const TempDir& d) {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const auto& e : fs::recursive_directory_iterator(d.path())) {
+    const std::string name = fs::relative(e.path(), d.path()).string();
+    out.emplace_back(name, e.is_symlink()              ? "link"
+                           : e.is_regular_file()       ? d.Read(name)
+                           : e.is_directory()          ? "folder"
+                                                        : "other");
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// A channel file that is there but cannot be read whole refuses the open: going on with fewer
+// channels would let the next save drop the ones the file still holds. Nothing changes, nothing
+// is written, and a save afterwards writes the data's own files, not the damaged one.
+TEST_F(DataFilesTest, AChannelFileThatCannotBeReadWholeRefusesTheOpen) {
+  // The data open before: 2 channels from prev.dat.
+  AddChannels({{7, "146"}});
+  const std::string prev = Saved("prev.dat");
+  ASSERT_TRUE(ModPreFile::ReadDataFile(prev));
+  // The file to open: 3 channels.
+  ModPreFile::NewData();
   MakeThreeChannelData();
-  const std::string path = Saved();
-  const std::vector<ChannelRecord> firstTwo(G::ChannelList.begin(), G::ChannelList.begin() + 2);
+  const std::string path = Saved("radio.dat");
   const std::string fre = dir.Read("radio.fre");
+  const std::string frePath = dir.File("radio.fre");
+  ASSERT_TRUE(ModPreFile::ReadDataFile(prev));
 
   const struct {
     const char* name;
-    std::size_t bytes;  // of the channel file; npos: no channel file
-    int channels;
-  } cases[] = {{"short", 91 * 2 + 50, 2}, {"empty", 0, 0}, {"missing", std::string::npos, 0}};
+    std::function<void()> damage;
+    std::string reason;
+  } cases[] = {
+      {"short", [&] { dir.Write("radio.fre", fre.substr(0, 91 * 2 + 50)); },
+       "The channel file \"" + frePath + "\" is incomplete: it holds 2 of the 3 channels."},
+      {"empty", [&] { dir.Write("radio.fre", std::string()); },
+       "The channel file \"" + frePath + "\" is incomplete: it holds 0 of the 3 channels."},
+      {"folder", [&] { MakeNotAFile(NotAFile::Folder, frePath); }, "The channel file \"" + frePath + "\" is a folder."},
+      {"named pipe", [&] { MakeNotAFile(NotAFile::Pipe, frePath); },
+       "The channel file \"" + frePath + "\" is not a regular file."},
+      {"link to /dev/zero", [&] { MakeNotAFile(NotAFile::Device, frePath); },
+       "The channel file \"" + frePath + "\" is not a regular file."},
+      {"unreadable",
+       [&] {
+         dir.Write("radio.fre", fre);
+         fs::permissions(frePath, fs::perms::none);
+       },
+       "You are not allowed to read the channel file \"" + frePath + "\"."},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    // Previous data with more channels than the file will give.
-    ModPreFile::NewData();
-    AddChannels({{5, "145"}, {6, "146"}, {7, "147"}, {8, "148"}});
-    fs::remove(dir.File("radio.fre"));
-    if (c.bytes != std::string::npos) dir.Write("radio.fre", fre.substr(0, c.bytes));
+    fs::remove_all(frePath);
+    c.damage();
+    if (std::string(c.name) == "unreadable" && ::geteuid() == 0) continue;  // permissions do not bind root
     prompter.Clear();
+    hooks.redraws = 0;
+    const LiveState before = Live();
+    const auto files = Contents(dir);
 
-    ASSERT_TRUE(ModPreFile::ReadDataFile(path));
-    EXPECT_EQ(G::DataImage.ChannelCount, c.channels);
-    EXPECT_EQ(G::FileImage.ChannelCount, c.channels);
-    EXPECT_EQ(std::vector<ChannelRecord>(G::ChannelList.begin(), G::ChannelList.begin() + c.channels),
-              std::vector<ChannelRecord>(firstTwo.begin(), firstTwo.begin() + c.channels));
-    for (std::size_t i = static_cast<std::size_t>(c.channels); i < 8; ++i)
-      EXPECT_TRUE(G::ChannelList[i] == ChannelRecord{}) << "no entry of the previous data stays behind: " << i;
-    EXPECT_EQ(G::DataImage.Functions.Dtmf.OwnId.Raw(), "123") << "the main file was opened";
-    EXPECT_EQ(G::DataFileName, path);
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"file error."});
-    EXPECT_FALSE(ModPreFile::IsDataModified());
+    const auto opened = Within([&] { return ModPreFile::ReadDataFile(path); });
+    ASSERT_TRUE(opened.has_value()) << "the open blocked";
+    EXPECT_FALSE(*opened);
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"file error.\r\n\r\n" + c.reason});
+    EXPECT_TRUE(Live() == before) << "data, baseline, file name and title unchanged";
+    EXPECT_EQ(hooks.redraws, 0);
+    EXPECT_EQ(Contents(dir), files) << "nothing written";
+
+    // The next save writes the data's own pair; the damaged channel file keeps what it holds.
+    EXPECT_TRUE(ModPreFile::WriteDataFile());
+    EXPECT_EQ(G::DataFileName, prev);
+    EXPECT_EQ(fs::file_size(dir.File("prev.fre")), 2u * 91u);
+    auto after = Contents(dir);
+    auto expected = files;
+    std::erase_if(after, [](const auto& e) { return e.first.starts_with("prev."); });
+    std::erase_if(expected, [](const auto& e) { return e.first.starts_with("prev."); });
+    EXPECT_EQ(after, expected);
   }
+
+  // In Chinese the line is Chinese.
+  dir.Write("radio.fre", fre.substr(0, 91));
+  ModFunLang::SetLanguage(2);
+  ModFunLang::InitMessageTexts();
+  prompter.Clear();
+  EXPECT_FALSE(ModPreFile::ReadDataFile(path));
+  const std::string chinese = "信道文件“" + frePath + "”不完整：只含 1 个信道，应有 3 个。";
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"文件错误。\r\n\r\n" + chinese});
+  ModFunLang::SetLanguage(1);
+  ModFunLang::InitMessageTexts();
+}
+
+// A missing channel file loses nothing on disk: the main file opens without memory channels,
+// "file error." says the channel file is missing, and a save creates it. A main file of no
+// channels needs no channel file.
+TEST_F(DataFilesTest, AMissingChannelFileOpensWithoutChannels) {
+  MakeThreeChannelData();
+  const std::string path = Saved();
+  ModPreFile::NewData();
+  AddChannels({{5, "145"}, {6, "146"}, {7, "147"}, {8, "148"}});  // more than the file will give
+  fs::remove(dir.File("radio.fre"));
+  prompter.Clear();
+  hooks.redraws = 0;
+
+  ASSERT_TRUE(ModPreFile::ReadDataFile(path));
+  EXPECT_EQ(G::DataImage.ChannelCount, 0);
+  EXPECT_EQ(G::FileImage.ChannelCount, 0);
+  for (std::size_t i = 0; i < 8; ++i)
+    EXPECT_TRUE(G::ChannelList[i] == ChannelRecord{}) << "no entry of the previous data stays behind: " << i;
+  EXPECT_EQ(G::DataImage.Functions.Dtmf.OwnId.Raw(), "123") << "the main file was opened";
+  EXPECT_EQ(G::DataFileName, path);
+  EXPECT_FALSE(G::IsUntitled);
+  EXPECT_EQ(hooks.redraws, 1);
+  const std::string missing =
+      "The channel file \"" + dir.File("radio.fre") + "\" is missing: the data opened without memory channels.";
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"file error.\r\n\r\n" + missing});
+  EXPECT_FALSE(ModPreFile::IsDataModified());
+  EXPECT_FALSE(fs::exists(dir.File("radio.fre"))) << "the open creates nothing";
+
+  AddChannels({{9, "440"}});
+  ASSERT_TRUE(ModPreFile::WriteDataFile());
+  EXPECT_EQ(fs::file_size(dir.File("radio.fre")), 91u);
+  prompter.Clear();
+  ASSERT_TRUE(ModPreFile::ReadDataFile(path));
+  EXPECT_EQ(Numbers(), std::vector<int>{9});
+  EXPECT_TRUE(prompter.shown().empty());
+
+  // No channels, no channel file: nothing to say.
+  ModPreFile::NewData();
+  G::DataImage.ChannelCount = 0;
+  const std::string none = Saved("none.dat");
+  fs::remove(dir.File("none.fre"));
+  prompter.Clear();
+  ASSERT_TRUE(ModPreFile::ReadDataFile(none));
+  EXPECT_EQ(G::DataImage.ChannelCount, 0);
+  EXPECT_TRUE(prompter.shown().empty());
+}
+
+// Records beyond the count are never read: a channel file of a terabyte beside a main file of 15
+// channels opens as fast as one of 15 records.
+TEST_F(DataFilesTest, AHugeChannelFileCostsOnlyItsChannels) {
+  ModPreFile::NewData();
+  for (int n = 2; n <= 15; ++n) AddChannels({{n, "145"}});
+  const std::string path = Saved();
+  std::error_code ec;
+  fs::resize_file(dir.File("radio.fre"), std::uintmax_t{1} << 40, ec);
+  if (ec) GTEST_SKIP() << "no sparse file of 1 TiB here: " << ec.message();
+  ModPreFile::NewData();
+  const auto opened = Within([&] { return ModPreFile::ReadDataFile(path); });
+  ASSERT_TRUE(opened.has_value()) << "the whole channel file was read";
+  EXPECT_TRUE(*opened);
+  EXPECT_EQ(G::DataImage.ChannelCount, 15);
+  EXPECT_TRUE(prompter.shown().empty());
+}
+
+// A band variant the program has no table for is taken as 0 at the open, so it reaches neither
+// the band table, New's template nor the next save.
+TEST_F(DataFilesTest, AnUnknownBandVariantOpensAsZero) {
+  for (const Integer variant : {2, 7, -1, 1}) {
+    SCOPED_TRACE(variant);
+    NewDataInVariant(1 - (variant == 1));  // opening must change the variant in force
+    ::DataImage image = G::DataImage;
+    image.BandVariant = variant;
+    dir.Write("v.dat", ToBytes(image));
+    dir.Write("v.fre", ToBytes(At(0)));
+    ASSERT_TRUE(ModPreFile::ReadDataFile(dir.File("v.dat")));
+    const Integer expected = variant == 1 ? 1 : 0;
+    EXPECT_EQ(ModMain::BandVariant, expected);
+    EXPECT_EQ(G::DataImage.BandVariant, expected);
+    EXPECT_EQ(G::FileImage.BandVariant, expected);
+    EXPECT_EQ(ModPreFile::BandTxLow[0], expected == 1 ? 144 : 136);
+    EXPECT_FALSE(ModPreFile::IsDataModified());
+    ASSERT_TRUE(ModPreFile::WriteDataFile());
+    ::DataImage saved;
+    ASSERT_TRUE(FromBytes(Bytes(dir.Read("v.dat")), saved));
+    EXPECT_EQ(saved.BandVariant, expected);
+  }
+}
+
+// A save through symbolic links writes the files they point at and keeps the links; a channel
+// file its owner had locked is replaced by one the owner can read and write.
+TEST_F(DataFilesTest, SavingFollowsLinksAndLeavesUsableFiles) {
+  MakeThreeChannelData();
+  fs::create_directories(dir.File("real"));
+  Saved("real/radio.dat");
+  fs::create_symlink("real/radio.dat", dir.File("radio.dat"));
+  fs::create_symlink(dir.File("real/radio.fre"), dir.File("radio.fre"));
+  fs::permissions(dir.File("real/radio.fre"), fs::perms::group_read);
+  AddChannels({{9, "440"}});
+  G::DataFileName = dir.File("radio.dat");
+  ASSERT_TRUE(ModPreFile::WriteDataFile());
+  EXPECT_TRUE(fs::is_symlink(dir.File("radio.dat")));
+  EXPECT_TRUE(fs::is_symlink(dir.File("radio.fre")));
+  EXPECT_EQ(fs::file_size(dir.File("real/radio.fre")), 4u * 91u);
+  EXPECT_EQ(fs::status(dir.File("real/radio.fre")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ModPreFile::NewData();
+  ASSERT_TRUE(ModPreFile::ReadDataFile(dir.File("radio.dat")));
+  EXPECT_EQ(Numbers(), (std::vector<int>{1, 4, 2, 9}));
 }
 
 // A save that cannot write its files leaves the data modified and the old files as they were.
@@ -409,6 +585,28 @@ TEST_F(TemplateTest, ATemplateWithAShortChannelFileKeepsItsCompleteChannels) {
   EXPECT_EQ(Numbers(), (std::vector<int>{1, 2}));
   EXPECT_FALSE(ModPreFile::IsDataModified());
   EXPECT_TRUE(prompter.shown().empty());
+}
+
+// A template, or its channel file, that is not a file is passed over at once: New never waits
+// on a named pipe or reads a device without end.
+TEST_F(TemplateTest, ATemplateThatIsNotAFileNeverHoldsUpNew) {
+  for (const NotAFile kind : kNotFiles) {
+    SCOPED_TRACE(Name(kind));
+    WriteTemplate("VZ714KR_0.dat");
+    MakeNotAFile(kind, dir.File("Init/VZ714KR_0.fre"));
+    ASSERT_TRUE(ReturnsWithin([] { NewDataInVariant(0); })) << "New blocked on the channel file";
+    EXPECT_EQ(PowerOnText(), "TEMPLATE");
+    EXPECT_EQ(Numbers(), std::vector<int>{}) << "no channels from a channel file that is not a file";
+    EXPECT_FALSE(ModPreFile::IsDataModified());
+
+    MakeNotAFile(kind, dir.File("Init/VZ714KR_0.dat"));
+    ASSERT_TRUE(ReturnsWithin([] { NewDataInVariant(0); })) << "New blocked on the template";
+    EXPECT_EQ(PowerOnText(), "Welcome");
+    EXPECT_EQ(Numbers(), std::vector<int>{1});
+    EXPECT_FALSE(ModPreFile::IsDataModified());
+    EXPECT_TRUE(prompter.shown().empty());
+    fs::remove_all(dir.File("Init"));
+  }
 }
 
 // The templates the build generates beside the program.

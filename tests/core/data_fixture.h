@@ -1,6 +1,7 @@
 #pragma once
 // Data-model tests: a program folder without templates, the real language files, a scripted
-// prompter, a window double counting redraws, band variant 0 and new data from the defaults.
+// prompter, a window double counting redraws, and the program's state as start-up leaves it
+// (band variant 0, new data from the defaults).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,18 +14,15 @@
 #include "core/globals.h"
 #include "core/hyper_bands.h"
 #include "core/language.h"
-#include "platform/main_window_hooks.h"
+#include "core/program_state.h"
+#include "counting_window.h"
 #include "program_dir.h"
 #include "scripted_prompter.h"
-
-struct CountingHooks : MainWindowHooks {
-  int redraws = 0;
-  void ReShowListByData() override { ++redraws; }
-};
 
 class DataFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    ModMain::InitProgramState();
     ModFunLang::SetLanguage(1);
     ModFunLang::InitMessageTexts();
     ModHyper::InitHyperBands();
@@ -69,5 +67,5 @@ class DataFixture : public ::testing::Test {
 
   ProgramDir dir;
   ScriptedPrompter prompter;
-  CountingHooks hooks;
+  CountingWindow hooks;
 };

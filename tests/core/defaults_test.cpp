@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "core/hyper_channel.h"
+#include "core/trim_at_nul.h"
 #include "data_fixture.h"
 #include "platform/number_text.h"
 

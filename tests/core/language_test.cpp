@@ -58,3 +58,13 @@ TEST(LanguageFiles, HoldEveryUsedIdInBothLanguages) {
     }
   }
 }
+
+// Built-in captions: English only for language 1; any other value reads Chinese.
+TEST(BuiltInText, EnglishOnlyForLanguageOne) {
+  const ModFunLang::BuiltInText text{"Seller", "经手人"};
+  for (const auto& [language, expected] : {std::pair<Integer, const char*>{1, "Seller"}, {2, "经手人"}, {0, "经手人"}}) {
+    ModGlobeV::Language = language;
+    EXPECT_EQ(ModFunLang::InLanguage(text), expected) << language;
+  }
+  ModGlobeV::Language = 1;
+}

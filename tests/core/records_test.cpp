@@ -316,7 +316,7 @@ TEST(Records, WordAccessorsFollowTheWordNumbers) {
   EXPECT_EQ(o.Word(34), 0);
 }
 
-#include "core/frequency_text.h"
+#include "core/trim_at_nul.h"
 
 TEST(TrimAtNul, TrimsSpacesThenCutsAtTheNul) {
   using ModShowFreFun::TrimAtNul;

@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "bounded_call.h"
+#include "channel_edit/batch_options.h"
 #include "core/globals.h"
+#include "core/language.h"
+#include "core/test_data.h"
+#include "platform/app_paths.h"
 #include "platform/profile_ini.h"
 #include "program_dir.h"
 
@@ -86,4 +93,45 @@ TEST(SettingIni, ReadAtStartAndWrittenAtClose) {
   ModGlobeV::SettingFlags.Flags[0] = 7;
   ModMain::EndProgram(false);
   EXPECT_EQ(dir.Read("Setting.ini"), std::string("\x00\x00\x01\x00\xff\xff\x02\x01", 8));
+}
+
+// Start-up's readers (Setting.ini, BatchFun.ini, mysetup.ini, the language file, the factory
+// marker) and the test-data files: a named pipe, a device or a folder in a file's place is passed
+// over at once, as a file that cannot be read, and kept as it is.
+TEST(SettingsFiles, WhatIsNotAFileNeverHoldsUpTheProgram) {
+  const struct {
+    const char* file;
+    std::function<void()> read;
+    std::function<bool()> defaultsTaken;
+  } readers[] = {
+      {"Setting.ini", [] { ModMain::LoadSettingFlags(); },
+       [] {
+         const auto& f = ModGlobeV::SettingFlags.Flags;
+         return f[0] == 1 && f[1] == 1 && f[2] == 1 && f[3] == 0;
+       }},
+      {"BatchFun.ini", [] { ModCHBatch::LoadBatchOptions(); },
+       [] { return ModCHBatch::BatchFun == std::array<std::uint8_t, ModCHBatch::kBatchFunSize>{7}; }},
+      {"language/mysetup.ini", [] { ModMain::ReadSetupIni(); }, [] { return ModGlobeV::ComPort == 0; }},
+      {"language/english.ini", [] { (void)ModFunLang::GetLangText(101); },
+       [] { return ModFunLang::GetLangText(101).empty(); }},
+      {"TestData.ini", [] { ModTestData::CheckTestMode(); }, [] { return !ModTestData::TestMode; }},
+      {"radio.ted", [] { ModTestData::LoadTestDataFile(AppPaths::InProgramDir("radio.ted"), ModTestData::TestData); },
+       [] { return ModTestData::TestData == ModTestData::TestBytes{9}; }},
+  };
+  for (const auto& r : readers) {
+    for (const NotAFile kind : kNotFiles) {
+      SCOPED_TRACE(std::string(r.file) + " as a " + Name(kind));
+      ProgramDir dir;
+      ModFunLang::SetLanguage(1);
+      MakeNotAFile(kind, dir.File(r.file));
+      ModGlobeV::SettingFlags = {};
+      ModCHBatch::BatchFun = {7};
+      ModGlobeV::ComPort = 9;
+      ModTestData::TestData = {9};
+      ASSERT_TRUE(ReturnsWithin(r.read)) << "the read blocked";
+      EXPECT_TRUE(r.defaultsTaken());
+      EXPECT_FALSE(std::filesystem::is_regular_file(dir.File(r.file))) << "the entry was replaced";
+    }
+  }
+  ModTestData::TestData = {};
 }

@@ -3,9 +3,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "core/band_table.h"
 #include "core/channel_store.h"
@@ -304,6 +308,34 @@ TEST_F(ChannelGridTest, ChoiceListsAndTheirLanguage) {
   ModFunLang::SetLanguage(1);
   form->Form_ReLoad();
   EXPECT_EQ(list("ComboCTCSS")[51], "Custom");
+}
+
+// The panel lies over the grid, its label column included, and hides it: where no control of its
+// own is, it shows its own background.
+TEST_F(ChannelGridTest, ThePanelIsOpaqueOverTheGrid) {
+  Open();
+  ShowKind("mnuEditCH_Hyper1");
+  QWidget* panel = Control("Frame1");
+  ASSERT_TRUE(panel->isVisible());
+  const QRect onGrid = panel->geometry().intersected(Grid()->geometry());
+  ASSERT_LT(onGrid.left(), Grid()->x() + Grid()->verticalHeader()->width()) << "over the label column";
+  const QImage shown = Control("ClientArea")->grab().toImage();
+  // The columns of the panel that none of its controls reaches into, top to bottom inside its frame.
+  std::vector<bool> free(static_cast<std::size_t>(panel->width()), true);
+  for (QWidget* w : panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (w->isVisible())
+      for (int x = std::max(0, w->x()); x <= std::min(panel->width() - 1, w->geometry().right()); ++x)
+        free[static_cast<std::size_t>(x)] = false;
+  const QColor background = panel->palette().color(QPalette::Window);
+  int checked = 0;
+  int seenThrough = 0;
+  for (int x = 4; x < panel->width() - 4; ++x) {
+    if (!free[static_cast<std::size_t>(x)]) continue;
+    for (int y = 4; y < panel->height() - 4; ++y, ++checked)
+      seenThrough += shown.pixelColor(panel->mapTo(Control("ClientArea"), QPoint(x, y))) != background;
+  }
+  ASSERT_GT(checked, 0);
+  EXPECT_EQ(seenThrough, 0) << "pixels of the grid seen through the panel";
 }
 
 // Every control of the panel: the value it shows for a stored value, and what a pick stores.

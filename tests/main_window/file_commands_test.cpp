@@ -9,6 +9,7 @@
 #include "core/band_table.h"
 #include "core/data_files.h"
 #include "core/defaults.h"
+#include "bounded_call.h"
 #include "core/hyper_bands.h"
 #include "main_window_fixture.h"
 #include "scripted_file_dialogs.h"
@@ -266,6 +267,53 @@ TEST_F(FileCommandsTest, ARefusedFileLeavesTheNameOfTheDataFile) {
     }
     EXPECT_EQ(prompter.Pending() + dialogs.Pending(), 0u);
   }
+}
+
+// File > Open of what is not a data file (a named pipe, a device, a folder) or of a data file
+// whose channel file cannot be read whole returns at once with "file error.": the data, their
+// file name and the caption stay. (A hang here fails by the test's time limit.)
+TEST_F(FileCommandsTest, AnOpenThatCannotBeReadLeavesTheWindowAsItWas) {
+  MakeNotAFile(NotAFile::Pipe, dir.File("pipe.dat"));
+  MakeNotAFile(NotAFile::Device, dir.File("zero.dat"));
+  MakeNotAFile(NotAFile::Folder, dir.File("folder.dat"));
+  fs::copy_file(dir.File("b.dat"), dir.File("c.dat"));
+  MakeNotAFile(NotAFile::Pipe, dir.File("c.fre"));
+  const std::string channelPipe =
+      "file error.\r\n\r\nThe channel file \"" + dir.File("c.fre") + "\" is not a regular file.";
+  const std::pair<const char*, std::string> cases[] = {
+      {"pipe.dat", "file error."}, {"zero.dat", "file error."}, {"folder.dat", "file error."}, {"c.dat", channelPipe}};
+  Begin(Start::Opened);
+  for (const auto& [name, message] : cases) {
+    SCOPED_TRACE(name);
+    prompter.Clear();
+    Choose({name});
+    form->MenuItem("mnuFileOpen")->trigger();
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{message});
+    EXPECT_EQ(Channels(), kA);
+    EXPECT_EQ(DataFile(), "a.dat");
+    EXPECT_EQ(Caption(), CaptionOf("a.dat"));
+    EXPECT_FALSE(ModPreFile::IsDataModified());
+  }
+  EXPECT_TRUE(fs::is_fifo(dir.File("c.fre")));
+}
+
+// A missing channel file: the main file opens without channels and says so; Save creates it.
+TEST_F(FileCommandsTest, AMissingChannelFileIsCreatedByTheNextSave) {
+  fs::remove(dir.File("b.fre"));
+  Begin(Start::Opened);
+  prompter.Clear();
+  Choose({"b.dat"});
+  form->MenuItem("mnuFileOpen")->trigger();
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"file error.\r\n\r\nThe channel file \"" + dir.File("b.fre") +
+                                                       "\" is missing: the data opened without memory channels."});
+  EXPECT_EQ(Channels(), std::vector<int>{});
+  EXPECT_EQ(Caption(), CaptionOf("b.dat"));
+  prompter.Clear();
+  prompter.Answer({A::Ok});
+  form->MenuItem("mnuFileSave")->trigger();
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{Overwrite("b.dat")});
+  EXPECT_EQ(Files()["b.fre"], 0u);
+  EXPECT_EQ(Files()["b.dat"], kMain);
 }
 
 // Initialise keeps every channel of the model template; New only channels 1 to 4.

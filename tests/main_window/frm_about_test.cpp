@@ -14,17 +14,14 @@
 
 #include "core/globals.h"
 #include "core/language.h"
+#include "dialog_fixture.h"
 #include "program_dir.h"
 #include "scripted_prompter.h"
 
 namespace {
 
-QString Text(const frmAbout& box, const char* name) {
-  if (auto* l = box.findChild<QLabel*>(name)) return l->text();
-  if (auto* b = box.findChild<QPushButton*>(name)) return b->text();
-  ADD_FAILURE() << name;
-  return {};
-}
+// A label's or button's caption.
+QString Text(const frmAbout& box, const char* name) { return FindControl(&box, name)->property("text").toString(); }
 
 // Runs the test with PATH set to one folder, and puts PATH back afterwards.
 class PathOverride {
@@ -82,17 +79,22 @@ TEST(FrmAbout, SystemInformationToolFromPathOrTheMessage) {
   frmAbout box;
   box.show();
 
-  // No tool on the path: the message, and the box stays open.
-  {
-    TempDir empty;
-    PathOverride path(empty.path());
-    box.findChild<QPushButton*>("cmdSysInfo")->click();
+  // No tool on the path: the message in the language in use, and the box stays open.
+  for (const auto& [language, text] : {std::pair<Integer, const char*>{2, "此时系统信息不可用"},
+                                       {1, "System information is not available at this time."}}) {
+    ModFunLang::SetLanguage(language);
+    prompter.Clear();
+    {
+      TempDir empty;
+      PathOverride path(empty.path());
+      box.findChild<QPushButton*>("cmdSysInfo")->click();
+    }
+    ASSERT_EQ(prompter.shown().size(), 1u);
+    EXPECT_EQ(prompter.shown()[0].text, text);
+    EXPECT_EQ(prompter.shown()[0].buttons, Prompter::Buttons::Ok);
+    EXPECT_EQ(prompter.shown()[0].icon, Prompter::Icon::None);
+    EXPECT_TRUE(box.isVisible());
   }
-  ASSERT_EQ(prompter.shown().size(), 1u);
-  EXPECT_EQ(prompter.shown()[0].text, "此时系统信息不可用");
-  EXPECT_EQ(prompter.shown()[0].buttons, Prompter::Buttons::Ok);
-  EXPECT_EQ(prompter.shown()[0].icon, Prompter::Icon::None);
-  EXPECT_TRUE(box.isVisible());
 
   // A hardware-information program on the path is started on its own.
   TempDir bin;

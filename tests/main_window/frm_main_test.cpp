@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
@@ -244,10 +245,11 @@ TEST_F(MainWindowTest, LanguageSwitchRelabelsMenusTooltipsAndTreeAndBack) {
 
 TEST_F(MainWindowTest, PlacementIsSavedAtCloseAndRestored) {
   Open();
-  // Nothing stored: the top left corner of the screen, with the screen's size.
+  // Nothing stored: the top left corner of the screen, with the screen's size (its border and
+  // title bar included, so that all of it is on the screen).
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_EQ(form->pos(), screen.topLeft());
-  EXPECT_EQ(form->size(), screen.size());
+  EXPECT_EQ(form->frameGeometry(), screen);
 
   form->move(40, 30);
   form->resize(500, 400);
@@ -278,14 +280,39 @@ TEST_F(MainWindowTest, AStoredPlacementOffEveryScreenOrNotANumberIsNotTaken) {
   WindowPlacement::Write("MainHeight", "4500");
   Open();
   EXPECT_EQ(form->pos(), screen.topLeft());
-  EXPECT_EQ(form->size(), screen.size());
+  EXPECT_EQ(form->frameGeometry(), screen);
 
+  // The screen's width from left edge 10 would reach past the screen: moved in.
   WindowPlacement::Write("MainLeft", "150");
   WindowPlacement::Write("MainTop", "300");
   WindowPlacement::Write("MainWidth", "wide");
   Open();
-  EXPECT_EQ(form->pos(), QPoint(10, 20));
-  EXPECT_EQ(form->size(), QSize(screen.width(), 300));
+  EXPECT_EQ(form->pos(), QPoint(0, 20));
+  EXPECT_EQ(form->frameGeometry().width(), screen.width());
+  EXPECT_EQ(form->height(), 300);
+}
+
+// A placement saved on a larger screen opens fitted to this one, title bar and border included,
+// wherever it stood, and is saved so at the close.
+TEST_F(MainWindowTest, APlacementFromALargerScreenIsFittedToThisOne) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const auto twips = [](int px) { return std::to_string(px * 15); };
+  const struct {
+    int left, top;  // pixels
+  } saved[] = {{0, 0}, {screen.width() / 2, screen.height() / 2}, {-screen.width() / 4, -20}};
+  for (const auto& c : saved) {
+    WindowPlacement::Write("MainLeft", twips(c.left));
+    WindowPlacement::Write("MainTop", twips(c.top));
+    WindowPlacement::Write("MainWidth", twips(screen.width() * 2));
+    WindowPlacement::Write("MainHeight", twips(screen.height() * 5 / 4));
+    Open();
+    EXPECT_EQ(form->frameGeometry(), screen) << c.left << "," << c.top;
+    const QSize shown = form->size();
+    form->close();
+    EXPECT_EQ(WindowPlacement::Read("MainLeft"), twips(screen.left()));
+    EXPECT_EQ(WindowPlacement::Read("MainWidth"), twips(shown.width()));
+    EXPECT_EQ(WindowPlacement::Read("MainHeight"), twips(shown.height()));
+  }
 }
 
 TEST_F(MainWindowTest, CloseUnloadsOtherWindowsAndWritesTheSettingFlags) {
@@ -311,10 +338,12 @@ TEST_F(MainWindowTest, SplitterDragStaysBetweenTheMinimumAndHalfTheWindow) {
   auto* grid0 = Control<QTableWidget>("MSFlexGrid1(0)");
   auto* grid2 = Control<QTableWidget>("MSFlexGrid1(2)");
   const int areaWidth = Control("ClientArea")->width();
-  EXPECT_EQ(tree->width(), 160) << "2400 twips at the start";
-  EXPECT_EQ(grid0->x(), 162) << "30 twips beyond the splitter";
+  // 2400 twips at the start, or as wide as the longest page name needs.
+  const int start = tree->width();
+  EXPECT_GE(start, 160) << "2400 twips at the least";
+  EXPECT_EQ(grid0->x(), start + 2) << "30 twips beyond the splitter";
   EXPECT_EQ(grid0->width(), 763) << "never narrower than 11438 twips: it runs past the edge";
-  EXPECT_EQ(grid2->width(), areaWidth - 162);
+  EXPECT_EQ(grid2->width(), areaWidth - start - 2);
   EXPECT_EQ(grid0->height(), tree->height() - 2);
 
   auto drag = [&](int toX) {
@@ -338,6 +367,27 @@ TEST_F(MainWindowTest, SplitterDragStaysBetweenTheMinimumAndHalfTheWindow) {
   QApplication::processEvents();
   EXPECT_EQ(form->width(), 200);
   EXPECT_EQ(tree->width(), Control("ClientArea")->width() - 2);
+}
+
+// At the start the tree is wide enough to show every page name whole, in either language.
+TEST_F(MainWindowTest, TheTreeStartsWideEnoughForItsLongestPageName) {
+  for (Integer language : {1, 2}) {
+    ModFunLang::SetLanguage(language);
+    Open();
+    QTreeWidget* tree = Tree();
+    tree->expandAll();
+    QApplication::processEvents();
+    const QModelIndex embedded = tree->indexFromItem(Node("N9"));
+    EXPECT_EQ(Node("N9")->text(0), language == 1 ? "Embedded Information" : "嵌入信息");
+    EXPECT_TRUE(tree->viewport()->rect().contains(tree->visualRect(embedded))) << language;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+      const QRect r = tree->visualItemRect(*it);
+      const int text = tree->fontMetrics().horizontalAdvance((*it)->text(0));
+      EXPECT_LE(r.left() + text, tree->viewport()->width()) << (*it)->text(0).toStdString();
+    }
+    EXPECT_FALSE(tree->horizontalScrollBar()->isVisible()) << language;
+    EXPECT_GE(form->SplitterPosition(), 2400);
+  }
 }
 
 TEST_F(MainWindowTest, BarSwitchesHideAndShowTheBarsAndRelayTheTree) {

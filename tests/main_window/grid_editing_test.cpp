@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -353,9 +355,9 @@ TEST_F(GridEditingTest, OpeningEditorsWithoutChoosingChangesNothing) {
   EXPECT_EQ(G::DataImage.HyperSets[0].Options.NormalIdLeft, 500);
 }
 
-// The arrow keys drop a tone list down; a type picked while it is down is stored but waits for
-// Enter before its value list opens, on the channel's own tone.
-TEST_F(GridEditingTest, ATypePickedInTheDroppedListWaitsForEnter) {
+// An arrow key drops a tone type list down on the stored type and stores nothing; a type chosen
+// in the dropped list with Enter is stored and its value list opens, on the channel's own tone.
+TEST_F(GridEditingTest, ATypeChosenInTheDroppedListOpensItsValueList) {
   AddChannels({{5, "145.5"}});
   Open();
   DoubleClickCell(5, 8);
@@ -363,15 +365,160 @@ TEST_F(GridEditingTest, ATypePickedInTheDroppedListWaitsForEnter) {
   ASSERT_EQ(type->currentIndex(), 0);
   Press(type, Qt::Key_Down);
   EXPECT_TRUE(type->view()->isVisible()) << "dropped down";
+  EXPECT_EQ(type->view()->currentIndex().row(), 0) << "on the stored type";
+  EXPECT_EQ(Memory(5)->RxToneType, 0);
+  EXPECT_EQ(Cell(5, 8), "Off");
+  EXPECT_EQ(OpenEditors(), QStringList{"ComboDe_CTC_Type"});
+  Press(type->view(), Qt::Key_Down);
+  EXPECT_EQ(Memory(5)->RxToneType, 0) << "a highlight stores nothing";
+  Press(type->view(), Qt::Key_Return);
   EXPECT_EQ(Memory(5)->RxToneType, 1);
   EXPECT_EQ(Cell(5, 8), "127.3");
-  EXPECT_EQ(OpenEditors(), QStringList{"ComboDe_CTC_Type"});
-  type->hidePopup();
-  Press(type, Qt::Key_Return);
   EXPECT_EQ(OpenEditors(), QStringList{"ComboDe_CTCSS"});
   EXPECT_EQ(Combo("ComboDe_CTCSS")->currentText(), "127.3");
   EXPECT_EQ(Memory(5)->RxCtcss, 20);
   EXPECT_EQ(form->focusWidget(), Combo("ComboDe_CTCSS"));
+}
+
+// The list editors' keys: the list and the box never disagree, and only Enter or a click in the
+// open list stores. After each step: whether the list is open and what it highlights, what the
+// channel holds, what the box and the cell show.
+TEST_F(GridEditingTest, ListEditorsStoreOnlyWhatIsChosenInTheOpenList) {
+  enum Action { Down, Up, Enter, Escape, Click };
+  struct Step {
+    Action action;
+    int clicked;      // the item a click picks
+    int highlighted;  // -1: the list is closed
+    int stored;
+    const char* shown;
+  };
+  const struct {
+    const char* what;
+    int col;
+    const char* editor;
+    std::function<int(const ChannelRecord&)> field;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"step", 4, "ComboStep", [](const ChannelRecord& r) { return r.Step; },
+       {{Down, 0, 4, 4, "12.5K"},
+        {Down, 0, 5, 4, "12.5K"},
+        {Down, 0, 6, 4, "12.5K"},
+        {Up, 0, 5, 4, "12.5K"},
+        {Escape, 0, -1, 4, "12.5K"},
+        {Up, 0, 4, 4, "12.5K"},
+        {Up, 0, 3, 4, "12.5K"},
+        {Enter, 0, -1, 3, "10K"},
+        {Down, 0, 3, 3, "10K"},
+        {Click, 7, -1, 7, "25K"}}},
+      {"tone type", 9, "ComboEn_CTC_Type", [](const ChannelRecord& r) { return r.TxToneType; },
+       {{Up, 0, 0, 0, "Off"},
+        {Down, 0, 1, 0, "Off"},
+        {Down, 0, 2, 0, "Off"},
+        {Escape, 0, -1, 0, "Off"},
+        {Down, 0, 0, 0, "Off"},
+        {Down, 0, 1, 0, "Off"},
+        {Up, 0, 0, 0, "Off"},
+        {Enter, 0, -1, 0, "Off"}}},
+      {"tone value", 8, "ComboDe_CTCSS", [](const ChannelRecord& r) { return r.RxCtcss; },
+       {{Down, 0, 8, 8, "85.4"},
+        {Down, 0, 9, 8, "85.4"},
+        {Escape, 0, -1, 8, "85.4"},
+        {Up, 0, 8, 8, "85.4"},
+        {Up, 0, 7, 8, "85.4"},
+        {Up, 0, 6, 8, "85.4"},
+        {Enter, 0, -1, 6, "79.7"},
+        {Up, 0, 6, 6, "79.7"},
+        {Click, 51, -1, 51, "Custom"}}},
+  };
+  AddChannels({{5, "145.5"}});
+  Memory(5)->Step = 4;
+  Memory(5)->RxToneType = 1;
+  Memory(5)->RxCtcss = 8;
+  const auto channels = G::ChannelList;
+  Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    G::ChannelList = channels;
+    form->ReShowListByData();
+    DoubleClickCell(5, c.col);
+    if (std::string(c.editor) == "ComboDe_CTCSS") Press(Combo("ComboDe_CTC_Type"), Qt::Key_Return);
+    QComboBox* combo = Combo(c.editor);
+    ASSERT_EQ(OpenEditors(), QStringList{c.editor});
+    int n = 0;
+    for (const Step& s : c.steps) {
+      SCOPED_TRACE(++n);
+      const bool open = combo->view()->isVisible();
+      switch (s.action) {
+        case Down:
+        case Up: {
+          // Keys go to the box while its list is closed, to the list while it is open.
+          QWidget* target = open ? static_cast<QWidget*>(combo->view()) : combo;
+          Press(target, s.action == Down ? Qt::Key_Down : Qt::Key_Up);
+          break;
+        }
+        case Enter: Press(combo->view(), Qt::Key_Return); break;
+        case Escape: Press(combo->view(), Qt::Key_Escape); break;
+        case Click: {
+          const QModelIndex item = combo->model()->index(s.clicked, 0);
+          combo->view()->scrollTo(item);
+          const QPoint at = combo->view()->visualRect(item).center();
+          QTest::mouseClick(combo->view()->viewport(), Qt::LeftButton, {}, at);
+          break;
+        }
+      }
+      EXPECT_EQ(combo->view()->isVisible(), s.highlighted >= 0);
+      if (s.highlighted >= 0) EXPECT_EQ(combo->view()->currentIndex().row(), s.highlighted);
+      EXPECT_EQ(c.field(*Memory(5)), s.stored);
+      EXPECT_EQ(combo->currentText(), s.shown);
+      EXPECT_EQ(Cell(5, c.col), s.shown);
+    }
+    Press(combo, Qt::Key_Return);
+  }
+}
+
+// At the default column widths every list editor shows each of its items whole ("6.25K"), in
+// either language.
+TEST_F(GridEditingTest, ListEditorsShowEveryItemWhole) {
+  const struct {
+    int col;
+    const char* type;  // the type editor whose pick opens the list; nullptr: the cell's own editor
+    int pick;
+    const char* editor;
+  } editors[] = {
+      {4, nullptr, 0, "ComboStep"},          {5, nullptr, 0, "ComboWN"},
+      {7, nullptr, 0, "ComboPower"},         {10, nullptr, 0, "ComboOptSig"},
+      {8, nullptr, 0, "ComboDe_CTC_Type"},   {9, nullptr, 0, "ComboEn_CTC_Type"},
+      {8, "ComboDe_CTC_Type", 1, "ComboDe_CTCSS"}, {9, "ComboEn_CTC_Type", 1, "ComboEn_CTCSS"},
+      {8, "ComboDe_CTC_Type", 2, "ComboDe_CDCSS"}, {9, "ComboEn_CTC_Type", 2, "ComboEn_CDCSS"},
+  };
+  AddChannels({{5, "145.5"}});
+  for (Integer language : {1, 2}) {
+    ModFunLang::SetLanguage(language);
+    Open();
+    for (const auto& e : editors) {
+      SCOPED_TRACE(std::string(e.editor) + (language == 1 ? " English" : " Chinese"));
+      DoubleClickCell(5, e.col);
+      if (e.type) Pick(Combo(e.type), e.pick);
+      QComboBox* combo = Combo(e.editor);
+      ASSERT_EQ(OpenEditors(), QStringList{e.editor});
+      QStyleOptionComboBox option;
+      option.initFrom(combo);
+      option.frame = combo->hasFrame();
+      const QRect field =
+          combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+      int widest = 0;
+      QString longest;
+      for (int i = 0; i < combo->count(); ++i) {
+        const int w = combo->fontMetrics().horizontalAdvance(combo->itemText(i));
+        if (w > widest) {
+          widest = w;
+          longest = combo->itemText(i);
+        }
+      }
+      EXPECT_GE(field.width(), widest) << longest.toStdString();
+      form->SaveOldData();
+    }
+  }
 }
 
 // Limit and hyper rows open their tone editors on the tones of the channel shown, and a pick is

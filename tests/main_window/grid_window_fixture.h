@@ -4,8 +4,8 @@
 #include <QComboBox>
 
 #include "core/defaults.h"
-#include "main_window/flex_grid.h"
 #include "main_window_fixture.h"
+#include "widgets/flex_grid.h"
 
 class GridWindowTest : public MainWindowTest {
  protected:

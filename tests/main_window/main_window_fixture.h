@@ -10,11 +10,11 @@
 
 #include <memory>
 
-#include "core/band_table.h"
 #include "core/globals.h"
-#include "core/hyper_bands.h"
 #include "core/language.h"
-#include "core/test_data_hooks.h"
+#include "core/program_state.h"
+#include "core/test_data.h"
+#include "dialog_fixture.h"
 #include "main_window/frm_main.h"
 #include "platform/qt_window_placement.h"
 #include "program_dir.h"
@@ -25,16 +25,9 @@ class MainWindowTest : public ::testing::Test {
   void SetUp() override {
     WindowPlacement::SetStoreForTesting(dir.File("placement.ini"));
     ModFunLang::SetLanguage(1);
-    ModFunLang::InitMessageTexts();
-    ModFunLang::InitCommonCaptions();
-    ModFunEnable::InitFeatureFlags();
+    ModMain::InitProgramState();
     ModTestData::TestMode = false;
-    ModGlobeV::ChannelKind = 0;
-    ModHyper::InitHyperBands();
-    ModMain::BandVariant = 0;
-    ModPreFile::SetBandVariant(0);
     ModGlobeV::FactoryFres = 0;
-    ModGlobeV::IsInitializing = 0;
   }
   void TearDown() override {
     form.reset();
@@ -52,9 +45,7 @@ class MainWindowTest : public ::testing::Test {
 
   template <class T = QWidget>
   T* Control(const char* name) const {
-    T* c = form->findChild<T*>(name);
-    EXPECT_NE(c, nullptr) << name;
-    return c;
+    return FindControl<T>(form.get(), name);
   }
   QAction* Button(const char* key) const { return Control<QAction>(key); }
   QTreeWidget* Tree() const { return Control<QTreeWidget>("tvTreeView"); }

@@ -9,6 +9,7 @@
 
 #include <cstring>
 
+#include "bounded_call.h"
 #include "temp_dir.h"
 
 namespace {
@@ -100,4 +101,34 @@ TEST(ProfileIni, AnEntryThatCannotBeReadIsNotReplaced) {
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_TRUE(S_ISSOCK(st.st_mode)) << "the entry was replaced";
   ::close(fd);
+}
+
+// A name that is not a settings file (a named pipe, a device, a folder, a file far larger than any
+// settings file) reads as a missing file, at once, and is never replaced by a write.
+TEST(ProfileIni, WhatIsNotASettingsFileReadsAsMissingAndIsKept) {
+  TempDir dir;
+  const std::string path = dir.File("mysetup.ini");
+  for (const NotAFile kind : kNotFiles) {
+    SCOPED_TRACE(Name(kind));
+    ProfileIni::ClearCache();
+    MakeNotAFile(kind, path);
+    const auto value = Within([&] { return ProfileIni::ReadString(path, "language", "comPort", "none"); });
+    ASSERT_TRUE(value.has_value()) << "the read blocked";
+    EXPECT_EQ(*value, "none");
+    const auto written = Within([&] { return ProfileIni::WriteString(path, "language", "comPort", "3"); });
+    ASSERT_TRUE(written.has_value()) << "the write blocked";
+    EXPECT_FALSE(*written);
+    EXPECT_FALSE(std::filesystem::is_regular_file(path)) << "the entry was replaced";
+  }
+  std::filesystem::remove_all(path);
+  dir.Write("mysetup.ini", std::string("[language]\ncomPort=3\n"));
+  std::error_code ec;
+  std::filesystem::resize_file(path, std::uintmax_t{1} << 40, ec);  // sparse
+  if (ec) GTEST_SKIP() << "no sparse file of 1 TiB here: " << ec.message();
+  ProfileIni::ClearCache();
+  const auto value = Within([&] { return ProfileIni::ReadString(path, "language", "comPort", "none"); });
+  ASSERT_TRUE(value.has_value()) << "the whole file was read";
+  EXPECT_EQ(*value, "none");
+  EXPECT_FALSE(ProfileIni::WriteString(path, "language", "comPort", "4"));
+  EXPECT_EQ(std::filesystem::file_size(path), std::uintmax_t{1} << 40) << "not cut to what was read";
 }

@@ -15,6 +15,7 @@
 
 #include <functional>
 
+#include "bounded_call.h"
 #include "temp_dir.h"
 
 namespace {
@@ -104,4 +105,36 @@ TEST(QtFileDialogsTest, OpenTakesAnExistingFile) {
   EXPECT_EQ(dialogs.ShowOpen(request), dir.File("a.dat"));
   WhenOpen<QFileDialog>([](QFileDialog* d) { d->reject(); });
   EXPECT_EQ(dialogs.ShowOpen(request), std::nullopt);
+}
+
+// A named pipe or a device link in the folder, as the name the dialog starts with (the name of
+// the last open, refused or not) or typed: the dialog neither waits on it nor refuses it, and
+// hands the name on for the reader to judge. Opening it is what used to freeze the window.
+TEST(QtFileDialogsTest, APipeOrDeviceAsTheNameNeverHoldsUpTheDialog) {
+  TempDir dir;
+  dir.Write("a.dat", "x");
+  MakeNotAFile(NotAFile::Pipe, dir.File("pipe.dat"));
+  MakeNotAFile(NotAFile::Device, dir.File("zero.dat"));
+  QtFileDialogs dialogs;
+  for (const char* name : {"pipe.dat", "zero.dat"}) {
+    SCOPED_TRACE(name);
+    // Started on the name, in the detailed view that asks each listed entry's type.
+    WhenOpen<QFileDialog>([](QFileDialog* d) {
+      d->setViewMode(QFileDialog::Detail);
+      QTest::qWait(50);
+      static_cast<QDialog*>(d)->accept();
+    });
+    EXPECT_EQ(dialogs.ShowOpen({"Data File (*.dat)", dir.File(name), ""}), dir.File(name));
+    WhenOpen<QFileDialog>([name](QFileDialog* d) { TypeAndAccept(d, name); });
+    EXPECT_EQ(dialogs.ShowOpen({"Data File (*.dat)", dir.File("a.dat"), ""}), dir.File(name));
+
+    // Saving asks the dialog's own question about the existing name, and nothing more.
+    FileDialogs::Request request = kSave;
+    request.fileName = dir.File("a.dat");
+    WhenOpen<QFileDialog>([name](QFileDialog* d) {
+      WhenOpen<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+      TypeAndAccept(d, name);
+    });
+    EXPECT_EQ(dialogs.ShowSave(request), dir.File(name));
+  }
 }

@@ -2,16 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "bounded_call.h"
 #include "temp_dir.h"
+
+namespace {
+
+using SafeFile::ReadFailure;
+namespace fs = std::filesystem;
+
+std::string Text(const SafeFile::ReadResult& r) { return {r.bytes.begin(), r.bytes.end()}; }
+
+}  // namespace
 
 TEST(SafeFile, ReplacesAndReads) {
   TempDir dir;
   const auto path = dir.File("a.bin");
-  EXPECT_FALSE(SafeFile::ReadAll(path).has_value());
+  EXPECT_EQ(SafeFile::ReadWholeFile(path, 100).failure, ReadFailure::Missing);
   EXPECT_FALSE(SafeFile::Exists(path)) << "a read never creates the file";
   ASSERT_TRUE(SafeFile::WriteAll(path, std::string("one")));
   ASSERT_TRUE(SafeFile::WriteAll(path, std::string("two!")));
@@ -26,16 +40,16 @@ TEST(SafeFile, ReadsWholeFilesOnly) {
     std::string bytes(size, '\0');
     for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 + i / 251);
     dir.Write("f.bin", bytes);
-    const auto read = SafeFile::ReadAll(dir.File("f.bin"));
-    ASSERT_TRUE(read.has_value()) << size;
-    EXPECT_EQ(std::string(read->begin(), read->end()), bytes) << size;
+    const auto read = SafeFile::ReadWholeFile(dir.File("f.bin"), 200000);
+    ASSERT_TRUE(read.Ok()) << size;
+    EXPECT_EQ(Text(read), bytes) << size;
   }
   // A file whose size the system does not know in advance.
-  const auto status = SafeFile::ReadAll("/proc/self/status");
-  ASSERT_TRUE(status.has_value());
-  EXPECT_EQ(std::string(status->begin(), status->end()).rfind("Name:", 0), 0u);
+  const auto status = SafeFile::ReadWholeFile("/proc/self/status", 1 << 16);
+  ASSERT_TRUE(status.Ok());
+  EXPECT_EQ(Text(status).rfind("Name:", 0), 0u);
   std::filesystem::create_directories(dir.File("folder"));
-  EXPECT_FALSE(SafeFile::ReadAll(dir.File("folder")).has_value());
+  EXPECT_EQ(SafeFile::ReadWholeFile(dir.File("folder"), 100).failure, ReadFailure::Folder);
 }
 
 TEST(SafeFile, AFailedBatchLeavesEveryTargetUntouched) {
@@ -64,12 +78,13 @@ TEST(SafeFile, AFailedCommitPutsBackWhatItReplaced) {
     return out;
   };
   dir.Write("a.fre", std::string("old channels"));
-  std::filesystem::create_directories(dir.File("a.dat"));  // a folder: the last rename fails
   {
     SafeFile::Batch batch;
     ASSERT_TRUE(batch.Stage(dir.File("a.fre"), {'n', 'e', 'w'}));
     ASSERT_TRUE(batch.Stage(dir.File("a.ted"), {'n', 'e', 'w'}));
     ASSERT_TRUE(batch.Stage(dir.File("a.dat"), {'n', 'e', 'w'}));
+    // A folder where the last file goes, made after staging (staging refuses one): its rename fails.
+    std::filesystem::create_directories(dir.File("a.dat/x"));
     EXPECT_FALSE(batch.Commit());
   }
   EXPECT_EQ(dir.Read("a.fre"), "old channels");
@@ -82,4 +97,152 @@ TEST(SafeFile, AFailedCommitPutsBackWhatItReplaced) {
   EXPECT_TRUE(batch.Commit());
   EXPECT_EQ(dir.Read("a.fre"), "new");
   EXPECT_EQ(names(), (std::vector<std::string>{"a.dat", "a.fre", "b.dat"}));
+}
+
+// Every reader refuses what is not a regular file without waiting on it and without reading a
+// byte: a named pipe (opening it would wait for a writer), a device that never ends and one that
+// is empty, a folder; a link to a regular file is read as the file.
+TEST(SafeFile, ReadsOnlyRegularFilesAndNeverBlocks) {
+  TempDir dir;
+  dir.Write("real.bin", std::string("0123456789"));
+  fs::create_symlink("real.bin", dir.File("link.bin"));
+  fs::create_symlink("nowhere.bin", dir.File("dangling.bin"));
+  ::mkfifo(dir.File("pipe").c_str(), 0644);
+  fs::create_directories(dir.File("folder"));
+  const struct {
+    std::string path;
+    ReadFailure failure;
+  } cases[] = {
+      {dir.File("pipe"), ReadFailure::NotRegular},  {"/dev/zero", ReadFailure::NotRegular},
+      {"/dev/null", ReadFailure::NotRegular},       {dir.File("folder"), ReadFailure::Folder},
+      {dir.File("missing"), ReadFailure::Missing},  {dir.File("dangling.bin"), ReadFailure::Missing},
+      {dir.File("link.bin"), ReadFailure::None},
+  };
+  using Reader = SafeFile::ReadResult (*)(const std::string&, std::size_t);
+  const std::pair<const char*, Reader> readers[] = {{"regular file", SafeFile::ReadRegularFile},
+                                                    {"record", SafeFile::ReadRecord},
+                                                    {"whole file", SafeFile::ReadWholeFile}};
+  for (const auto& c : cases) {
+    for (const auto& [name, read] : readers) {
+      SCOPED_TRACE(c.path + ", " + name);
+      const auto r = Within([&c, read] { return read(c.path, 10); });
+      ASSERT_TRUE(r.has_value()) << "the read blocked";
+      EXPECT_EQ(r->failure, c.failure);
+      EXPECT_EQ(Text(*r), c.failure == ReadFailure::None ? "0123456789" : "");
+    }
+  }
+}
+
+// A reader takes no more than its limit: a record is the start of a longer file, a whole-file
+// read refuses a file above its limit before reading it, and a file of a terabyte costs no more
+// than the bytes asked for.
+TEST(SafeFile, ReadsAtMostItsLimit) {
+  TempDir dir;
+  dir.Write("f.bin", std::string("0123456789"));
+  dir.Write("huge.bin", std::string("abcdef"));
+  std::error_code ec;
+  fs::resize_file(dir.File("huge.bin"), std::uintmax_t{1} << 40, ec);  // sparse
+  const bool huge = !ec;
+  const struct {
+    const char* what;
+    std::function<SafeFile::ReadResult()> read;
+    ReadFailure failure;
+    std::string bytes;
+  } cases[] = {
+      {"first bytes", [&] { return SafeFile::ReadRegularFile(dir.File("f.bin"), 4); }, ReadFailure::None, "0123"},
+      {"all of a shorter file", [&] { return SafeFile::ReadRegularFile(dir.File("f.bin"), 50); }, ReadFailure::None,
+       "0123456789"},
+      {"nothing", [&] { return SafeFile::ReadRegularFile(dir.File("f.bin"), 0); }, ReadFailure::None, ""},
+      {"a record", [&] { return SafeFile::ReadRecord(dir.File("f.bin"), 3); }, ReadFailure::None, "012"},
+      {"a record of the whole file", [&] { return SafeFile::ReadRecord(dir.File("f.bin"), 10); }, ReadFailure::None,
+       "0123456789"},
+      {"a record longer than the file", [&] { return SafeFile::ReadRecord(dir.File("f.bin"), 11); }, ReadFailure::Short,
+       ""},
+      {"a whole file at its limit", [&] { return SafeFile::ReadWholeFile(dir.File("f.bin"), 10); }, ReadFailure::None,
+       "0123456789"},
+      {"a whole file above its limit", [&] { return SafeFile::ReadWholeFile(dir.File("f.bin"), 9); },
+       ReadFailure::TooLarge, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto r = c.read();
+    EXPECT_EQ(r.failure, c.failure);
+    EXPECT_EQ(Text(r), c.bytes);
+    EXPECT_LE(r.bytes.capacity(), std::max<std::size_t>(c.bytes.size(), 11)) << "no room taken beyond the file";
+    EXPECT_EQ(r.fileSize, 10u);
+  }
+  if (!huge) GTEST_SKIP() << "no sparse file of 1 TiB here: " << ec.message();
+  const auto head = Within([&] { return SafeFile::ReadRegularFile(dir.File("huge.bin"), 15 * 91); });
+  ASSERT_TRUE(head.has_value()) << "the whole file was read";
+  EXPECT_EQ(head->bytes.size(), 15u * 91u);
+  EXPECT_EQ(Text(*head).substr(0, 6), "abcdef");
+  EXPECT_EQ(head->fileSize, std::uint64_t{1} << 40);
+  const auto whole = Within([&] { return SafeFile::ReadWholeFile(dir.File("huge.bin"), 1 << 20); });
+  ASSERT_TRUE(whole.has_value());
+  EXPECT_EQ(whole->failure, ReadFailure::TooLarge);
+  EXPECT_TRUE(whole->bytes.empty());
+}
+
+// A write through a symbolic link (to a file, to a name not there yet, through a chain of links)
+// replaces the file it points at; the link stays a link.
+TEST(SafeFile, WritesThroughLinksAndKeepsThem) {
+  TempDir dir;
+  fs::create_directories(dir.File("real"));
+  dir.Write("real/a.dat", std::string("old"));
+  fs::create_symlink("real/a.dat", dir.File("a.dat"));
+  fs::create_symlink(dir.File("real/b.dat"), dir.File("b.dat"));  // absolute, to a file not there yet
+  fs::create_symlink("a.dat", dir.File("chain.dat"));             // chain.dat -> a.dat -> real/a.dat
+  fs::create_symlink("loop2", dir.File("loop1"));
+  fs::create_symlink("loop1", dir.File("loop2"));
+
+  ASSERT_TRUE(SafeFile::WriteAll(dir.File("a.dat"), std::string("new")));
+  EXPECT_TRUE(fs::is_symlink(dir.File("a.dat")));
+  EXPECT_EQ(dir.Read("real/a.dat"), "new");
+  ASSERT_TRUE(SafeFile::WriteAll(dir.File("b.dat"), std::string("bee")));
+  EXPECT_TRUE(fs::is_symlink(dir.File("b.dat")));
+  EXPECT_EQ(dir.Read("real/b.dat"), "bee");
+  {
+    SafeFile::Batch batch;
+    ASSERT_TRUE(batch.Stage(dir.File("chain.dat"), {'c'}));
+    EXPECT_FALSE(batch.Stage(dir.File("a.dat"), {'a'})) << "two names of one file in one batch";
+    ASSERT_TRUE(batch.Commit());
+  }
+  EXPECT_TRUE(fs::is_symlink(dir.File("chain.dat")));
+  EXPECT_TRUE(fs::is_symlink(dir.File("a.dat")));
+  EXPECT_EQ(dir.Read("real/a.dat"), "c");
+  EXPECT_FALSE(SafeFile::WriteAll(dir.File("loop1"), std::string("x")));
+  EXPECT_TRUE(fs::is_symlink(dir.File("loop1")));
+  int entries = 0;
+  for ([[maybe_unused]] auto& e : fs::recursive_directory_iterator(dir.path())) ++entries;
+  EXPECT_EQ(entries, 8) << "no temporary left";
+}
+
+// Only a regular file is replaced; the replacement keeps the old file's permissions, but its owner
+// can always read and write it.
+TEST(SafeFile, ReplacesOnlyFilesAndKeepsThemUsable) {
+  TempDir dir;
+  ::mkfifo(dir.File("pipe").c_str(), 0644);
+  fs::create_directories(dir.File("folder"));
+  for (const char* name : {"pipe", "folder"}) {
+    EXPECT_FALSE(SafeFile::WriteAll(dir.File(name), std::string("x"))) << name;
+    SafeFile::Batch batch;
+    EXPECT_FALSE(batch.Stage(dir.File(name), {'x'})) << name;
+  }
+  EXPECT_TRUE(fs::is_fifo(dir.File("pipe")));
+
+  const struct {
+    mode_t before, after;
+  } modes[] = {{0644, 0644}, {0000, 0600}, {0440, 0640}, {0604, 0604}, {0750, 0750}};
+  for (const auto& m : modes) {
+    dir.Write("f.bin", std::string("old"));
+    ::chmod(dir.File("f.bin").c_str(), m.before);
+    ASSERT_TRUE(SafeFile::WriteAll(dir.File("f.bin"), std::string("new"))) << std::oct << m.before;
+    struct stat st {};
+    ::stat(dir.File("f.bin").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, m.after) << std::oct << m.before;
+  }
+  ASSERT_TRUE(SafeFile::WriteAll(dir.File("new.bin"), std::string("n")));
+  struct stat st {};
+  ::stat(dir.File("new.bin").c_str(), &st);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
 }

@@ -8,7 +8,7 @@
 
 #include "core/band_table.h"
 #include "core/defaults.h"
-#include "core/frequency_text.h"
+#include "core/trim_at_nul.h"
 #include "core/globals.h"
 #include "core/hyper_channel.h"
 #include "image_fixture.h"

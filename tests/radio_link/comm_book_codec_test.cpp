@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "image_fixture.h"
-#include "core/frequency_text.h"
+#include "core/trim_at_nul.h"
 #include "radio_link/scan_alert_codec.h"
 
 using namespace image_test;

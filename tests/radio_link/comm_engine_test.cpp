@@ -367,13 +367,15 @@ TEST_F(ExchangeTest, ResendRequestsAreServedUpToTheCap) {
   EXPECT_EQ(Texts().back(), Text(2005));
   EXPECT_EQ(Frames(Kind::Write, 0x0400), 6);
 
-  // 21 requests: the block is sent 21 times, then counts as unanswered; Retry resumes with it.
+  // 21 requests: the block is sent 21 times, then the question says the radio kept refusing it;
+  // Retry resumes with it.
   radio.ClearLog();
   prompter.Clear();
   radio.ResendRequests(0x0400, 21);
   prompter.Answer({Answer::Ok, Answer::Retry});
   Write();
-  EXPECT_EQ(Texts(), (std::vector<std::string>{ModFunLang::Current(ModFunLang::WriteConfirmText), Text(2003),
+  EXPECT_EQ(Texts(), (std::vector<std::string>{ModFunLang::Current(ModFunLang::WriteConfirmText),
+                                               Text(2003) + "\r\n\r\nThe radio kept refusing this block of data.",
                                                Text(2005)}));
   EXPECT_EQ(Frames(Kind::Write, 0x0400), 21 + 1);
   EXPECT_EQ(MemoryBytes(radio, 0x0100, 0x7FFF), ImageBytes(0x0100, 0x7FFF));

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "core/defaults.h"
-#include "core/frequency_text.h"
+#include "core/trim_at_nul.h"
 #include "image_fixture.h"
 
 namespace {

@@ -21,7 +21,8 @@
 #include "core/language.h"
 #include "fake_link.h"
 #include "image_fixture.h"
-#include "platform/main_window_hooks.h"
+#include "core/program_state.h"
+#include "counting_window.h"
 #include "platform/manual_clock.h"
 #include "platform/port_table.h"
 #include "program_dir.h"
@@ -80,15 +81,6 @@ struct TestDialogs : ModCommFun::CommDialogs {
   std::deque<std::optional<std::string>> passwords;  // OK with this text, or nullopt: Cancel
 };
 
-struct WindowDouble : MainWindowHooks {
-  void ReShowListByData() override { ++redraws; }
-  void mnuFileSave_Click() override { ++saves; }
-  void RadioBusyChanged(bool busy) override { busyChanges.push_back(busy); }
-  int redraws = 0;
-  int saves = 0;
-  std::vector<bool> busyChanges;
-};
-
 // A configuration that leaves no block out: 758 memory channels, the 10 limit channels, every
 // 2-Tone entry and 5-Tone code, and the settings areas filled; it becomes the baseline.
 inline void FullConfiguration() {
@@ -130,17 +122,9 @@ inline void EmptyConfiguration() {
 inline void InitProgramState() {
   AnsiCodec::Select(AnsiCodec::CodePage::Windows1252);
   ModFunLang::SetLanguage(1);
-  ModFunLang::InitMessageTexts();
-  ModFunEnable::InitFeatureFlags();
-  ModHyper::InitHyperBands();
-  ModMain::BandVariant = 0;
-  ModPreFile::SetBandVariant(0);
-  ModMain::ModelId = "VZ714KR";
-  ModMain::VersionId = "V101";
+  ModMain::InitProgramState();
   ModMain::RadioBandVariant = 0;
-  ModDataDefine::InitAllData();
   ModPreFile::CopyDataToImage();
-  ModPassWord::EnteredPassword.clear();
 }
 
 class ExchangeTest : public ::testing::Test {
@@ -232,7 +216,7 @@ class ExchangeTest : public ::testing::Test {
   SimRadio radio;
   std::unique_ptr<FakeLink> link;
   TestDialogs dialogs;
-  WindowDouble window;
+  CountingWindow window;
 };
 
 }  // namespace exchange_test

@@ -333,7 +333,7 @@ TEST_F(FactoryExchange, EndlessResendRequestsCountAsNoAnswer) {
   Write();
   EXPECT_EQ(Texts().back(), Text(2007));
   EXPECT_EQ(Frames(Kind::Write, 0x0000), 1 + ModCommFun::kMaxResendRequests);
-  EXPECT_EQ(Texts()[1], Text(2003));
+  EXPECT_EQ(Texts()[1], Text(2003) + "\r\n\r\nThe radio kept refusing this block of data.");
   EXPECT_EQ(Frames(Kind::Link), 0);
 }
 

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <algorithm>
+#include <utility>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "platform/ansi_codec.h"
 #include "radio_link/channel_codec.h"
 #include "radio_link/comm_image.h"
+#include "radio_link/embedded_info.h"
 #include "scripted_prompter.h"
 
 namespace image_test {
@@ -27,6 +30,19 @@ inline void PutImage(int first, const Bytes& bytes) {
   for (std::size_t i = 0; i < bytes.size(); ++i) ModComm::CommData[first + i] = bytes[i];
 }
 inline std::uint8_t At(int address) { return ModComm::CommData[address]; }
+
+// An embedded record as a read leaves it in the image, every field filled, band 2; decoded.
+inline void ReadEmbeddedRecord() {
+  for (int a = 0x0020; a < 0x0100; ++a) ModComm::CommData[static_cast<std::size_t>(a)] = 0;
+  const std::pair<int, std::string> fields[] = {
+      {0x002A, "0086"},       {0x0040, "SN12345678901234"}, {0x0050, "2024-05-01"}, {0x0060, "B-7"},
+      {0x0068, "C01"},        {0x0070, "2024-06-02"},       {0x0080, "D-42"},       {0x0090, "2024-07-03"},
+      {0x00A0, "2024-08-04"}, {0x00B0, "Mr. Lee"},          {0x00C0, "New battery"},
+  };
+  for (const auto& [address, text] : fields) std::copy(text.begin(), text.end(), ModComm::CommData.begin() + address);
+  ModComm::CommData[0x0029] = 1;
+  ModComm::GetCommDataByEMG();
+}
 
 // A fixed text's usual stored form: the value followed by a NUL (then padded with spaces).
 inline std::string WithNul(std::string text) {

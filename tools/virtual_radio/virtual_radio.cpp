@@ -221,13 +221,13 @@ class Line {
 };
 
 bool LoadMemory(const std::string& path, SimRadio& radio) {
-  if (!SafeFile::Exists(path)) return true;
-  const auto bytes = SafeFile::ReadAll(path);
-  if (!bytes || bytes->size() > static_cast<std::size_t>(SimRadio::kMemorySize)) {
+  const SafeFile::ReadResult file = SafeFile::ReadWholeFile(path, SimRadio::kMemorySize);
+  if (file.failure == SafeFile::ReadFailure::Missing) return true;
+  if (!file.Ok()) {
     std::fprintf(stderr, "virtual_radio: %s is not a memory image of at most 32768 bytes\n", path.c_str());
     return false;
   }
-  std::copy(bytes->begin(), bytes->end(), radio.Memory().begin());
+  std::copy(file.bytes.begin(), file.bytes.end(), radio.Memory().begin());
   return true;
 }
 

@@ -1,25 +1,30 @@
 #include "core/dialogs/frm_language.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/dialogs/form_language.h"
 #include "core/globals.h"
 #include "core/language.h"
-#include "platform/main_window_hooks.h"
-#include "program_dir.h"
+#include "dialog_fixture.h"
 
 namespace {
 
 // A window defined the way the program defines its windows: numeric captions and tooltips.
-struct TestWindow : QMainWindow, MainWindowHooks {
+struct TestWindow : QMainWindow {
   QMenu* menu;
   QAction* item;
   QAction* button;
@@ -49,39 +54,38 @@ struct TestWindow : QMainWindow, MainWindowHooks {
     ModFunLang::SetTag(other, 102);
     other->setToolTip("101");
   }
-  void Form_ReLoad() override { ModFunLang::ApplyFormLanguage(this); }
 };
 
-void ChooseLanguage(int item) {
-  FrmLanguage dlg;
-  auto* combo = dlg.findChild<QComboBox*>("Combo1");
-  ASSERT_NE(combo, nullptr);
-  combo->setCurrentIndex(item);
-  dlg.findChild<QPushButton*>("CommandOK")->click();
-}
+class FrmLanguageTest : public DialogFixture {
+ protected:
+  void ChooseLanguage(int item) {
+    Open<FrmLanguage>();
+    auto* combo = Control<QComboBox>("Combo1");
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(item);
+    Click("CommandOK");
+  }
+};
 
 }  // namespace
 
-TEST(FrmLanguage, LoadShowsItsTextsAndTheCurrentLanguage) {
-  ProgramDir dir;
-  ModFunLang::SetLanguage(2);
-  FrmLanguage dlg;
+TEST_F(FrmLanguageTest, LoadShowsItsTextsAndTheCurrentLanguage) {
+  UseLanguage(2);
+  auto& dlg = Open<FrmLanguage>();
   EXPECT_EQ(dlg.windowTitle().toStdString(), "语言");
-  EXPECT_EQ(dlg.findChild<QLabel*>("Label1")->text().toStdString(), "语言");
-  EXPECT_EQ(dlg.findChild<QPushButton*>("CommandOK")->text().toStdString(), "确定");
-  EXPECT_EQ(dlg.findChild<QPushButton*>("CommandCancel")->text().toStdString(), "取消");
-  auto* combo = dlg.findChild<QComboBox*>("Combo1");
+  EXPECT_EQ(Control<QLabel>("Label1")->text().toStdString(), "语言");
+  EXPECT_EQ(Control<QPushButton>("CommandOK")->text().toStdString(), "确定");
+  EXPECT_EQ(Control<QPushButton>("CommandCancel")->text().toStdString(), "取消");
+  auto* combo = Control<QComboBox>("Combo1");
   ASSERT_EQ(combo->count(), 2);
   EXPECT_EQ(combo->itemText(0).toStdString(), "英文");
   EXPECT_EQ(combo->currentIndex(), 1);
   ModFunLang::SetLanguage(1);
 }
 
-TEST(FrmLanguage, RelabelsAnOpenWindowToChineseAndBack) {
-  ProgramDir dir;
-  ModFunLang::SetLanguage(1);
+TEST_F(FrmLanguageTest, RelabelsAnOpenWindowToChineseAndBack) {
   TestWindow w;
-  MainWindow::InstallHooks(&w);
+  window.onReLoad = [&w] { ModFunLang::ApplyFormLanguage(&w); };
   ModFunLang::ApplyFormLanguage(&w);
   EXPECT_EQ(w.windowTitle().toStdString(), "Language");
   EXPECT_EQ(w.menu->title().toStdString(), "Language");
@@ -122,25 +126,51 @@ TEST(FrmLanguage, RelabelsAnOpenWindowToChineseAndBack) {
   EXPECT_EQ(w.other->toolTip().toStdString(), "OK");
   EXPECT_EQ(w.shared->text().toStdString(), "OK");
   EXPECT_EQ(w.tabs->tabToolTip(1).toStdString(), "Language");
-  MainWindow::InstallHooks(nullptr);
 }
 
-TEST(FrmLanguage, CancelChangesNothing) {
-  ProgramDir dir;
-  ModFunLang::SetLanguage(1);
-  int reloads = 0;
-  struct Hooks : MainWindowHooks {
-    int* n;
-    void Form_ReLoad() override { ++*n; }
-  } hooks;
-  hooks.n = &reloads;
-  MainWindow::InstallHooks(&hooks);
-  FrmLanguage dlg;
-  dlg.findChild<QComboBox*>("Combo1")->setCurrentIndex(1);
-  dlg.findChild<QPushButton*>("CommandCancel")->click();
+// The texts Qt draws itself follow the language chosen: the message boxes' buttons, the file
+// dialog's labels and buttons, its question before replacing a file.
+TEST_F(FrmLanguageTest, QtsOwnTextsFollowTheLanguage) {
+  ModFunLang::UseQtTexts();
+  const auto qtTexts = [] {
+    QStringList texts;
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::Ok |
+                           QMessageBox::Retry);
+    for (auto b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Retry})
+      texts << box.button(b)->text();
+    QFileDialog files;
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    for (const char* label : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+      texts << files.findChild<QLabel*>(label)->text();
+    for (QAbstractButton* b : files.findChild<QDialogButtonBox*>("buttonBox")->buttons()) texts << b->text();
+    texts << QFileDialog::tr("%1 already exists.\nDo you want to replace it?");
+    return texts;
+  };
+  const QStringList english = qtTexts();
+  ASSERT_EQ(english.size(), 11);
+  EXPECT_TRUE(english.contains("&Yes"));
+
+  ChooseLanguage(1);
+  const QStringList chinese = qtTexts();
+  ASSERT_EQ(chinese.size(), english.size());
+  for (int i = 0; i < english.size(); ++i) {
+    const auto isHan = [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; };
+    const bool han = std::any_of(chinese[i].begin(), chinese[i].end(), isHan);
+    EXPECT_TRUE(han) << english[i].toStdString() << " -> " << chinese[i].toStdString();
+  }
+
+  ChooseLanguage(0);
+  EXPECT_EQ(qtTexts(), english);
+}
+
+TEST_F(FrmLanguageTest, CancelChangesNothing) {
+  Open<FrmLanguage>();
+  Control<QComboBox>("Combo1")->setCurrentIndex(1);
+  Click("CommandCancel");
   EXPECT_EQ(ModGlobeV::Language, 1);
-  EXPECT_EQ(reloads, 0);
-  MainWindow::InstallHooks(nullptr);
+  EXPECT_EQ(window.reloads, 0);
 }
 
 TEST(CommonCaptions, CloseAndHelpButtonsInTheCurrentLanguage) {
@@ -162,4 +192,32 @@ TEST(CommonCaptions, CloseAndHelpButtonsInTheCurrentLanguage) {
   EXPECT_EQ(help->text().toStdString(), "&Help");
   QWidget bare;
   ModFunLang::SetCloseHelpCaptions(&bare);  // a form without the buttons: nothing to do
+}
+
+// Captions kept as OPTION keys follow the language like those kept as text ids.
+TEST_F(FrmLanguageTest, OptionCaptionsFollowTheLanguage) {
+  QWidget form;
+  ModFunLang::SetOptionTag(&form, 60024);
+  auto* label = new QLabel(&form);
+  ModFunLang::SetOptionTag(label, 60025);
+  auto* check = new QCheckBox(&form);
+  ModFunLang::SetOptionTag(check, 60312);
+  auto* tabs = new QTabWidget(&form);
+  tabs->addTab(new QWidget, "t");
+  ModFunLang::SetTabIds(tabs, 0, 0, 1503);
+  ModFunLang::SetTabOptionTag(tabs, 0, 60053);
+  const struct {
+    Integer language;
+    const char *window, *label, *check, *tab, *tip;
+  } cases[] = {{1, "OK", "Cancel", "Side Tone", "No.", "Language"}, {2, "确定", "取消", "侧音", "序号", "语言"}};
+  for (const auto& c : cases) {
+    ModFunLang::SetLanguage(c.language);
+    ModFunLang::ApplyFormLanguage(&form);
+    EXPECT_EQ(form.windowTitle().toStdString(), c.window);
+    EXPECT_EQ(label->text().toStdString(), c.label);
+    EXPECT_EQ(check->text().toStdString(), c.check);
+    EXPECT_EQ(tabs->tabText(0).toStdString(), c.tab);
+    EXPECT_EQ(tabs->tabToolTip(0).toStdString(), c.tip) << "the tab keeps its tooltip id";
+  }
+  ModFunLang::SetLanguage(1);
 }

@@ -8,6 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "platform/ansi_codec.h"
+
 namespace {
 
 bool Digits(char32_t c) { return (c >= U'0' && c <= U'9') || c == U'.'; }
@@ -143,4 +149,81 @@ TEST_F(TextKeysTest, FocusSelectsTheWholeText) {
   plain->setFocus();
   QTest::qWait(20);
   EXPECT_TRUE(plain->selectedText().isEmpty());
+}
+
+namespace {
+
+bool HexDigits(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'F'); }
+bool AtMostOnePoint(std::string_view t) { return std::count(t.begin(), t.end(), '.') <= 1; }
+
+}  // namespace
+
+// The further rules of a box: each holds typing, pasting and composing alike, and leaves a text
+// the program set as it is until the user shrinks it.
+TEST_F(TextKeysTest, FurtherRulesHoldEveryWayIn) {
+  AnsiCodec::Select(AnsiCodec::CodePage::Windows1252);
+  enum Way { Typed, Pasted, Composed, Backspace };
+  const struct {
+    const char* name;
+    TextKeys::Options options;
+    const char* programText;
+    std::vector<std::pair<Way, const char*>> steps;
+    const char* expected;
+  } cases[] = {
+      {"upper case", {.accepts = HexDigits, .upperCase = true}, "", {{Typed, "a5g"}, {Pasted, "bc"}, {Composed, "d"}}, "A5BCD"},
+      {"upper case refuses what the rule refuses", {.accepts = HexDigits, .upperCase = true}, "", {{Pasted, "ag"}, {Typed, "z"}}, ""},
+      {"one point typed", {.wholeText = AtMostOnePoint}, "", {{Typed, "1.2.3"}}, "1.23"},
+      {"one point pasted", {.wholeText = AtMostOnePoint}, "1.2", {{Pasted, "4.5"}, {Composed, "."}}, "1.2"},
+      {"two points set by the program shrink", {.wholeText = AtMostOnePoint}, "1.2.3", {{Backspace, ""}}, "1.2."},
+      {"two points set by the program never grow", {.wholeText = AtMostOnePoint}, "1.2.3", {{Typed, "4"}}, "1.2.3"},
+      {"code page characters", {.codePageChars = true}, "", {{Typed, "é中"}, {Pasted, "ä中"}, {Composed, "ü"}, {Composed, "中"}}, "éü"},
+      {"no code page characters", {}, "", {{Typed, "é"}, {Pasted, "ä"}, {Composed, "ü"}}, ""},
+      {"typing limit", {.maxLength = 3}, "", {{Typed, "12345"}, {Pasted, "6"}}, "123"},
+      {"a longer program text stays", {.maxLength = 3}, "123456", {{Typed, "7"}, {Backspace, ""}, {Typed, "8"}}, "12345"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QLineEdit b;
+    TextKeys::Install(&b, c.options);
+    TextKeys::SetText(&b, QString::fromUtf8(c.programText));
+    for (const auto& [way, text] : c.steps) {
+      switch (way) {
+        case Typed:
+          for (QChar ch : QString::fromUtf8(text)) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(&b, &press);
+          }
+          break;
+        case Pasted: b.insert(QString::fromUtf8(text)); break;
+        case Composed: {
+          QInputMethodEvent e;
+          e.setCommitString(QString::fromUtf8(text));
+          QApplication::sendEvent(&b, &e);
+          break;
+        }
+        case Backspace: QTest::keyClick(&b, Qt::Key_Backspace); break;
+      }
+    }
+    EXPECT_EQ(b.text().toStdString(), c.expected);
+  }
+}
+
+// With the clipboard keys let through, a paste still follows the rule and Enter goes on as usual.
+TEST_F(TextKeysTest, ClipboardKeysLetThroughStillFollowTheRule) {
+  QLineEdit b;
+  TextKeys::Install(&b, {.accepts = Digits, .clipboardKeys = true});
+  int returns = 0;
+  QObject::connect(&b, &QLineEdit::returnPressed, [&] { ++returns; });
+  QApplication::clipboard()->setText("1a");
+  QTest::keyClick(&b, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(b.text(), "") << "a pasted letter";
+  QApplication::clipboard()->setText("12");
+  QTest::keyClick(&b, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(b.text(), "12");
+  b.selectAll();
+  QTest::keyClick(&b, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(b.text(), "");
+  EXPECT_EQ(QApplication::clipboard()->text(), "12");
+  QTest::keyClick(&b, Qt::Key_Return);
+  EXPECT_EQ(returns, 1);
 }

@@ -14,24 +14,20 @@
 #include <deque>
 #include <filesystem>
 
-#include "scripted_file_dialogs.h"
 #include "../exchange_fixture.h"
+#include "dialog_fixture.h"
 #include "core/pub_fun.h"
 #include "platform/file_dialogs.h"
 #include "radio_link/dialogs/frm_emg.h"
 #include "radio_link/dialogs/frm_test_data.h"
 #include "radio_link/embedded_info.h"
+#include "radio_link/frm_emg_view.h"
+#include "radio_link/frm_test_data_view.h"
 
 namespace {
 
-template <class W>
-W* Find(QWidget* form, const QString& name) {
-  W* w = form->findChild<W*>(name);
-  EXPECT_NE(w, nullptr) << name.toStdString();
-  return w;
-}
-QString LabelText(QWidget* form, const QString& name) { return Find<QLabel>(form, name)->text(); }
-QString BoxText(QWidget* form, const QString& name) { return Find<QLineEdit>(form, name)->text(); }
+QString LabelText(QWidget* form, const QString& name) { return FindControl<QLabel>(form, name)->text(); }
+QString BoxText(QWidget* form, const QString& name) { return FindControl<QLineEdit>(form, name)->text(); }
 
 void Key(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
@@ -43,19 +39,7 @@ void Type(QWidget* w, const QString& text) {
 
 // ---- FrmEMG ----
 
-class EmbeddedViewer : public ::testing::Test {
- protected:
-  void SetUp() override {
-    AnsiCodec::Select(AnsiCodec::CodePage::Windows1252);
-    ModFunLang::InitCommonCaptions();
-    ModDataDefine::InitEmbeddedInfo();
-  }
-  void TearDown() override {
-    ModFunLang::SetLanguage(1);
-    ModDataDefine::InitEmbeddedInfo();
-  }
-  ProgramDir program;
-};
+class EmbeddedViewer : public DialogFixture {};
 
 TEST_F(EmbeddedViewer, LoadedHiddenItHoldsItsCaptionsInBothLanguages) {
   struct Expected {
@@ -88,9 +72,9 @@ TEST_F(EmbeddedViewer, LoadedHiddenItHoldsItsCaptionsInBothLanguages) {
     FrmEMG form;  // never shown, as the printed report loads it
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.windowTitle(), c.window);
-    EXPECT_EQ(Find<QGroupBox>(&form, "Frame1")->title(), c.frame);
-    EXPECT_EQ(Find<QPushButton>(&form, "CommandClose")->text(), c.close);
-    EXPECT_TRUE(Find<QPushButton>(&form, "CommandHelp")->isHidden());
+    EXPECT_EQ(FindControl<QGroupBox>(&form, "Frame1")->title(), c.frame);
+    EXPECT_EQ(FindControl<QPushButton>(&form, "CommandClose")->text(), c.close);
+    EXPECT_TRUE(FindControl<QPushButton>(&form, "CommandHelp")->isHidden());
     for (const auto& [name, caption] : c.labels) EXPECT_EQ(LabelText(&form, name), caption) << name.toStdString();
   }
 }
@@ -98,16 +82,7 @@ TEST_F(EmbeddedViewer, LoadedHiddenItHoldsItsCaptionsInBothLanguages) {
 TEST_F(EmbeddedViewer, ShowsTheRecordAsTheLastReadLeftIt) {
   using namespace ModGlobeV;
   ModFunLang::SetLanguage(2);
-  for (int a = 0x0020; a < 0x0100; ++a) ModComm::CommData[static_cast<std::size_t>(a)] = 0;
-  const std::pair<int, std::string> fields[] = {
-      {0x002A, "0086"},       {0x0040, "SN12345678901234"}, {0x0050, "2024-05-01"}, {0x0060, "B-7"},
-      {0x0068, "C01"},        {0x0070, "2024-06-02"},       {0x0080, "D-42"},       {0x0090, "2024-07-03"},
-      {0x00A0, "2024-08-04"}, {0x00B0, "Mr. Lee"},          {0x00C0, "New battery"},
-  };
-  for (const auto& [address, text] : fields)
-    std::copy(text.begin(), text.end(), ModComm::CommData.begin() + address);
-  ModComm::CommData[0x0029] = 1;
-  ModComm::GetCommDataByEMG();
+  image_test::ReadEmbeddedRecord();
 
   FrmEMG form;
   const std::pair<const char*, const char*> boxes[] = {
@@ -117,11 +92,11 @@ TEST_F(EmbeddedViewer, ShowsTheRecordAsTheLastReadLeftIt) {
       {"Text1(10)", "2024-08-04"}, {"Text1(11)", "Mr. Lee"},
   };
   for (const auto& [name, text] : boxes) EXPECT_EQ(BoxText(&form, name), text) << name;
-  EXPECT_EQ(Find<QPlainTextEdit>(&form, "Text1(4)")->toPlainText(), "New battery");
-  auto* model = Find<QComboBox>(&form, "Combo1(0)");
+  EXPECT_EQ(FindControl<QPlainTextEdit>(&form, "Text1(4)")->toPlainText(), "New battery");
+  auto* model = FindControl<QComboBox>(&form, "Combo1(0)");
   ASSERT_EQ(model->count(), 1);
   EXPECT_EQ(model->currentText().toStdString(), ModMain::ModelName);
-  auto* band = Find<QComboBox>(&form, "Combo1(1)");
+  auto* band = FindControl<QComboBox>(&form, "Combo1(1)");
   EXPECT_EQ(band->count(), 2);
   EXPECT_EQ(band->currentText(), "Band 2");
 
@@ -148,7 +123,7 @@ TEST_F(EmbeddedReadQt, ClosingTheViewerEndsTheExchange) {
       seen = true;
       EXPECT_EQ(BoxText(form, "Text1(1)"), "ABCDEFGHIJKLMNOP") << "16 characters shown whole";
       EXPECT_TRUE(ModCommFun::IsCommRunning()) << "the exchange lasts while the viewer is open";
-      Find<QPushButton>(form, "CommandClose")->click();
+      FindControl<QPushButton>(form, "CommandClose")->click();
     }
   });
   RadioCommands::ReadRMGDataFromRadio();
@@ -161,10 +136,10 @@ TEST_F(EmbeddedReadQt, ClosingTheViewerEndsTheExchange) {
 
 // ---- FrmTestData ----
 
-class TestDataEditor : public ::testing::Test {
+class TestDataEditor : public DialogFixture {
  protected:
   void SetUp() override {
-    ModFunLang::SetLanguage(1);
+    DialogFixture::SetUp();
     for (int i = 0; i < ModTestData::kTestDataSize; ++i)
       ModTestData::TestData[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(0xA0 + i);
     ModTestData::LastTestDataPath.clear();
@@ -172,7 +147,7 @@ class TestDataEditor : public ::testing::Test {
   void TearDown() override {
     ModTestData::TestData = {};
     ModTestData::LastTestDataPath.clear();
-    ModFunLang::SetLanguage(1);
+    DialogFixture::TearDown();
   }
   static QString Box(int n) { return QString("Text1(%1)").arg(n); }
   // The dialog shown and active, so focus moves as for a user.
@@ -182,8 +157,6 @@ class TestDataEditor : public ::testing::Test {
     QApplication::setActiveWindow(&form);
     QApplication::processEvents();
   }
-  ProgramDir program;
-  ScriptedFileDialogs files;
 };
 
 TEST_F(TestDataEditor, ShowsBytesTwoToThirtyOneInBothLanguages) {
@@ -193,33 +166,33 @@ TEST_F(TestDataEditor, ShowsBytesTwoToThirtyOneInBothLanguages) {
     form.show();
     int shown = 0;
     for (int n = 0; n < ModTestData::kTestDataSize; ++n) {
-      auto* box = Find<QLineEdit>(&form, Box(n));
+      auto* box = FindControl<QLineEdit>(&form, Box(n));
       EXPECT_EQ(box->text().toStdString(), ModPubFun::ByteToHex2(ModTestData::TestData[static_cast<std::size_t>(n)]));
       shown += box->isVisible() ? 1 : 0;
       EXPECT_EQ(box->isVisible(), n >= 2) << n;
-      EXPECT_EQ(Find<QLabel>(&form, QString("Label1(%1)").arg(n))->isVisible(), n >= 2) << n;
+      EXPECT_EQ(FindControl<QLabel>(&form, QString("Label1(%1)").arg(n))->isVisible(), n >= 2) << n;
     }
     EXPECT_EQ(shown, 30);
     const bool english = language == 1;
     EXPECT_EQ(form.windowTitle(), english ? "Test Data" : "测试数据");
-    EXPECT_EQ(Find<QPushButton>(&form, "Command1(0)")->text(), english ? "&Load" : "加载(&L)");
-    EXPECT_EQ(Find<QPushButton>(&form, "Command1(1)")->text(), english ? "&Save" : "保存(&S)");
+    EXPECT_EQ(FindControl<QPushButton>(&form, "Command1(0)")->text(), english ? "&Load" : "加载(&L)");
+    EXPECT_EQ(FindControl<QPushButton>(&form, "Command1(1)")->text(), english ? "&Save" : "保存(&S)");
     EXPECT_EQ(LabelText(&form, "Label1(2)"), english ? "VHF Frequency Adjust" : "VHF频率调整");
     EXPECT_EQ(LabelText(&form, "Label1(27)"), english ? "UHF CTCSS of 254Hz" : "UHF 254Hz CTCSS");
     EXPECT_EQ(LabelText(&form, "Label1(28)"), "UHF SQL");
     EXPECT_EQ(LabelText(&form, "Label1(31)"), english ? "UHF 1846 SQL Low" : "UHF 1846 低噪");
-    EXPECT_EQ(Find<QPushButton>(&form, "CommandOK")->text(), english ? "OK" : "确定");
+    EXPECT_EQ(FindControl<QPushButton>(&form, "CommandOK")->text(), english ? "OK" : "确定");
   }
 }
 
 TEST_F(TestDataEditor, TypedLowerCaseIsStoredByOk) {
   const auto before = ModTestData::TestData;
   FrmTestData form;
-  auto* box = Find<QLineEdit>(&form, Box(7));
+  auto* box = FindControl<QLineEdit>(&form, Box(7));
   box->clear();
   Type(box, "a5");
   EXPECT_EQ(box->text(), "A5");
-  Find<QPushButton>(&form, "CommandOK")->click();
+  FindControl<QPushButton>(&form, "CommandOK")->click();
   EXPECT_EQ(form.result(), QDialog::Accepted);
   auto expected = before;
   expected[7] = 0xA5;
@@ -243,7 +216,7 @@ TEST_F(TestDataEditor, BoxesTakeOnlyHexadecimalDigits) {
       {"cut", [](QLineEdit* b) { Type(b, "C"); b->selectAll(); Key(b, Qt::Key_X, "\x18", Qt::ControlModifier); }, "C"},
   };
   FrmTestData form;
-  auto* box = Find<QLineEdit>(&form, Box(9));
+  auto* box = FindControl<QLineEdit>(&form, Box(9));
   for (const auto& c : cases) {
     box->clear();
     c.keys(box);
@@ -254,38 +227,38 @@ TEST_F(TestDataEditor, BoxesTakeOnlyHexadecimalDigits) {
 TEST_F(TestDataEditor, EnterMovesOnAndEnteringSelects) {
   FrmTestData form;
   Activate(form);
-  auto* first = Find<QLineEdit>(&form, Box(2));
+  auto* first = FindControl<QLineEdit>(&form, Box(2));
   first->setFocus();
   QApplication::processEvents();
   ASSERT_TRUE(first->hasFocus());
   Key(first, Qt::Key_Return, "\r");
   QApplication::processEvents();
-  EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(&form, Box(3)));
+  EXPECT_EQ(QApplication::focusWidget(), FindControl<QLineEdit>(&form, Box(3)));
   EXPECT_TRUE(form.isVisible()) << "Enter does not close the dialog";
-  EXPECT_EQ(Find<QLineEdit>(&form, Box(3))->selectedText(), Find<QLineEdit>(&form, Box(3))->text());
+  EXPECT_EQ(FindControl<QLineEdit>(&form, Box(3))->selectedText(), FindControl<QLineEdit>(&form, Box(3))->text());
   // Down the left column to byte 30, then the right column.
-  Find<QLineEdit>(&form, Box(15))->setFocus();
-  Key(Find<QLineEdit>(&form, Box(15)), Qt::Key_Return, "\r");
-  EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(&form, Box(30)));
-  Key(Find<QLineEdit>(&form, Box(30)), Qt::Key_Return, "\r");
-  EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(&form, Box(16)));
+  FindControl<QLineEdit>(&form, Box(15))->setFocus();
+  Key(FindControl<QLineEdit>(&form, Box(15)), Qt::Key_Return, "\r");
+  EXPECT_EQ(QApplication::focusWidget(), FindControl<QLineEdit>(&form, Box(30)));
+  Key(FindControl<QLineEdit>(&form, Box(30)), Qt::Key_Return, "\r");
+  EXPECT_EQ(QApplication::focusWidget(), FindControl<QLineEdit>(&form, Box(16)));
 }
 
 TEST_F(TestDataEditor, EmptyBoxIsRefusedOnOk) {
   const auto before = ModTestData::TestData;
   FrmTestData form;
   Activate(form);
-  Find<QLineEdit>(&form, Box(12))->clear();
-  Find<QLineEdit>(&form, Box(20))->clear();
-  Find<QPushButton>(&form, "CommandOK")->click();
+  FindControl<QLineEdit>(&form, Box(12))->clear();
+  FindControl<QLineEdit>(&form, Box(20))->clear();
+  FindControl<QPushButton>(&form, "CommandOK")->click();
   QApplication::processEvents();
   EXPECT_TRUE(form.isVisible());
-  EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(&form, Box(12))) << "the first empty box";
+  EXPECT_EQ(QApplication::focusWidget(), FindControl<QLineEdit>(&form, Box(12))) << "the first empty box";
   EXPECT_EQ(ModTestData::TestData, before);
   // Filled in, OK goes through.
-  Type(Find<QLineEdit>(&form, Box(12)), "1");
-  Type(Find<QLineEdit>(&form, Box(20)), "0");
-  Find<QPushButton>(&form, "CommandOK")->click();
+  Type(FindControl<QLineEdit>(&form, Box(12)), "1");
+  Type(FindControl<QLineEdit>(&form, Box(20)), "0");
+  FindControl<QPushButton>(&form, "CommandOK")->click();
   EXPECT_EQ(form.result(), QDialog::Accepted);
   EXPECT_EQ(ModTestData::TestData[12], 0x01);
   EXPECT_EQ(ModTestData::TestData[20], 0x00);
@@ -294,10 +267,10 @@ TEST_F(TestDataEditor, EmptyBoxIsRefusedOnOk) {
 TEST_F(TestDataEditor, CancelKeepsTheTestData) {
   const auto before = ModTestData::TestData;
   FrmTestData form;
-  auto* box = Find<QLineEdit>(&form, Box(4));
+  auto* box = FindControl<QLineEdit>(&form, Box(4));
   box->clear();
   Type(box, "00");
-  Find<QPushButton>(&form, "CommandCancel")->click();
+  FindControl<QPushButton>(&form, "CommandCancel")->click();
   EXPECT_EQ(form.result(), QDialog::Rejected);
   EXPECT_EQ(ModTestData::TestData, before);
 }
@@ -306,30 +279,30 @@ TEST_F(TestDataEditor, LoadAndSaveGoThroughTheWorkingCopy) {
   const auto before = ModTestData::TestData;
   ModTestData::TestBytes file;
   for (int i = 0; i < ModTestData::kTestDataSize; ++i) file[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(0x10 + i);
-  ASSERT_TRUE(ModTestData::SaveTestDataFile(program.File("bench.ted"), file));
-  ModTestData::LastTestDataPath = program.File("last.ted");
+  ASSERT_TRUE(ModTestData::SaveTestDataFile(dir.File("bench.ted"), file));
+  ModTestData::LastTestDataPath = dir.File("last.ted");
 
   FrmTestData form;
-  files.Choose({program.File("bench.ted")});
-  Find<QPushButton>(&form, "Command1(0)")->click();
+  files.Choose({dir.File("bench.ted")});
+  FindControl<QPushButton>(&form, "Command1(0)")->click();
   ASSERT_EQ(files.shown().size(), 1u);
   EXPECT_EQ(files.shown()[0].request.filter, "Test Data File (*.ted)");
   EXPECT_EQ(BoxText(&form, Box(5)), "15");
   EXPECT_EQ(ModTestData::TestData, before) << "loading changes only the dialog's copy";
 
-  auto* box = Find<QLineEdit>(&form, Box(31));
+  auto* box = FindControl<QLineEdit>(&form, Box(31));
   box->clear();
   Type(box, "ee");
-  files.Choose({program.File("copy.ted")});
-  Find<QPushButton>(&form, "Command1(1)")->click();
-  EXPECT_EQ(files.shown().back().request.fileName, program.File("bench.ted")) << "the save starts at the last file";
-  const std::string saved = program.Read("copy.ted");
+  files.Choose({dir.File("copy.ted")});
+  FindControl<QPushButton>(&form, "Command1(1)")->click();
+  EXPECT_EQ(files.shown().back().request.fileName, dir.File("bench.ted")) << "the save starts at the last file";
+  const std::string saved = dir.Read("copy.ted");
   ASSERT_EQ(saved.size(), 32u);
   EXPECT_EQ(static_cast<std::uint8_t>(saved[5]), 0x15);
   EXPECT_EQ(static_cast<std::uint8_t>(saved[31]), 0xEE);
   EXPECT_EQ(ModTestData::TestData, before) << "saving changes no test data either";
 
-  Find<QPushButton>(&form, "CommandOK")->click();
+  FindControl<QPushButton>(&form, "CommandOK")->click();
   EXPECT_EQ(ModTestData::TestData[5], 0x15);
   EXPECT_EQ(ModTestData::TestData[31], 0xEE);
 }
@@ -338,18 +311,41 @@ TEST_F(TestDataEditor, CancelledFileDialogsLoadAndSaveNothing) {
   ModFunLang::SetLanguage(2);
   FrmTestData form;
   files.Choose({std::nullopt, std::nullopt});
-  Find<QPushButton>(&form, "Command1(0)")->click();
+  FindControl<QPushButton>(&form, "Command1(0)")->click();
   EXPECT_EQ(BoxText(&form, Box(5)), "A5");
-  Find<QPushButton>(&form, "Command1(1)")->click();
+  FindControl<QPushButton>(&form, "Command1(1)")->click();
   ASSERT_EQ(files.shown().size(), 2u);
   EXPECT_EQ(files.shown()[0].request.filter, "测试数据文件 (*.ted)");
-  for (const auto& entry : std::filesystem::directory_iterator(program.path()))
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
     EXPECT_NE(entry.path().extension(), ".ted") << entry.path();
   EXPECT_TRUE(ModTestData::LastTestDataPath.empty()) << "nothing was loaded or saved";
   // Saving with an empty box stops before the dialog.
-  Find<QLineEdit>(&form, Box(8))->clear();
-  Find<QPushButton>(&form, "Command1(1)")->click();
+  FindControl<QLineEdit>(&form, Box(8))->clear();
+  FindControl<QPushButton>(&form, "Command1(1)")->click();
   EXPECT_EQ(files.shown().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// The viewer and the editor show exactly what their views give, in both languages.
+TEST_F(EmbeddedViewer, ShowsItsView) {
+  ModGlobeV::EmgBand = 1;
+  for (Integer language : {1, 2}) {
+    UseLanguage(language);
+    Open<FrmEMG>();
+    ExpectShows(FrmEMGView());
+  }
+}
+
+TEST_F(TestDataEditor, ShowsItsViewOfTheWorkingCopy) {
+  for (Integer language : {1, 2}) {
+    UseLanguage(language);
+    auto& form = Open<FrmTestData>();
+    ExpectShows(FrmTestDataView(ModTestData::TestData));
+    EXPECT_EQ(form.WorkingCopy(), ModTestData::TestData);
+  }
 }
 
 }  // namespace

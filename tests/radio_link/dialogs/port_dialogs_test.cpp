@@ -11,6 +11,7 @@
 
 #include "core/globals.h"
 #include "core/language.h"
+#include "dialog_fixture.h"
 #include "fake_link.h"
 #include "platform/manual_clock.h"
 #include "platform/port_table.h"
@@ -64,7 +65,7 @@ class PortDialogTest : public ::testing::Test {
     combo->setCurrentIndex(index);
     emit combo->activated(index);
   }
-  static void Click(QWidget* dialog, const char* name) { dialog->findChild<QPushButton*>(name)->click(); }
+  static void Click(QWidget* dialog, const char* name) { FindControl<QPushButton>(dialog, name)->click(); }
 
   ProgramDir dir;
   TempDir devices;
@@ -166,6 +167,18 @@ class FirstRunTest : public PortDialogTest {
   SimRadio radio;
   FakeLink link{clock, radio};
 };
+
+// The help text names the buttons as they are captioned, which is the same in both languages.
+TEST_F(FirstRunTest, TheHelpTextNamesTheButtonAsCaptioned) {
+  for (Integer language : {1, 2}) {
+    ModFunLang::SetLanguage(language);
+    auto dialog = Show();
+    const QString ok = dialog->findChild<QPushButton*>("Command1")->text().remove('&');
+    const QString help = dialog->findChild<QPlainTextEdit*>("Text1")->toPlainText();
+    EXPECT_TRUE(help.contains(ok)) << language << ": " << help.toStdString();
+  }
+  ModFunLang::SetLanguage(1);
+}
 
 TEST_F(FirstRunTest, RadioThatAnswersPassesAndTheDialogClosesAfter100ms) {
   auto dialog = Show();

@@ -1,6 +1,6 @@
 #pragma once
-// The main window's layout is reckoned in twips, 15 to a pixel, as the program's stored window
-// placement is.
+// Window layouts and grid sizes are reckoned in twips, 15 to a pixel, as the program's stored
+// window placement is.
 #include <cmath>
 
 namespace TwipUnits {

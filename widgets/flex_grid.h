@@ -55,8 +55,14 @@ class FlexGrid : public QTableWidget {
   // Whether a data cell lies in the visible part of the grid.
   bool IsCellInView(int row, int col) const;
 
+ signals:
+  // The cells have moved on the grid's parent: the grid scrolled, was resized or moved, or its
+  // headers changed size. Editors laid over a cell follow it.
+  void CellsMoved();
+
  protected:
   void updateGeometries() override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   class Corner;

@@ -1,10 +1,11 @@
-#include "main_window/flex_grid.h"
+#include "widgets/flex_grid.h"
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleOptionHeader>
 
-#include "main_window/twips.h"
+#include "widgets/twips.h"
 
 using TwipUnits::Px;
 using TwipUnits::Twips;
@@ -44,6 +45,8 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent), corner_(new Corner(t
   verticalHeader()->setHighlightSections(false);
   verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::CellsMoved);
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &FlexGrid::CellsMoved);
 }
 
 void FlexGrid::SetRows(int rows) {
@@ -181,4 +184,10 @@ void FlexGrid::updateGeometries() {
   const int frame = frameWidth();
   corner_->setGeometry(frame, frame, verticalHeader()->width(), horizontalHeader()->height());
   corner_->raise();
+  emit CellsMoved();
+}
+
+void FlexGrid::moveEvent(QMoveEvent* event) {
+  QTableWidget::moveEvent(event);
+  emit CellsMoved();
 }

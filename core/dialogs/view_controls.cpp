@@ -1,0 +1,108 @@
+#include "core/dialogs/view_controls.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+#include "core/dialogs/combo_helpers.h"
+#include "core/dialogs/text_keys.h"
+
+namespace ViewControls {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void ShowList(QComboBox* list, const ControlView& c) {
+  if (ModPubFun::ItemTexts(list) != c.items) {
+    list->clear();
+    for (const auto& item : c.items) list->addItem(Q(item));
+  }
+  list->setCurrentIndex(c.index >= 0 && c.index < list->count() ? c.index : -1);
+}
+
+void ShowCheck(QCheckBox* box, const ControlView& c) {
+  box->setText(Q(c.text));
+  box->setCheckState(c.checked == 0 ? Qt::Unchecked : c.checked == 1 ? Qt::Checked : Qt::PartiallyChecked);
+}
+
+void ShowTabs(QTabWidget* tabs, const ControlView& c) {
+  for (int i = 0; i < tabs->count() && i < static_cast<int>(c.items.size()); ++i)
+    tabs->setTabText(i, Q(c.items[static_cast<std::size_t>(i)]));
+  if (c.index >= 0 && c.index < tabs->count()) tabs->setCurrentIndex(c.index);
+}
+
+void Show(QWidget* w, const ControlView& c) {
+  const QSignalBlocker quiet(w);
+  if (auto* list = qobject_cast<QComboBox*>(w)) ShowList(list, c);
+  else if (auto* box = qobject_cast<QLineEdit*>(w)) TextKeys::SetText(box, Q(c.text));
+  else if (auto* lines = qobject_cast<QPlainTextEdit*>(w)) lines->setPlainText(Q(c.text));
+  else if (auto* check = qobject_cast<QCheckBox*>(w)) ShowCheck(check, c);
+  else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+    button->setText(Q(c.text));
+    if (button->isCheckable()) button->setChecked(c.checked != 0);
+  } else if (auto* label = qobject_cast<QLabel*>(w)) label->setText(Q(c.text));
+  else if (auto* frame = qobject_cast<QGroupBox*>(w)) frame->setTitle(Q(c.text));
+  else if (auto* tabs = qobject_cast<QTabWidget*>(w)) ShowTabs(tabs, c);
+  if (c.visible) w->setVisible(*c.visible);
+  if (c.enabled) w->setEnabled(*c.enabled);
+}
+
+// The state of a control of a kind ShowView fills; false for any other widget.
+bool Read(const QWidget* w, ControlView& c) {
+  if (auto* list = qobject_cast<const QComboBox*>(w)) {
+    c.items = ModPubFun::ItemTexts(list);
+    c.index = list->currentIndex();
+  } else if (auto* box = qobject_cast<const QLineEdit*>(w)) {
+    c.text = box->text().toStdString();
+  } else if (auto* lines = qobject_cast<const QPlainTextEdit*>(w)) {
+    c.text = lines->toPlainText().toStdString();
+  } else if (auto* check = qobject_cast<const QCheckBox*>(w)) {
+    c.text = check->text().toStdString();
+    c.checked = check->checkState() == Qt::Unchecked ? 0 : check->checkState() == Qt::Checked ? 1 : 2;
+  } else if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
+    c.text = button->text().toStdString();
+    c.checked = button->isChecked() ? 1 : 0;
+  } else if (auto* label = qobject_cast<const QLabel*>(w)) {
+    c.text = label->text().toStdString();
+  } else if (auto* frame = qobject_cast<const QGroupBox*>(w)) {
+    c.text = frame->title().toStdString();
+  } else if (auto* tabs = qobject_cast<const QTabWidget*>(w)) {
+    for (int i = 0; i < tabs->count(); ++i) c.items.push_back(tabs->tabText(i).toStdString());
+    c.index = tabs->currentIndex();
+  } else {
+    return false;
+  }
+  c.visible = !w->isHidden();
+  c.enabled = w->isEnabled();
+  return true;
+}
+
+}  // namespace
+
+void ShowView(QWidget* form, const DialogView& view) {
+  if (!form) return;
+  if (form->isWindow()) form->setWindowTitle(Q(view.caption));
+  for (const auto& [name, control] : view.Controls())
+    if (auto* w = form->findChild<QWidget*>(Q(name))) Show(w, control);
+}
+
+DialogView ReadControls(const QWidget* form) {
+  DialogView view;
+  if (!form) return view;
+  view.caption = form->windowTitle().toStdString();
+  for (const QWidget* w : form->findChildren<QWidget*>()) {
+    if (w->objectName().isEmpty() || w->objectName().startsWith("qt_")) continue;  // Qt's own parts
+    ControlView c;
+    if (Read(w, c)) view[w->objectName().toStdString()] = std::move(c);
+  }
+  return view;
+}
+
+}  // namespace ViewControls

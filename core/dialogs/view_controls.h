@@ -1,0 +1,23 @@
+#pragma once
+// Between a dialog's controls and its view (core/dialog_view.h): ShowView fills the controls
+// from the view, ReadControls gives what the controls hold now. Controls are found by their
+// objectName ("Combo1(3)").
+#include "core/dialog_view.h"
+
+class QWidget;
+
+namespace ViewControls {
+
+// Fills each control the view names, as its kind shows it: a label's, button's or frame's
+// caption, a text box's text (through TextKeys::SetText), a list's items (refilled only when
+// they differ) and selection, a check box's caption and tick (2 and above: grey), a tab control's
+// tab captions and current tab; visibility and enabled state where the view sets them. The
+// window takes the view's caption. Grids fill themselves from `cells`. No change handler runs:
+// a dialog calls the handlers its load runs itself, after this.
+void ShowView(QWidget* form, const DialogView& view);
+
+// What the form's named controls hold now (those of the kinds above), with each one's
+// visibility (!isHidden()) and enabled state; the window's caption as the view's caption.
+DialogView ReadControls(const QWidget* form);
+
+}  // namespace ViewControls
