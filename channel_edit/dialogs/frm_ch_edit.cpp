@@ -41,13 +41,15 @@ constexpr int kSecondColumn = 5000;
 constexpr int kRowHeight = 330;
 constexpr int kBoxWidth = 1335;
 constexpr int kValueWidth = 1095;
+// Lists with nothing beside them take the width up to the second column: their items are long.
+constexpr int kWideWidth = 2640;
 constexpr int kLabelGap = 100;
 constexpr int kNameBoxes = 7;
 constexpr int kNameBoxWidth = 240;
 
 // The row of each Combo1 list that shows; the others sit at the foot, never shown.
-constexpr std::pair<int, int> kComboRows[] = {{0, 1440}, {1, 1800}, {2, 2160}, {5, 2520}, {10, 2880}, {4, 3240},
-                                              {9, 3600}, {7, 3960}, {6, 4320}, {13, 4680}, {15, 5040}, {16, 5400}};
+constexpr std::pair<int, int> kComboRows[] = {{0, 1440}, {1, 1800}, {2, 2160}, {5, 2520}, {10, 2880}, {4, 3240}};
+constexpr std::pair<int, int> kWideComboRows[] = {{9, 3600}, {7, 3960}, {6, 4320}, {13, 4680}, {15, 5040}, {16, 5400}};
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -102,6 +104,7 @@ FrmCHEdit::FrmCHEdit(QWidget* parent) : QDialog(parent) {
   Place(Text1_[1], kColumn, 720, kBoxWidth, kRowHeight);
   Place(Combo2_, kColumn, 720, kBoxWidth, kRowHeight);
   for (const auto& [i, y] : kComboRows) Place(Combo1_[i], kColumn, y, kBoxWidth, kRowHeight);
+  for (const auto& [i, y] : kWideComboRows) Place(Combo1_[i], kColumn, y, kWideWidth, kRowHeight);
   for (int i : {3, 8, 11, 12, 14, 17}) Place(Combo1_[i], kColumn, kClientHeight, kBoxWidth, kRowHeight);
   for (int i = 0; i < 4; ++i) Place(Combo3_[i], kValueColumn, i % 2 == 0 ? 2520 : 2880, kValueWidth, kRowHeight);
   for (int i = 0; i < 2; ++i) Place(Check2_[i], kInvertColumn, i == 0 ? 2520 : 2880, 1400, kRowHeight);
@@ -353,7 +356,10 @@ void FrmCHEdit::Check4_Click(int index) {
 void FrmCHEdit::CommandOK_Click() {
   DialogView shown = ViewControls::ReadControls(this);
   const ChEditOk result = FrmCHEditStore(shown, ModGlobeV::CurrentChannelId);
-  TextKeys::SetText(Text3_, Q(shown.Text("Text3")));
+  // What the store wrote into the boxes: the tone's repair, the corrected frequencies.
+  DialogView written;
+  for (const char* name : {"Text3", "Text1(0)", "Text1(10)", "Text1(1)", "Combo2"}) written[name] = *shown.Find(name);
+  ViewControls::ShowView(this, written);
   if (result == ChEditOk::IdError) {
     Text1_[0]->setFocus();
     return;
