@@ -1,5 +1,7 @@
 // Redrawing the channel grid with 758 memory channels (target: ReShowListByData under 15 ms),
-// in the real main window on the offscreen platform; and the row texts alone.
+// in the real main window on the offscreen platform; and the row texts alone. The channel dialog
+// opened from the grid on the last of 758 channels, its OK and the row's redraw (target: under
+// 30 ms).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "channel_edit/dialogs/frm_ch_edit.h"
 #include "core/band_table.h"
 #include "core/defaults.h"
 #include "core/globals.h"
@@ -121,6 +124,32 @@ void BM_ShowListByData_LimitToMemoryChannels(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ShowListByData_LimitToMemoryChannels)->Unit(benchmark::kMillisecond);
+
+// The channel dialog on channel 758, the last of a full list: its load, OK (the channel stored,
+// its row redrawn, the channel references checked) and its unload.
+void BM_ChannelDialogOpenOkRedraw_Channel758(benchmark::State& state) {
+  Window w;
+  ModGlobeV::ChannelList = FullList(0);
+  w.form->ReShowListByData();
+  for (auto _ : state) {
+    ModGlobeV::CurrentChannelId = kMaxChannels;
+    FrmCHEdit dialog;
+    dialog.CommandOK_Click();
+  }
+}
+BENCHMARK(BM_ChannelDialogOpenOkRedraw_Channel758)->Unit(benchmark::kMillisecond);
+
+// Its load alone.
+void BM_ChannelDialogOpen_Channel758(benchmark::State& state) {
+  Window w;
+  ModGlobeV::ChannelList = FullList(0);
+  for (auto _ : state) {
+    ModGlobeV::CurrentChannelId = kMaxChannels;
+    FrmCHEdit dialog;
+    benchmark::DoNotOptimize(&dialog);
+  }
+}
+BENCHMARK(BM_ChannelDialogOpen_Channel758)->Unit(benchmark::kMillisecond);
 
 // The texts of 758 rows, without the grid.
 void BM_RenderChannelRows_758(benchmark::State& state) {
