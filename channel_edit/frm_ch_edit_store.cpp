@@ -23,17 +23,6 @@ namespace {
 
 using ModShowFreFun::FreqTextToStored;
 
-// The highest channel number of a kind; 0 for a kind without channels.
-int LastNumber(Integer kind) {
-  switch (kind) {
-    case ChannelKinds::kMemory: return kMaxChannels;
-    case ChannelKinds::kLimit: return kLimitChannels;
-    case ChannelKinds::kHyper1:
-    case ChannelKinds::kHyper2: return kHyperChannels;
-    default: return 0;
-  }
-}
-
 // A list's position; 0 when no item is chosen.
 Integer Position(const DialogView& shown, std::string_view name) {
   const int p = shown.Index(name);
@@ -171,7 +160,7 @@ ChEditOk FrmCHEditStore(DialogView& shown, Integer id) {
   const std::string rx = shown.Text("Text1(0)");
   const bool rxMissing = rx.empty() || !NumberText::IsNumeric(rx);
   const Integer kind = ModGlobeV::ChannelKind;
-  if (id < 1 || id > LastNumber(kind)) {
+  if (id < 1 || id > ChannelKinds::Channels(kind)) {
     Prompter::MsgBox("Channel ID Error!");
     return ChEditOk::IdError;
   }

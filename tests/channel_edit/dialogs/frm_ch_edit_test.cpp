@@ -99,6 +99,36 @@ class ChannelDialogTest : public DialogFixture {
   std::vector<int> closed;  // the results the dialog closed with
 };
 
+// Values outside their lists, as radio bytes and older files can hold them.
+void BeyondTheirLists(ChannelRecord& r) {
+  r.TxOffset.Assign("000060000");
+  r.OffsetDir = 3;
+  r.Step = 12;
+  r.RxToneType = 3;
+  r.PttId = 4;
+  r.SquelchMode = 5;
+  r.Bandwidth = 1;
+  r.TxInhibit = 2;
+  r.Compander = -1;
+  r.Scrambler = 12;
+  r.BusyLock = -1;
+  r.Scan = 3;
+  r.Modulation = 2;
+  r.Power = 7;
+  r.OptSignal = 4;
+  r.Group = 11;
+  r.Talkaround = 5;
+}
+void TonesAndCodesBeyondTheirLists(ChannelRecord& r) {
+  r.RxToneType = 1;
+  r.RxCtcss = 52;
+  r.TxToneType = 2;
+  r.TxDcs = 512;
+  r.TxDcsInvert = 3;
+  r.OptSignal = 1;
+  r.DtmfPttId = 16;
+}
+
 // ---- What the load shows ----
 
 struct DisplayCase {
@@ -191,40 +221,13 @@ TEST_F(ChannelDialogTest, ShowsEveryFieldOfTheChannelAsItsLoadEnds) {
          AddChannel(5, "145", [](ChannelRecord& r) { r.OptSignal = 2, r.TwoTonePttId = 4; });
        },
        {{"Combo4(1)", ""}}, {"Combo4(1)"}, {}},
-      {"values beyond their lists", 0, 5,
-       at145([](ChannelRecord& r) {
-         r.TxOffset.Assign("000060000");
-         r.OffsetDir = 3;
-         r.Step = 12;
-         r.RxToneType = 3;
-         r.PttId = 4;
-         r.SquelchMode = 5;
-         r.Bandwidth = 1;
-         r.TxInhibit = 2;
-         r.Compander = -1;
-         r.Scrambler = 12;
-         r.BusyLock = -1;
-         r.Scan = 3;
-         r.Modulation = 2;
-         r.Power = -1;
-         r.OptSignal = 4;
-         r.Group = 11;
-       }),
-       {{"Text1(10)", "145.00000"}, {"Combo1(0)", "2.5K"}, {"Combo1(5)", "Off"}, {"Combo1(7)", "Off"},
+      {"values beyond their lists", 0, 5, [] { AddChannel(5, "150", BeyondTheirLists); },
+       {{"Text1(10)", "150.00000"}, {"Check4(1)", "1"}, {"Combo1(0)", "2.5K"}, {"Combo1(5)", "Off"}, {"Combo1(7)", "Off"},
         {"Combo1(9)", "Carrier"}, {"Combo1(1)", "Narrow"}, {"Check1", "1"}, {"Check5", "1"}, {"Combo1(6)", "Off"},
         {"Combo1(13)", "Off"}, {"Combo1(16)", "Off"}, {"Combo1(15)", "FM"}, {"Combo1(2)", "High"},
         {"Combo1(4)", "Off"}, {"Combo1(17)", "Off"}},
        {}, kValueLists},
-      {"tones and codes beyond their lists", 0, 5,
-       at145([](ChannelRecord& r) {
-         r.RxToneType = 1;
-         r.RxCtcss = 52;
-         r.TxToneType = 2;
-         r.TxDcs = 512;
-         r.TxDcsInvert = 3;
-         r.OptSignal = 1;
-         r.DtmfPttId = 16;
-       }),
+      {"tones and codes beyond their lists", 0, 5, [] { AddChannel(5, "145", TonesAndCodesBeyondTheirLists); },
        {{"Combo3(0)", "62.5"}, {"Combo3(3)", "000"}, {"Check2(1)", "1"}, {"Combo4(0)", "M1"}},
        {"Combo3(0)", "Combo3(3)", "Check2(1)", "Combo4(0)"}, {}},
       {"negative values", 0, 5,
@@ -237,8 +240,9 @@ TEST_F(ChannelDialogTest, ShowsEveryFieldOfTheChannelAsItsLoadEnds) {
          r.TxToneType = 1;
          r.TxCtcss = -2;
          r.SquelchMode = -1;
+         r.Power = -1;
        }),
-       {{"Text1(10)", "145.00000"}, {"Combo1(0)", "2.5K"}, {"Combo3(2)", "000"}, {"Combo3(1)", "62.5"},
+       {{"Text1(10)", "145.00000"}, {"Combo1(0)", "2.5K"}, {"Combo1(2)", "High"}, {"Combo3(2)", "000"}, {"Combo3(1)", "62.5"},
         {"Combo1(9)", "Carrier"}},
        {}, {}},
       {"limit number 11", ChannelKinds::kLimit, 11,
@@ -588,28 +592,7 @@ TEST_F(ChannelDialogTest, OkWithoutEditsPutsOtherChannelsIntoItsForm) {
        }},
       {"a receive-only band without direction", 0, 5, [] { AddChannel(5, "230"); },
        [](const ChannelRecord& r) { EXPECT_EQ(r.OffsetDir, 1); }},
-      {"values beyond their lists", 0, 5,
-       [] {
-         AddChannel(5, "150", [](ChannelRecord& r) {
-           r.TxOffset.Assign("000060000");
-           r.OffsetDir = 3;
-           r.Step = 12;
-           r.RxToneType = 3;
-           r.PttId = 4;
-           r.SquelchMode = 5;
-           r.Bandwidth = 1;
-           r.TxInhibit = 2;
-           r.Compander = -1;
-           r.Scrambler = 12;
-           r.BusyLock = -1;
-           r.Scan = 3;
-           r.Modulation = 2;
-           r.Power = 7;
-           r.OptSignal = 4;
-           r.Group = 11;
-           r.Talkaround = 5;
-         });
-       },
+      {"values beyond their lists", 0, 5, [] { AddChannel(5, "150", BeyondTheirLists); },
        [](const ChannelRecord& r) {
          EXPECT_EQ(r.OffsetDir, 0);
          EXPECT_EQ(r.TxOffset.Raw(), "000000000");
@@ -621,18 +604,7 @@ TEST_F(ChannelDialogTest, OkWithoutEditsPutsOtherChannelsIntoItsForm) {
          EXPECT_EQ(r.Compander, 1);
          EXPECT_EQ(r.Talkaround, 1);
        }},
-      {"tones and codes beyond their lists", 0, 5,
-       [] {
-         AddChannel(5, "145", [](ChannelRecord& r) {
-           r.RxToneType = 1;
-           r.RxCtcss = 52;
-           r.TxToneType = 2;
-           r.TxDcs = 512;
-           r.TxDcsInvert = 3;
-           r.OptSignal = 1;
-           r.DtmfPttId = 16;
-         });
-       },
+      {"tones and codes beyond their lists", 0, 5, [] { AddChannel(5, "145", TonesAndCodesBeyondTheirLists); },
        [](const ChannelRecord& r) {
          EXPECT_EQ(r.RxCtcss, 0);
          EXPECT_EQ(r.TxDcs, 0);
