@@ -248,6 +248,11 @@ TEST_F(ChannelDialogTest, ShowsEveryFieldOfTheChannelAsItsLoadEnds) {
       {"limit number 11", ChannelKinds::kLimit, 11,
        [] { G::DataImage.LimitChannels[0] = ModDataDefine::DefaultChannel(1, "146"); },
        {{"Text1(0)", "146.00000"}}, {"Text1(2)", "Combo1(16)"}, {}},
+      // No row has number 0; a number 0 would name the slot before the first.
+      {"limit number 0", ChannelKinds::kLimit, 0,
+       [] { G::DataImage.LimitChannels[0] = ModDataDefine::DefaultChannel(1, "147"); },
+       {{"Text1(0)", "147.00000"}}, {}, {}},
+      {"hyper number 0", ChannelKinds::kHyper2, 0, [] {}, {{"Text1(0)", "108.00000"}}, {}, {}},
       {"hyper number 13", ChannelKinds::kHyper1, 13, [] {},
        {{"Text1(0)", "108.00000"}, {"Text1(10)", "108.00000"}}, {},
        {"Label1(2)", "Text1(2)", "Text1(8)", "Label2(16)", "Combo1(16)"}},
