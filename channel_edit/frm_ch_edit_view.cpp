@@ -10,6 +10,7 @@
 #include "core/hyper_bands.h"
 #include "core/hyper_channel.h"
 #include "core/language.h"
+#include "core/list_rules.h"
 #include "core/pub_fun.h"
 #include "core/tone_lists.h"
 #include "core/trim_at_nul.h"
@@ -172,7 +173,7 @@ void FrmCHEditValues(DialogView& view, const ChannelRecord& r) {
   const auto kept = std::find(offered.begin(), offered.end(), mode);
   full.index = kept != offered.end() ? mode : 0;
   ItemList items;
-  for (int m : offered) items.push_back(full.items[static_cast<std::size_t>(m)]);
+  for (int m : offered) items.push_back(ModPubFun::GetComboItem(full.items, m));
   view.SetList("Combo1(9)", std::move(items), kept != offered.end() ? static_cast<int>(kept - offered.begin()) : 0);
 }
 
