@@ -333,6 +333,9 @@ struct OptionSet {  // 103 bytes
   friend bool operator==(const OptionSet&, const OptionSet&) = default;
 };
 
+// A stored channel reference (channel number - 1) that names no channel.
+inline constexpr Integer kNoChannelRef = 0x7FFF;
+
 struct ScanSet {  // 14 bytes
   Byte Mode = 0;           // list 0
   Byte PriorityMode = 0;   // list 1

@@ -118,9 +118,16 @@ class Filter : public QObject {
     const char32_t upper = Upper(c, options_.upperCase);
     if (upper == c && !(options_.moveOnAfterChar && c <= 126)) return false;
     // The character goes in here (as its upper case), through the validator like any change.
-    const QString before = box_->text();
-    box_->insert(QString::fromUcs4(&upper, 1));
-    if (options_.moveOnAfterChar && c <= 126 && box_->text() != before) ControlKeys::MoveFocusOn(box_);
+    // Taken, the box holds what the insert would give: the same text where the character
+    // replaced itself.
+    const QString typed = QString::fromUcs4(&upper, 1);
+    QString expected = box_->text();
+    if (box_->hasSelectedText())
+      expected.replace(box_->selectionStart(), box_->selectedText().size(), typed);
+    else
+      expected.insert(box_->cursorPosition(), typed);
+    box_->insert(typed);
+    if (options_.moveOnAfterChar && c <= 126 && box_->text() == expected) ControlKeys::MoveFocusOn(box_);
     return true;
   }
 

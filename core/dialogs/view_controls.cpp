@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -27,6 +28,23 @@ void ShowList(QComboBox* list, const ControlView& c) {
   list->setCurrentIndex(c.index >= 0 && c.index < list->count() ? c.index : -1);
 }
 
+// A list box: its lines, and the selected one (none for -1).
+void ShowLines(QListWidget* list, const ControlView& c) {
+  list->clear();
+  for (const auto& item : c.items) list->addItem(Q(item));
+  if (c.index >= 0 && c.index < list->count()) {
+    list->setCurrentRow(c.index);
+  } else {
+    list->setCurrentRow(-1);
+    list->clearSelection();
+  }
+}
+
+int SelectedLine(const QListWidget* list) {
+  const auto selected = list->selectedItems();
+  return selected.isEmpty() ? -1 : list->row(selected.front());
+}
+
 void ShowCheck(QCheckBox* box, const ControlView& c) {
   box->setText(Q(c.text));
   box->setCheckState(c.checked == 0 ? Qt::Unchecked : c.checked == 1 ? Qt::Checked : Qt::PartiallyChecked);
@@ -41,6 +59,7 @@ void ShowTabs(QTabWidget* tabs, const ControlView& c) {
 void Show(QWidget* w, const ControlView& c) {
   const QSignalBlocker quiet(w);
   if (auto* list = qobject_cast<QComboBox*>(w)) ShowList(list, c);
+  else if (auto* lines = qobject_cast<QListWidget*>(w)) ShowLines(lines, c);
   else if (auto* box = qobject_cast<QLineEdit*>(w)) TextKeys::SetText(box, Q(c.text));
   else if (auto* lines = qobject_cast<QPlainTextEdit*>(w)) lines->setPlainText(Q(c.text));
   else if (auto* check = qobject_cast<QCheckBox*>(w)) ShowCheck(check, c);
@@ -59,6 +78,9 @@ bool Read(const QWidget* w, ControlView& c) {
   if (auto* list = qobject_cast<const QComboBox*>(w)) {
     c.items = ModPubFun::ItemTexts(list);
     c.index = list->currentIndex();
+  } else if (auto* lines = qobject_cast<const QListWidget*>(w)) {
+    for (int i = 0; i < lines->count(); ++i) c.items.push_back(lines->item(i)->text().toStdString());
+    c.index = SelectedLine(lines);
   } else if (auto* box = qobject_cast<const QLineEdit*>(w)) {
     c.text = box->text().toStdString();
   } else if (auto* lines = qobject_cast<const QPlainTextEdit*>(w)) {
@@ -91,6 +113,10 @@ void ShowView(QWidget* form, const DialogView& view) {
   if (form->isWindow()) form->setWindowTitle(Q(view.caption));
   for (const auto& [name, control] : view.Controls())
     if (auto* w = form->findChild<QWidget*>(Q(name))) Show(w, control);
+}
+
+void ShowControl(QWidget* control, const ControlView& view) {
+  if (control) Show(control, view);
 }
 
 DialogView ReadControls(const QWidget* form) {

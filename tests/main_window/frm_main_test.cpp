@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFrame>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
 #include <map>
 
 #include "core/dialogs/frm_language.h"
@@ -117,21 +119,26 @@ TEST_F(MainWindowTest, TreeHasEveryPageInOrder) {
   EXPECT_EQ(form->DataFileFilter(), "Data File (*.dat)");
 }
 
-// A command without a window or engine yet is disabled wherever it can be reached from.
+// A command without a window or engine yet is disabled wherever it can be reached from. Printing
+// is the last one without its window; the book's command, its target taken away for the test,
+// stands for one that a menu item and a tree page both reach.
 TEST_F(MainWindowTest, CommandsWithoutTargetAreShownDisabled) {
+  struct Without {
+    MainCommands::Target kept = MainCommands::ReplaceForTesting("MnuCommBook", {});
+    ~Without() { MainCommands::ReplaceForTesting("MnuCommBook", kept); }
+  } bookWithoutTarget;
   Open();
-  EXPECT_FALSE(MainCommands::HasTarget("MnuViewDTMF"));
-  for (const char* name : {"MnuCHBatch", "MnuViewDTMF", "MnuViewNote"})
+  EXPECT_FALSE(MainCommands::HasTarget("mnuFilePrint"));
+  for (const char* name : {"MnuCommBook", "mnuFilePrint"})
     EXPECT_FALSE(form->MenuItem(name)->isEnabled()) << name;
-  for (const char* key : {"N4", "N5", "N8", "N15"})
-    EXPECT_FALSE(Node(key)->flags() & Qt::ItemIsEnabled) << key;
-  for (const char* name : {"MnuModelInfo", "MnuSetLanguage", "MnuHelpAbout", "mnuFileExit", "mnuEditCH_Limit",
+  EXPECT_FALSE(Node("N8")->flags() & Qt::ItemIsEnabled);
+  for (const char* name : {"MnuViewAlert", "MnuModelInfo", "MnuSetLanguage", "MnuHelpAbout", "mnuFileExit", "mnuEditCH_Limit",
                            "mnuProRead", "MnuProWrite", "MnuProPassWord", "MnuEMg", "MnuSetCom", "mnuFileNew",
                            "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "MnuSetInit"})
     EXPECT_TRUE(form->MenuItem(name)->isEnabled()) << name;
   for (const char* key : {"TAbout", "TCommRead", "TCommWrite", "TCommPort", "TNewFile", "TOpenFile", "TSaveFile"})
     EXPECT_TRUE(Button(key)->isEnabled()) << key;
-  for (const char* key : {"N0", "N1", "N100", "N103", "N9"}) EXPECT_TRUE(Node(key)->flags() & Qt::ItemIsEnabled) << key;
+  for (const char* key : {"N0", "N1", "N100", "N103", "N9", "N11"}) EXPECT_TRUE(Node(key)->flags() & Qt::ItemIsEnabled) << key;
 }
 
 // While an exchange with the radio runs, its commands are disabled; afterwards they are back.
@@ -517,6 +524,47 @@ TEST_F(MainWindowTest, EmbeddedAndTestDataPagesRunTheirCommands) {
   EXPECT_EQ(prompter.texts()[0].rfind(ModFunLang::GetLangText(2002), 0), 0u);
   EXPECT_FALSE(ModCommFun::IsCommRunning());
   ModTestData::TestData = {};
+}
+
+
+// The settings dialogs open modally from their menu item and their tree node, fresh each time:
+// each opening shows the data as they are then.
+TEST_F(MainWindowTest, SettingsDialogsOpenFromMenuAndTree) {
+  const struct {
+    const char* menuItem;
+    const char* node;
+    const char* form;
+    std::function<void(int)> set;                  // puts a value into the data
+    std::function<int(const QWidget*)> shown;  // the value the dialog shows
+  } dialogs[] = {
+      {"MnuViewSetMode", "N4", "FrmOption", [](int v) { ModGlobeV::DataImage.Functions.Option.SquelchLeft = v; },
+       [](const QWidget* w) { return w->findChild<QComboBox*>("Combo1(1)")->currentIndex(); }},
+      {"MnuViewNote", "N15", "FrmNote",
+       [](int v) {
+         for (int i = 0; i < v; ++i) ModGlobeV::DataImage.Notes.Text[i].AssignWithNul("A" + std::to_string(i));
+       },
+       [](const QWidget* w) { return w->findChild<QListWidget*>("List1")->count(); }},
+  };
+  Open();
+  for (const auto& d : dialogs) {
+    for (bool fromTree : {false, true}) {
+      SCOPED_TRACE(std::string(d.form) + (fromTree ? " from the tree" : " from the menu"));
+      const int value = fromTree ? 5 : 3;
+      d.set(value);
+      int seen = 0;
+      QTimer::singleShot(0, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w->objectName() != d.form) return;
+        ++seen;
+        EXPECT_EQ(d.shown(w), value);
+        w->findChild<QPushButton*>("CommandCancel")->click();
+      });
+      if (fromTree) form->tvTreeView_NodeClick(d.node);
+      else form->MenuItem(d.menuItem)->trigger();
+      QApplication::processEvents();
+      EXPECT_EQ(seen, 1);
+    }
+  }
 }
 
 }  // namespace

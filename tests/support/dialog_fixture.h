@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QWidget>
@@ -61,16 +62,23 @@ inline void ExpectShowsView(const QWidget* form, const DialogView& view) {
       continue;
     }
     const QWidget* w = form->findChild<QWidget*>(QString::fromStdString(name));
-    const bool list = qobject_cast<const QComboBox*>(w) || qobject_cast<const QTabWidget*>(w);
+    const bool list = qobject_cast<const QComboBox*>(w) || qobject_cast<const QTabWidget*>(w) ||
+                      qobject_cast<const QListWidget*>(w);
     if (list) {
       EXPECT_EQ(actual->items, expected.items);
       EXPECT_EQ(actual->index, expected.index);
     } else {
       EXPECT_EQ(actual->text, expected.text);
     }
-    if (qobject_cast<const QCheckBox*>(w)) EXPECT_EQ(actual->checked, expected.checked);
-    if (expected.visible) EXPECT_EQ(actual->visible, expected.visible);
-    if (expected.enabled) EXPECT_EQ(actual->enabled, expected.enabled);
+    if (qobject_cast<const QCheckBox*>(w)) {
+      EXPECT_EQ(actual->checked, expected.checked);
+    }
+    if (expected.visible) {
+      EXPECT_EQ(actual->visible, expected.visible);
+    }
+    if (expected.enabled) {
+      EXPECT_EQ(actual->enabled, expected.enabled);
+    }
   }
 }
 

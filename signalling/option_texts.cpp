@@ -1,0 +1,56 @@
+#include "signalling/option_texts.h"
+
+#include <cstdint>
+
+#include "core/trim_at_nul.h"
+#include "platform/number_text.h"
+
+namespace OptionTexts {
+
+namespace {
+constexpr double kScramblerUnit = 0.7324;
+}
+
+std::string ScramblerText(Long stored) {
+  const double hz = NumberText::RoundHalfEven(static_cast<double>(stored) * kScramblerUnit / 2);
+  return std::to_string(static_cast<std::int64_t>(hz));
+}
+
+Long ScramblerFromText(std::string_view text) {
+  const auto hz = NumberText::ToDouble(text);
+  if (!hz) return 0;
+  const auto v = static_cast<std::int64_t>(NumberText::RoundHalfEven(*hz * 2 / kScramblerUnit));
+  std::int64_t hi = v / 256;
+  if (hi > 255) hi %= 256;
+  const std::int64_t lo = v % 256;
+  return static_cast<Long>(hi * 256 + lo);
+}
+
+std::string PasswordText(const FixedText<7>& stored) { return ModShowFreFun::TrimAtNul(stored.Value()); }
+
+void StorePassword(std::string_view text, FixedText<7>& stored) {
+  if (AnsiCodec::SplitChars(text).size() < FixedText<7>::Size)
+    stored.AssignWithNul(text);
+  else
+    stored.Assign(text);
+}
+
+std::array<std::string, kPowerOnBoxes> PowerOnBoxes(const FixedText<14>& stored) {
+  std::array<std::string, kPowerOnBoxes> boxes;
+  const auto chars = AnsiCodec::SplitChars(ModShowFreFun::TrimAtNul(stored.Value()));
+  for (std::size_t i = 0; i < boxes.size() && i < chars.size(); ++i)
+    if (chars[i] != " ") boxes[i] = chars[i];
+  return boxes;
+}
+
+void StorePowerOnText(const std::array<std::string, kPowerOnBoxes>& boxes, FixedText<14>& stored) {
+  std::string text;
+  for (const auto& b : boxes) text += b.empty() ? std::string(" ") : b;
+  stored.Assign(text);
+}
+
+int LongPressPosition(Integer stored) { return stored / 5 - 2; }
+
+Integer LongPressValue(int position) { return static_cast<Integer>((position + 2) * 5); }
+
+}  // namespace OptionTexts

@@ -1,0 +1,121 @@
+// The function settings dialog's view, without a window: what the dialog shows after its load
+// and what the printed report reads of it.
+#include "signalling/frm_option_view.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/globals.h"
+#include "core/language.h"
+#include "view_fixture.h"
+
+namespace {
+
+class FrmOptionViewTest : public ViewFixture {};
+
+}  // namespace
+
+// The captions and shown texts the report prints, for a record that sets each printed control.
+TEST_F(FrmOptionViewTest, HoldsWhatThePrintedReportReadsInBothLanguages) {
+  OptionSet& o = ModGlobeV::DataImage.Functions.Option;
+  o.DisplayMode = 1;
+  o.ExtraDisplay = 1;
+  o.SquelchLeft = 5;
+  o.SquelchRight = 20;
+  o.DisplayStyle = 1;
+  o.ScanMode = 1;
+  o.PttKeyLock = 3;
+  o.AutoPowerOff = 24;
+  o.LongPressTime = 20;
+  o.SubChannelMute = 3;
+  o.ArtsAlarm = 1;
+  o.RightBandKey = 1;
+  o.TailElimMode = 2;
+  o.PaKey = 18;
+  o.PbKey = 1;
+  o.PcKey = 0;
+  o.PdKey = 99;  // outside its list: item 0
+  o.RfSquelchLeft = 4;
+  o.RfSquelchRight = 2;
+  o.MemoryClearLock = 1;
+  o.MicLock = 5;  // shows ticked
+  o.SetupLock = 0;
+  o.PowerOnText.Assign("HI THERE");
+  const OptionSet stored = o;
+  ModGlobeV::OptionEdit.Tot = 77;
+  const OptionSet edit = ModGlobeV::OptionEdit;
+
+  struct Row {
+    const char* control;
+    const char* english;
+    const char* chinese;
+  };
+  const Row rows[] = {
+      {"Label2", "Power-On Text", "开机文字"},
+      {"Label1(0)", "Display Mode", "显示模式"},       {"Combo1(0)", "Channel", "信道"},
+      {"Combo1(18)", "(Name)", "(名称)"},
+      {"Label1(1)", "Squelch Level (Left)", "左静噪等级"}, {"Combo1(1)", "5", "5"},
+      {"Label1(2)", "Squelch Level (Right)", "右静噪等级"}, {"Combo1(2)", "20", "20"},
+      {"Label1(3)", "Display Style", "显示方式"},       {"Combo1(3)", "Dual Display", "双显示"},
+      {"Label1(5)", "Scan Mode", "扫描方式"},           {"Combo1(5)", "Carrier Operated", "载波恢复"},
+      {"Label1(8)", "PTT Lock", "PTT锁定"},             {"Combo1(8)", "Both Bands", "双频段"},
+      {"Label1(9)", "Auto Power Off", "自动关机"},      {"Combo1(9)", "12.0h", "12.0小时"},
+      {"Label1(10)", "Long Press Time", "长按时间"},    {"Combo1(10)", "2.0s", "2.0秒"},
+      {"Label1(11)", "Sub Channel Mute", "副信道静音"}, {"Combo1(11)", "RX&TX", "RX&TX"},
+      {"Label1(12)", "Range Alarm", "范围报警"},        {"Combo1(12)", "Out of Range", "范围外"},
+      {"Label1(14)", "Right Band Key", "右频段键"},     {"Combo1(14)", "Monitor", "监听"},
+      {"Label1(16)", "Tail Elimination", "尾音消除"},   {"Combo1(16)", "Phase Shift", "相移"},
+      {"Label1(17)", "PA Key", "PA 键"},                {"Combo1(17)", "Wide/Narrow", "宽窄带"},
+      {"Label1(19)", "PB Key", "PB 键"},                {"Combo1(19)", "Monitor", "监听"},
+      {"Label1(20)", "PC Key", "PC 键"},                {"Combo1(20)", "Off", "关闭"},
+      {"Label1(21)", "PD Key", "PD 键"},                {"Combo1(21)", "Off", "关闭"},
+      {"Label1(22)", "RF Squelch (Left)", "左射频静噪"}, {"Combo1(22)", "FULL", "FULL"},
+      {"Label1(23)", "RF Squelch (Right)", "右射频静噪"}, {"Combo1(23)", "S-5", "S-5"},
+      {"Check1(1)", "Clear Memory Lock", "清除存储锁定"}, {"Check1(2)", "Mic Lock", "话筒锁定"},
+      {"Check1(3)", "Setup Lock", "设置锁定"},
+  };
+  const char* boxes[7] = {"H", "I", "", "T", "H", "E", "R"};
+  for (Integer language : {1, 2}) {
+    SCOPED_TRACE(language == 1 ? "English" : "Chinese");
+    ModFunLang::SetLanguage(language);
+    const DialogView view = FrmOptionView();
+    EXPECT_EQ(view.caption, language == 1 ? "Function Settings" : "功能设置");
+    for (const auto& r : rows) EXPECT_EQ(view.Shown(r.control), language == 1 ? r.english : r.chinese) << r.control;
+    EXPECT_EQ(view.Index("Combo1(0)"), 1);
+    EXPECT_EQ(view.Find("Combo1(18)")->visible, true);
+    EXPECT_EQ(view.Checked("Check1(1)"), 1);
+    EXPECT_EQ(view.Checked("Check1(2)"), 1) << "a stored 5 shows ticked";
+    EXPECT_EQ(view.Checked("Check1(3)"), 0);
+    EXPECT_EQ(view.Find("Check1(2)")->visible, false) << "printed, never shown";
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(view.Text(ControlName("Text1", i)), boxes[i]) << i;
+  }
+  EXPECT_EQ(ModGlobeV::DataImage.Functions.Option, stored) << "the view changes no record";
+  EXPECT_EQ(ModGlobeV::OptionEdit, edit) << "nor the working copy";
+
+  ModGlobeV::DataImage.Functions.Option.DisplayMode = 2;
+  EXPECT_EQ(FrmOptionView().Find("Combo1(18)")->visible, false) << "only display mode 1 shows its option";
+}
+
+// Every list has its items, each distinct and non-empty, in both languages; the stored position
+// is the item's, so the counts are part of the stored form.
+TEST_F(FrmOptionViewTest, EveryListHasDistinctItemsInBothLanguages) {
+  const int counts[29] = {3, 21, 21, 2, 3, 2, 5, 31, 4, 25, 4, 4, 2, 2, 2,
+                          2, 3, 19, 2, 19, 19, 19, 5, 5, 32, 32, 32, 32, 2};
+  for (Integer language : {1, 2}) {
+    SCOPED_TRACE(language == 1 ? "English" : "Chinese");
+    ModFunLang::SetLanguage(language);
+    const DialogView view = FrmOptionView();
+    for (int i = 0; i < 29; ++i) {
+      const ControlView* list = view.Find(ControlName("Combo1", i));
+      ASSERT_NE(list, nullptr) << i;
+      EXPECT_EQ(static_cast<int>(list->items.size()), counts[i]) << "Combo1(" << i << ")";
+      const std::set<std::string> distinct(list->items.begin(), list->items.end());
+      EXPECT_EQ(distinct.size(), list->items.size()) << "Combo1(" << i << ") repeats an item";
+      EXPECT_EQ(distinct.count(""), 0u) << "Combo1(" << i << ") has an empty item";
+    }
+    EXPECT_EQ(view.Find("Combo1(7)")->items[30], language == 1 ? "30min" : "30分钟");
+    EXPECT_EQ(view.Find("Combo1(9)")->items[1], language == 1 ? "0.5h" : "0.5小时");
+    EXPECT_EQ(view.Find("Combo1(10)")->items[3], language == 1 ? "2.5s" : "2.5秒");
+  }
+}
