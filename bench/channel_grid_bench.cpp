@@ -93,27 +93,34 @@ void BM_ShowListByData_LimitToMemoryChannels(benchmark::State& state) {
 BENCHMARK(BM_ShowListByData_LimitToMemoryChannels)->Unit(benchmark::kMillisecond);
 
 // The channel dialog on channel 758, the last of a full list: its load, OK (the channel stored,
-// its row redrawn, the channel references checked) and its unload.
+// its row redrawn, the channel references checked), its unload, and the window painting the row
+// as the event loop turns.
 void BM_ChannelDialogOpenOkRedraw_Channel758(benchmark::State& state) {
   Window w;
   ModGlobeV::ChannelList = FullList(0);
   w.form->ReShowListByData();
   for (auto _ : state) {
     ModGlobeV::CurrentChannelId = kMaxChannels;
-    FrmCHEdit dialog;
-    dialog.CommandOK_Click();
+    {
+      FrmCHEdit dialog;
+      dialog.CommandOK_Click();
+    }
+    QApplication::processEvents();
   }
 }
 BENCHMARK(BM_ChannelDialogOpenOkRedraw_Channel758)->Unit(benchmark::kMillisecond);
 
-// Its load alone.
+// Its load and unload alone.
 void BM_ChannelDialogOpen_Channel758(benchmark::State& state) {
   Window w;
   ModGlobeV::ChannelList = FullList(0);
   for (auto _ : state) {
     ModGlobeV::CurrentChannelId = kMaxChannels;
-    FrmCHEdit dialog;
-    benchmark::DoNotOptimize(&dialog);
+    {
+      FrmCHEdit dialog;
+      benchmark::DoNotOptimize(&dialog);
+    }
+    QApplication::processEvents();
   }
 }
 BENCHMARK(BM_ChannelDialogOpen_Channel758)->Unit(benchmark::kMillisecond);
