@@ -7,27 +7,15 @@
 #include <set>
 
 #include "core/globals.h"
-#include "core/language.h"
-#include "core/program_state.h"
-#include "platform/ansi_codec.h"
-#include "program_dir.h"
 #include "scripted_prompter.h"
+#include "view_fixture.h"
 
 namespace {
 
 using Items = std::vector<std::string>;
 
-class FrmCHEditViewTest : public ::testing::Test {
+class FrmCHEditViewTest : public ViewFixture {
  protected:
-  void SetUp() override {
-    AnsiCodec::Select(AnsiCodec::CodePage::Windows1252);
-    ModFunLang::SetLanguage(1);
-    ModMain::InitProgramState();
-  }
-  void TearDown() override {
-    ModFunLang::SetLanguage(1);
-    ModMain::InitProgramState();
-  }
   // The captions and lists, as the report reads them.
   static DialogView CaptionsAndLists() {
     DialogView view;
@@ -36,7 +24,6 @@ class FrmCHEditViewTest : public ::testing::Test {
     return view;
   }
 
-  ProgramDir dir;
   ScriptedPrompter prompter;
 };
 
