@@ -102,6 +102,10 @@ std::vector<TextIdUse> Build() {
   // Scan (FrmScan).
   AddRange(v, "OTHER", 2402, 2413);
   AddRange(v, "OTHER", 2430, 2439);
+  // Channel dialog (FrmCHEdit): captions, check boxes and list items; 1755, 4020-4024, 4026, 4030,
+  // 4032 and 4075-4082 are the function settings' and the batch dialog's, the rest the grid's.
+  AddOther(v, {1102, 1105, 1111, 1114, 1115, 1116, 1202, 1203, 1207, 1210, 1211, 1212, 1300, 1301});
+  AddRange(v, "OTHER", 1214, 1220);
   return v;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "channel_edit/dialogs/frm_ch_batch.h"
+#include "channel_edit/dialogs/frm_ch_edit.h"
 #include "core/dialogs/frm_language.h"
 #include "core/dialogs/frm_model.h"
 #include "five_tone/dialogs/frm_5tone.h"
@@ -81,7 +82,7 @@ std::vector<Entry>& Table() {
       ShowsDialog<FrmTestData>("mnuTestData"),
       ShowsDialog<FrmCHBatch>("MnuCHBatch"),
       // Not a menu item: the channel grid's ">>" column opens the single-channel dialog.
-      {"FrmCHEdit", {}},
+      ShowsDialog<FrmCHEdit>("FrmCHEdit"),
       ShowsDialog<FrmComSet>("MnuSetCom"),
       ShowsDialog<FrmLanguage>("MnuSetLanguage"),
       {"MnuSetInit", &frmMain::MnuSetInit_Click},

@@ -34,6 +34,7 @@ const std::set<std::pair<QString, QString>> kEmptyOnPurpose = {
     {"FrmCHBatch", "Combo1(12)"},
     {"FrmCHBatch", "Combo1(13)"},
     {"FrmAlert", "Combo1(2)"},  // the ID codes: none for the first ID type
+    {"FrmCHEdit", "Frame1"},    // the frame round reverse and talkaround, without caption
 };
 
 // The widgets a user sees as controls; their inner parts are not controls of their own.
