@@ -1,9 +1,12 @@
 // Redrawing the channel grid with 758 memory channels (target: ReShowListByData under 15 ms),
-// in the real main window on the offscreen platform; and the row texts alone.
+// in the real main window on the offscreen platform; and the row texts alone. The channel dialog
+// opened from the grid on the last of 758 channels, its OK and the row's redraw (target: under
+// 30 ms).
 #include <array>
 #include <string>
 
 #include "bench_window.h"
+#include "channel_edit/dialogs/frm_ch_edit.h"
 #include "main_window/grid_rows.h"
 
 namespace {
@@ -88,6 +91,39 @@ void BM_ShowListByData_LimitToMemoryChannels(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ShowListByData_LimitToMemoryChannels)->Unit(benchmark::kMillisecond);
+
+// The channel dialog on channel 758, the last of a full list: its load, OK (the channel stored,
+// its row redrawn, the channel references checked), its unload, and the window painting the row
+// as the event loop turns.
+void BM_ChannelDialogOpenOkRedraw_Channel758(benchmark::State& state) {
+  Window w;
+  ModGlobeV::ChannelList = FullList(0);
+  w.form->ReShowListByData();
+  for (auto _ : state) {
+    ModGlobeV::CurrentChannelId = kMaxChannels;
+    {
+      FrmCHEdit dialog;
+      dialog.CommandOK_Click();
+    }
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_ChannelDialogOpenOkRedraw_Channel758)->Unit(benchmark::kMillisecond);
+
+// Its load and unload alone.
+void BM_ChannelDialogOpen_Channel758(benchmark::State& state) {
+  Window w;
+  ModGlobeV::ChannelList = FullList(0);
+  for (auto _ : state) {
+    ModGlobeV::CurrentChannelId = kMaxChannels;
+    {
+      FrmCHEdit dialog;
+      benchmark::DoNotOptimize(&dialog);
+    }
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_ChannelDialogOpen_Channel758)->Unit(benchmark::kMillisecond);
 
 // The texts of 758 rows, without the grid.
 void BM_RenderChannelRows_758(benchmark::State& state) {

@@ -93,6 +93,19 @@ std::vector<TextIdUse> Build() {
     v.push_back({"OPTION", std::to_string(id)});
   // 1755 is the function settings', 60024, 60025, 60053, 60057-60059, 60307 and 60312 the 2-Tone
   // dialog's, 60069, 60093, 60302 and 60303 the DTMF settings'.
+  // Communication book (FrmCommuBook); 3007 also heads the printed book.
+  AddRange(v, "OTHER", 1800, 1803);
+  AddOther(v, {3007});
+  // Emergency alarm (FrmAlert); 2436 is also the scan dialog's first scan type.
+  AddRange(v, "OTHER", 2602, 2615);
+  AddRange(v, "OTHER", 2630, 2636);
+  // Scan (FrmScan).
+  AddRange(v, "OTHER", 2402, 2413);
+  AddRange(v, "OTHER", 2430, 2439);
+  // Channel dialog (FrmCHEdit): captions, check boxes and list items; 1755, 4020-4024, 4026, 4030,
+  // 4032 and 4075-4082 are the function settings' and the batch dialog's, the rest the grid's.
+  AddOther(v, {1102, 1105, 1111, 1114, 1115, 1116, 1202, 1203, 1207, 1210, 1211, 1212, 1300, 1301});
+  AddRange(v, "OTHER", 1214, 1220);
   // The 5-Tone calls: the info-code editor and its messages, the special-call composer
   // (FrmSpecial), the user-defined standard (Frm5ToneDefTS). 60064 and 60076 are the DTMF special
   // call's, 101 and 102 the common OK/Cancel.

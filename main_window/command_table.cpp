@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "channel_edit/dialogs/frm_ch_batch.h"
+#include "channel_edit/dialogs/frm_ch_edit.h"
 #include "core/dialogs/frm_language.h"
 #include "core/dialogs/frm_model.h"
 #include "five_tone/dialogs/frm_5tone.h"
@@ -14,9 +15,12 @@
 #include "radio_link/dialogs/frm_password.h"
 #include "radio_link/dialogs/frm_test_data.h"
 #include "radio_link/radio_commands.h"
+#include "signalling/dialogs/frm_alert.h"
+#include "signalling/dialogs/frm_commu_book.h"
 #include "signalling/dialogs/frm_dtmf.h"
 #include "signalling/dialogs/frm_note.h"
 #include "signalling/dialogs/frm_option.h"
+#include "signalling/dialogs/frm_scan.h"
 #include "signalling/dialogs/frm_two_tone.h"
 
 namespace MainCommands {
@@ -69,16 +73,16 @@ std::vector<Entry>& Table() {
       ShowsDialog<FrmDTMF>("MnuViewDTMF"),
       ShowsDialog<Frm2Tone>("MnuView2Tone"),
       ShowsDialog<Frm5Tone>("MnuView5Tone"),
-      {"MnuViewScan", {}},     // FrmScan
-      {"MnuViewAlert", {}},    // FrmAlert
-      {"MnuCommBook", {}},     // FrmCommuBook
+      ShowsDialog<FrmScan>("MnuViewScan"),
+      ShowsDialog<FrmAlert>("MnuViewAlert"),
+      ShowsDialog<FrmCommuBook>("MnuCommBook"),
       ShowsDialog<FrmNote>("MnuViewNote"),
       // The viewer opens at the end of the read.
       {"MnuEMg", [](frmMain&) { RadioCommands::ReadRMGDataFromRadio(); }, Make<FrmEMG>},
       ShowsDialog<FrmTestData>("mnuTestData"),
       ShowsDialog<FrmCHBatch>("MnuCHBatch"),
       // Not a menu item: the channel grid's ">>" column opens the single-channel dialog.
-      {"FrmCHEdit", {}},
+      ShowsDialog<FrmCHEdit>("FrmCHEdit"),
       ShowsDialog<FrmComSet>("MnuSetCom"),
       ShowsDialog<FrmLanguage>("MnuSetLanguage"),
       {"MnuSetInit", &frmMain::MnuSetInit_Click},

@@ -122,11 +122,13 @@ FrmCHBatch::FrmCHBatch(QWidget* parent) : QDialog(parent) {
     connect(Check3_[i], &QCheckBox::toggled, this, [this, i] { Check3_Click(i); });
   const std::pair<int, void (FrmCHBatch::*)()> optionHandlers[] = {
       {1, &FrmCHBatch::Option1_Click}, {3, &FrmCHBatch::Option3_Click}, {6, &FrmCHBatch::Option6_Click}};
-  for (const auto& [group, handler] : optionHandlers)
+  for (const auto& [group, option] : optionHandlers) {
+    const auto handler = option;  // a lambda may capture no structured binding before clang 16
     for (QRadioButton* b : Options_[group])
       connect(b, &QRadioButton::toggled, this, [this, handler](bool on) {
         if (on) (this->*handler)();
       });
+  }
 
   Form_Load();
 

@@ -176,7 +176,7 @@ void Frm5Tone::BuildControls() {
   Command4_ = button("Command4");
   Place(Command4_, 2640, 7680, 1935, kButtonHeight);
   // No default button: Enter never presses OK; Escape presses Cancel.
-  delete MakeOkCancelRow(this, CommandOK_, CommandCancel_, OkCancel::NoDefault);
+  MakeOkCancelButtons(this, CommandOK_, CommandCancel_, OkCancel::NoDefault);
   Place(CommandOK_, 4920, 7680, 975, kButtonHeight);
   Place(CommandCancel_, 6000, 7680, 975, kButtonHeight);
 
@@ -261,7 +261,7 @@ void Frm5Tone::ConnectHandlers() {
 
   // Leaving the own-ID or a PTT-ID box for another control of the dialog; a message box, a list's
   // drop-down or another window taking the focus is no leaving.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
     if (closing_ || !now || now->window() != this) return;
     if (old == Text2_) Text2_LostFocus(now);
     for (int i = 0; i < 2; ++i)
@@ -347,6 +347,9 @@ void Frm5Tone::CommandOK_Click() {
 }
 
 void Frm5Tone::CommandCancel_Click() { reject(); }
+
+// The controls' destruction moves the focus; the watch must not see a half-destroyed dialog.
+Frm5Tone::~Frm5Tone() { disconnect(focusWatch_); }
 
 void Frm5Tone::done(int result) {
   closing_ = true;

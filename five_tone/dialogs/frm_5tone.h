@@ -24,6 +24,7 @@ class Frm5Tone : public QDialog {
   Q_OBJECT
  public:
   explicit Frm5Tone(QWidget* parent = nullptr);
+  ~Frm5Tone() override;
 
   void Form_Load();
   void InitComboLists();
@@ -152,6 +153,8 @@ class Frm5Tone : public QDialog {
   Byte decodeTime_ = 0;
   // Set while the dialog closes: its focus changes then check nothing.
   bool closing_ = false;
+  // The application-wide focus watch, dropped before the controls go.
+  QMetaObject::Connection focusWatch_;
   // Set while the dialog scrolls the grid itself; only the user's scrolling hides the editors.
   bool ownScroll_ = false;
 };

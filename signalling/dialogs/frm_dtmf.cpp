@@ -146,7 +146,7 @@ FrmDTMF::FrmDTMF(QWidget* parent) : QDialog(parent) {
   TextKeys::Install(Text1_, {.accepts = IsDtmfKey, .onEnter = enterMovesOn(Text1_), .upperCase = true, .maxLength = 24});
 
   // Enter moves on everywhere; only a click (or Space) on OK stores.
-  delete MakeOkCancelRow(this, CommandOK_, CommandCancel_, OkCancel::NoDefault);
+  MakeOkCancelButtons(this, CommandOK_, CommandCancel_, OkCancel::NoDefault);
   Place(CommandOK_, 5040, 7560, 1215, 375);
   Place(CommandCancel_, 6600, 7560, 1215, 375);
   connect(CommandOK_, &QPushButton::clicked, this, [this] { CommandOK_Click(); });

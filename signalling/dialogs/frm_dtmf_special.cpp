@@ -43,7 +43,7 @@ FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF& owner) : QDialog(&owner), owner_(owner) 
   Place(Combo1_, 2040, 240, 1575, 315);
   connect(Combo1_, &QComboBox::activated, this, [this] { Combo1_Click(); });
 
-  delete MakeOkCancelRow(this, CommandOK_, CommandCancel_, OkCancel::NoDefault);
+  MakeOkCancelButtons(this, CommandOK_, CommandCancel_, OkCancel::NoDefault);
   Place(CommandOK_, 720, 960, 1215, 375);
   Place(CommandCancel_, 2280, 960, 1215, 375);
   connect(CommandOK_, &QPushButton::clicked, this, [this] { CommandOK_Click(); });

@@ -136,7 +136,7 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent) {
   }
 
   // Enter never presses OK; Escape is Cancel.
-  delete MakeOkCancelRow(this, CommandOK_, CommandCancel_, OkCancel::NoDefault);
+  MakeOkCancelButtons(this, CommandOK_, CommandCancel_, OkCancel::NoDefault);
   CommandOK_->setGeometry(Px(2880), Px(5040), Px(1215), Px(495));
   CommandCancel_->setGeometry(Px(4440), Px(5040), Px(1215), Px(495));
   connect(CommandOK_, &QPushButton::clicked, this, [this] { CommandOK_Click(); });

@@ -38,6 +38,8 @@ const std::set<std::pair<QString, QString>> kEmptyOnPurpose = {
     {"FrmCHBatch", "Combo1(11)"},
     {"FrmCHBatch", "Combo1(12)"},
     {"FrmCHBatch", "Combo1(13)"},
+    {"FrmAlert", "Combo1(2)"},  // the ID codes: none for the first ID type
+    {"FrmCHEdit", "Frame1"},    // the frame round reverse and talkaround, without caption
 };
 
 // The widgets a user sees as controls; their inner parts are not controls of their own.
@@ -105,7 +107,8 @@ class DialogContract : public DialogFixture {
 TEST_F(DialogContract, CoversEveryDialogOfTheProgram) {
   QStringList forms;
   for (const auto& [command, make] : MainCommands::Dialogs()) forms << make()->objectName();
-  for (const char* form : {"FrmModel", "FrmLanguage", "FrmComSet", "FrmPassWord", "FrmTestData", "FrmEMG", "frmAbout", "Frm2Tone", "FrmCHBatch"})
+  for (const char* form : {"FrmModel", "FrmLanguage", "FrmComSet", "FrmPassWord", "FrmTestData", "FrmEMG", "frmAbout", "Frm2Tone", "FrmCHBatch",
+                           "FrmCommuBook", "FrmAlert", "FrmScan"})
     EXPECT_TRUE(forms.contains(form)) << form;
   EXPECT_TRUE(prompter.shown().empty());
 }
