@@ -157,6 +157,25 @@ TEST_F(Frm5ToneCallsTest, FunctionRuleOnTheControls) {
   }
 }
 
+// An entry the lists cannot show (a damaged function or response) shows no selection there and
+// keeps its values through switching and OK.
+TEST_F(Frm5ToneCallsTest, DamagedEntryKeepsItsValues) {
+  Live().InfoCodes[0].Function = 9;
+  Live().InfoCodes[1].Function = FiveToneInfoCodes::kSelectiveCall;
+  Live().InfoCodes[1].Response = 2;
+  OpenShown();
+  EXPECT_EQ(List("Combo7", 0)->currentIndex(), -1);
+  ShowCode(2);
+  EXPECT_EQ(List("Combo7", 1)->currentIndex(), -1);
+  EXPECT_EQ(List("Combo7", 1)->count(), 2);
+  ShowCode(1);
+  Press("CommandOK");
+  EXPECT_FALSE(Dialog()->isVisible());
+  EXPECT_EQ(Live().InfoCodes[0].Function, 9);
+  EXPECT_EQ(Live().InfoCodes[1].Function, FiveToneInfoCodes::kSelectiveCall);
+  EXPECT_EQ(Live().InfoCodes[1].Response, 2);
+}
+
 // The code box takes hex digits in upper case; the name box any 7-bit character, the clipboard
 // keys too (a paste still held to the rule), and Enter in it presses no button.
 TEST_F(Frm5ToneCallsTest, InfoCodeBoxKeys) {
