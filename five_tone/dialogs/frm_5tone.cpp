@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -375,11 +374,7 @@ void Frm5Tone::Text2_LostFocus(QWidget* next) {
   auto& set = ModGlobeV::FunctionEdit.FiveTone;
   PreviousOwnId_ = ModShowFreFun::TrimAtNul(set.OwnId.Value());
   set.OwnId.Assign(ownId);
-  if (!Text3_->isHidden()) {
-    SaveGridCell(CurTone5Row_, CurTone5Col_);
-    Text3_->hide();
-    CurTone5Row_ = 0;
-  }
+  CloseCodeCell();
   SaveFormData();
   FiveToneCalls::ReplaceSelfIDInCodes(set, PreviousOwnId_, ownId);
   ShowFormData();
@@ -442,14 +437,21 @@ bool Frm5Tone::IsInfoKillStunWakenOK() {
 
 // ---- Special calls and the user-defined standard ----
 
-void Frm5Tone::Command1_Click() {
-  // The open code editor is stored first, so that it commits nothing over the composed call;
-  // also when a scroll has hidden it, since the next cell entry would commit it again.
-  if (!Text3_->isHidden() || (CurTone5Row_ > 0 && CurTone5Col_ == 2)) {
+// The code editor's cell is stored and closed before something else rewrites the calls (a new
+// own ID, a composed call). A scroll has stored and hidden it already; its cell is still
+// forgotten, or the next cell entry would commit the editor's old text over what was written.
+void Frm5Tone::CloseCodeCell() {
+  if (!Text3_->isHidden()) {
     SaveGridCell(CurTone5Row_, CurTone5Col_);
     Text3_->hide();
     CurTone5Row_ = 0;
+  } else if (CurTone5Col_ == 2) {
+    CurTone5Row_ = 0;
   }
+}
+
+void Frm5Tone::Command1_Click() {
+  CloseCodeCell();
   OpenSpecialCall(FrmSpecialData::kIntoList);
 }
 

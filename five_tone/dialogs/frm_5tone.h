@@ -65,6 +65,7 @@ class Frm5Tone : public QDialog {
 
   // The special-call composer into the call list (Command1), the PTT-ID begin box (Command2) or
   // the end box (Command3); the user-defined standard (Command4).
+  void CloseCodeCell();
   void Command1_Click();
   void Command2_Click();
   void Command3_Click();

@@ -1,7 +1,6 @@
 #include "five_tone/dialogs/frm_5tone_def_ts.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,7 +46,7 @@ Frm5ToneDefTS::Frm5ToneDefTS(QWidget* parent) : QDialog(parent) {
                             .selectOnFocus = true, .maxLength = Frm5ToneDefTSData::kBoxLength});
   }
   // No default button: Enter never presses OK; Escape presses Cancel.
-  delete MakeOkCancelRow(this, CommandOK_, CommandCancel_, OkCancel::NoDefault);
+  MakeOkCancelButtons(this, CommandOK_, CommandCancel_, OkCancel::NoDefault);
   Place(CommandOK_, 600, 3720, 1335, 375);
   Place(CommandCancel_, 2160, 3720, 1335, 375);
   for (QPushButton* b : {CommandOK_, CommandCancel_}) ControlKeys::EnterPresses(b);

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,7 +57,7 @@ FrmSpecial::FrmSpecial(Frm5Tone& owner)
   Place(Combo1_[0], 3480, 240, 1095, kControlHeight);
   Place(Combo1_[1], 3480, 720, 3375, kControlHeight);
   // No default button: Enter never presses OK; Escape presses Cancel.
-  delete MakeOkCancelRow(Frame1_, CommandOK_, CommandCancel_, OkCancel::NoDefault);
+  MakeOkCancelButtons(Frame1_, CommandOK_, CommandCancel_, OkCancel::NoDefault);
   EscapePresses(this, CommandCancel_);
   Place(CommandOK_, 3480, 1320, 975, kButtonHeight);
   Place(CommandCancel_, 4560, 1320, 975, kButtonHeight);

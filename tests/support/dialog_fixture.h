@@ -87,6 +87,11 @@ class DialogFixture : public ::testing::Test {
   void SetUp() override {
     AnsiCodec::Select(AnsiCodec::CodePage::Windows1252);
     UseLanguage(1);
+    // The records as a fresh process holds them: what the defaults leave to the model template
+    // (absent from the test's program folder) starts as zeros, not as an earlier test left it.
+    ModGlobeV::DataImage = {};
+    ModGlobeV::FunctionEdit = {};
+    ModGlobeV::OptionEdit = {};
     ModMain::InitProgramState();
     ModTestData::TestMode = false;
     MainWindow::InstallHooks(&window);

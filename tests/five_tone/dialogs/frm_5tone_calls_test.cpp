@@ -295,6 +295,21 @@ TEST_F(Frm5ToneCallsTest, ComposerAfterAScrollKeepsTheComposedCall) {
   EXPECT_EQ(Cell(5, 1), "PTTID");
 }
 
+// The same for a new own ID: the call typed before the scroll is re-targeted, and the next cell
+// entry does not put the old text back.
+TEST_F(Frm5ToneCallsTest, NewOwnIdAfterAScrollKeepsTheRetargetedCall) {
+  OpenShown();
+  ClickCell(5, 2);
+  QTest::keyClicks(Focus(), "6789012345");
+  Grid()->verticalScrollBar()->setValue(1);
+  ASSERT_TRUE(Control("Text3")->isHidden());
+  Box("Text2")->setFocus();
+  Retype(Box("Text2"), "54321");
+  Key(Qt::Key_Tab);
+  ClickCell(9, 2);
+  EXPECT_EQ(CodeOf(Working().Codes[4]), "6789054321");
+}
+
 // Modes 1 and 2 write only their PTT-ID box; the message takes 8 characters there, so the call
 // fits the box and the radio.
 TEST_F(Frm5ToneCallsTest, ComposerIntoThePttIdBoxes) {
