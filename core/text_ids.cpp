@@ -62,6 +62,8 @@ std::vector<TextIdUse> Build() {
   AddOther(v, {8100, 8101});
   // Note list (FrmNote); its caption is the tree's 3300.
   AddOther(v, {1015});
+  // Print dialog and report (FrmPrintList, ModPrint): the alarm box, the channel section's title.
+  AddOther(v, {2600, 3009});
   return v;
 }
 

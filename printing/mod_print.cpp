@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "core/globals.h"
+#include "platform/number_text.h"
 #include "platform/prompter.h"
 #include "printing/print_device.h"
 #include "printing/print_texts.h"
@@ -128,7 +129,7 @@ double Row(float percent) { return static_cast<float>(Printer().Height()) * perc
 
 void PrintReportRow(const std::vector<Cell>& cells) {
   PageSurface& p = Printer();
-  RowTop = static_cast<std::int32_t>(std::lround(p.CurrentY));
+  RowTop = static_cast<std::int32_t>(NumberText::RoundHalfEven(p.CurrentY));
   for (const Cell& cell : cells) {
     p.CurrentX = Column(cell.column);
     p.CurrentY = RowTop;

@@ -19,6 +19,7 @@
 
 #include "dialog_fixture.h"
 #include "main_window/command_table.h"
+#include "printing/print_texts.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ class DialogContract : public DialogFixture {
   void SetUp() override {
     DialogFixture::SetUp();
     Device("ttyUSB0");  // a port, so that the port lists have something to show
+    ModPrintEnglish::InitPrintText();  // as start-up fills them
   }
 };
 
@@ -75,7 +77,8 @@ class DialogContract : public DialogFixture {
 TEST_F(DialogContract, CoversEveryDialogOfTheProgram) {
   QStringList forms;
   for (const auto& [command, make] : MainCommands::Dialogs()) forms << make()->objectName();
-  for (const char* form : {"FrmModel", "FrmLanguage", "FrmComSet", "FrmPassWord", "FrmTestData", "FrmEMG", "frmAbout"})
+  for (const char* form : {"FrmModel", "FrmLanguage", "FrmComSet", "FrmPassWord", "FrmTestData", "FrmEMG", "frmAbout",
+                           "FrmPrintList"})
     EXPECT_TRUE(forms.contains(form)) << form;
   EXPECT_TRUE(prompter.shown().empty());
 }

@@ -1,5 +1,6 @@
 #include "main_window/frm_main.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
@@ -29,8 +30,8 @@ namespace {
 // Every menu item, menu and separator with its visibility under the default switches.
 const std::vector<std::pair<const char*, bool>> kDefaultVisibility = {
     {"mnuFile", true},          {"mnuFileNew", true},        {"mnuFileOpen", true},
-    {"mnuFileSave", true},      {"mnuFileSaveAs", true},     {"mnuFileBar0", false},
-    {"mnuFilePrint", false},    {"mnuFileBar1", true},       {"mnuFileExit", true},
+    {"mnuFileSave", true},      {"mnuFileSaveAs", true},     {"mnuFileBar0", true},
+    {"mnuFilePrint", true},     {"mnuFileBar1", true},       {"mnuFileExit", true},
     {"MnuModel", true},         {"MnuModelInfo", true},      {"mnuEdit", true},
     {"mnuEditCH", true},        {"mnuEditCH_Normal", true},  {"mnuEditCH_Limit", true},
     {"mnuEditCH_Hyper1", true}, {"mnuEditCH_Hyper2", true},  {"MnuViewRadio", false},
@@ -123,13 +124,13 @@ TEST_F(MainWindowTest, TreeHasEveryPageInOrder) {
 TEST_F(MainWindowTest, CommandsWithoutTargetAreShownDisabled) {
   Open();
   EXPECT_FALSE(MainCommands::HasTarget("MnuViewDTMF"));
-  for (const char* name : {"MnuCHBatch", "MnuViewDTMF", "mnuFilePrint"})
+  for (const char* name : {"MnuCHBatch", "MnuViewDTMF", "MnuView2Tone"})
     EXPECT_FALSE(form->MenuItem(name)->isEnabled()) << name;
   for (const char* key : {"N11", "N5", "N8", "N7"})
     EXPECT_FALSE(Node(key)->flags() & Qt::ItemIsEnabled) << key;
   for (const char* name : {"MnuModelInfo", "MnuSetLanguage", "MnuHelpAbout", "mnuFileExit", "mnuEditCH_Limit",
                            "mnuProRead", "MnuProWrite", "MnuProPassWord", "MnuEMg", "MnuSetCom", "mnuFileNew",
-                           "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "MnuSetInit"})
+                           "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "MnuSetInit", "mnuFilePrint"})
     EXPECT_TRUE(form->MenuItem(name)->isEnabled()) << name;
   for (const char* key : {"TAbout", "TCommRead", "TCommWrite", "TCommPort", "TNewFile", "TOpenFile", "TSaveFile"})
     EXPECT_TRUE(Button(key)->isEnabled()) << key;
@@ -560,6 +561,26 @@ TEST_F(MainWindowTest, SettingsDialogsOpenFromMenuAndTree) {
       EXPECT_EQ(seen, 1);
     }
   }
+}
+
+// File > Print opens the print dialog modally, without an owner window and fresh each time.
+TEST_F(MainWindowTest, PrintOpensFromTheFileMenu) {
+  Open();
+  std::vector<bool> firstBoxTicked;
+  for (int opening = 0; opening < 2; ++opening) {
+    QTimer::singleShot(0, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w || w->objectName() != "FrmPrintList") return;
+      EXPECT_EQ(w->parentWidget(), nullptr);
+      auto* box = w->findChild<QCheckBox*>("Check1(0)");
+      firstBoxTicked.push_back(box->isChecked());
+      box->setChecked(true);
+      w->findChild<QPushButton*>("Command2")->click();
+    });
+    form->MenuItem("mnuFilePrint")->trigger();
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(firstBoxTicked, (std::vector<bool>{false, false}));
 }
 
 }  // namespace
