@@ -18,6 +18,8 @@ std::int32_t RowTop = 0;
 namespace {
 
 PageSurface* g_printer = nullptr;
+// The title's font size in this run.
+double g_titleSize = 25;
 
 constexpr double kTitleSize = 25;
 constexpr double kTextSize = 10;
@@ -46,11 +48,28 @@ std::array<SectionPrinter, kChoices>& Sections() {
 
 bool InRange(int position) { return position >= 0 && position < kChoices; }
 
-// The 10-point line advance of the run: a full channel page ends above the footer's line, also
-// on paper too short for the font's own line height. Decided once, before the first page.
-void CapTextAdvance(PageSurface& p) {
+// The title in 25 points where it fits the paper's width; else as large as fits, so that no part
+// of it is lost off the edges.
+double FittingTitleSize(PageSurface& p, const std::string& title) {
   p.SetBold(true);
   p.SetFontSize(kTitleSize);
+  const double width = p.TextWidth(title);
+  if (width <= p.Width()) return kTitleSize;
+  double size = std::floor(kTitleSize * p.Width() / width * 2) / 2;
+  for (; size > 1; size -= 0.5) {
+    p.SetFontSize(size);
+    if (p.TextWidth(title) <= p.Width()) break;
+  }
+  return size;
+}
+
+// The page frame of the run, decided once before the first page: the title's size, and the
+// 10-point line advance, capped so that a full channel page ends above the footer's line also on
+// paper too short for the font's own line height.
+void FitPageFrame(PageSurface& p) {
+  g_titleSize = FittingTitleSize(p, PrintText(ModPrintEnglish::ReportTitleText));
+  p.SetBold(true);
+  p.SetFontSize(g_titleSize);
   const double title = p.LineAdvance();
   p.SetBold(false);
   p.SetFontSize(kTextSize);
@@ -100,7 +119,7 @@ void PrintSelected() {
   std::string failure;
   bool failed = false;
   try {
-    CapTextAdvance(*surface);
+    FitPageFrame(*surface);
     surface->SetFontSize(kTextSize);
     for (int i = 0; i < kChoices; ++i)
       if (PrintChoice[static_cast<std::size_t>(i)] != 0 && HasSection(i)) Section(i)();
@@ -145,7 +164,7 @@ void PrintSectionTitle(const std::string& title) {
 
 void PrintPageHead() {
   PageSurface& p = Printer();
-  p.SetFontSize(kTitleSize);
+  p.SetFontSize(g_titleSize);
   p.SetBold(true);
   p.CurrentY = Row(2);
   const std::string& title = PrintText(ModPrintEnglish::ReportTitleText);

@@ -45,8 +45,9 @@ void PrintSelected();
 // The surface of the run in progress.
 PageSurface& Printer();
 
-// The page header: title, date and time, model and file name; leaves the position at the left
-// edge below it, in the 10-point font, not bold.
+// The page header: title (25 points, or as large as fits the paper's width), date and time,
+// model and file name; leaves the position at the left edge below it, in the 10-point font, not
+// bold.
 void PrintPageHead();
 // The page footer "- n -" with the page number of the document, centred at 97 % of the height.
 void PrintPageFoot();

@@ -15,8 +15,7 @@ namespace {
 
 using ModPrint::Printer;
 
-constexpr double kLine10 = 97;     // a 10-point line of the fake metrics
-constexpr double kLine25 = 242.5;  // a 25-point line
+constexpr double kLine10 = 97;  // a 10-point line of the fake metrics
 
 // One page of a section: its header, its title and footer, and a new page.
 void TitledPage(const std::string& title) {
@@ -89,23 +88,29 @@ TEST(PageSurfaceTest, NewPageTakesEffectOnlyBeforeTheNextDrawing) {
   }
 }
 
-// The header in both languages on a page tall enough for the fonts' own line heights: title,
-// date line and the model and file rows bold, then the position two lines below the file row in
-// the plain 10-point font; the footer centred at 97 %.
+// The header in both languages on a page tall enough for the fonts' own line heights: the title
+// centred, in 25 points where it fits the width, else as large as fits; the date line and the
+// model and file rows bold, then the position two lines below the file row in the plain 10-point
+// font; the footer centred at 97 %.
 TEST_F(PrintRunTest, HeaderAndFooterInBothLanguages) {
+  const char* english = "LRP7140KR_USA Radio Programming Information";  // 43 characters
   const struct {
     Integer language;
+    double W;
     const char* title;
+    double titleSize;
     const char* model;
     const char* file;
   } cases[] = {
-      {1, "LRP7140KR_USA Radio Programming Information", "Model Type", "File Name"},
-      {2, "LRP7140KR_USA 对讲机编程信息", "机型类型", "文件名"},
+      {1, 6000, english, 25, "Model Type", "File Name"},
+      {1, 4800, english, 22, "Model Type", "File Name"},  // 43 x 125 = 5375 wider than the page
+      {2, 4800, "LRP7140KR_USA 对讲机编程信息", 25, "机型类型", "文件名"},
   };
-  constexpr double W = 4800, H = 20000;
+  constexpr double H = 20000;
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.language);
+    SCOPED_TRACE(c.W);
     ModFunLang::SetLanguage(c.language);
+    const double W = c.W;
     ModGlobeV::DataFileName = "/home/user/radio/site A.dat";
     double xAfter = -1, yAfter = -1, sizeAfter = -1;
     bool boldAfter = true;
@@ -125,23 +130,24 @@ TEST_F(PrintRunTest, HeaderAndFooterInBothLanguages) {
     const double titleY = H * 2 / 100;
     const auto& title = s.texts()[0];
     EXPECT_EQ(title.text, c.title);
-    EXPECT_EQ(title.size, 25);
+    EXPECT_EQ(title.size, c.titleSize);
     EXPECT_TRUE(title.bold);
-    EXPECT_DOUBLE_EQ(title.x, (W - RecordingSurface::Characters(c.title) * 125) / 2);
+    EXPECT_DOUBLE_EQ(title.x, (W - RecordingSurface::Characters(c.title) * 5 * c.titleSize) / 2);
+    EXPECT_GE(title.x, 0);
     EXPECT_DOUBLE_EQ(title.y, titleY);
 
     const auto& date = s.texts()[1];
     EXPECT_EQ(date.text, "03/14/25    14:15:09");
-    EXPECT_EQ(date.x, W * 75 / 100);
-    EXPECT_DOUBLE_EQ(date.y, titleY + 2 * kLine25);
+    EXPECT_EQ(date.x, static_cast<float>(W) * 75 / 100);
+    EXPECT_DOUBLE_EQ(date.y, titleY + 2 * RecordingSurface::LineHeight(c.titleSize));
     EXPECT_EQ(date.size, 10);
 
     const double modelY = std::nearbyint(date.y + 2 * kLine10);
     const std::vector<std::tuple<std::string, double, double>> rows = {
-        {c.model, W * 8 / 100, modelY},
-        {"VZ714KR", W * 25 / 100, modelY},
-        {c.file, W * 8 / 100, modelY + kLine10},
-        {"/home/user/radio/site A.dat", W * 25 / 100, modelY + kLine10},
+        {c.model, static_cast<float>(W) * 8 / 100, modelY},
+        {"VZ714KR", static_cast<float>(W) * 25 / 100, modelY},
+        {c.file, static_cast<float>(W) * 8 / 100, modelY + kLine10},
+        {"/home/user/radio/site A.dat", static_cast<float>(W) * 25 / 100, modelY + kLine10},
     };
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const auto& t = s.texts()[2 + i];

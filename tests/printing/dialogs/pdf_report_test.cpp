@@ -1,0 +1,125 @@
+// The report as a real PDF file through the printer's surface, read back with the poppler tools.
+#include <QPrinter>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "core/globals.h"
+#include "core/language.h"
+#include "core/program_state.h"
+#include "platform/ansi_codec.h"
+#include "printing/dialogs/qt_page_surface.h"
+#include "printing/mod_print.h"
+#include "printing/print_texts.h"
+#include "program_dir.h"
+#include "scripted_print_device.h"
+#include "scripted_prompter.h"
+#include "temp_dir.h"
+
+namespace {
+
+// What a command prints on its standard output.
+std::string Output(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+    pclose(p);
+  }
+  return out;
+}
+
+std::string WithoutBlanks(const std::string& text) {
+  std::string t;
+  for (char c : text)
+    if (c != ' ' && c != '\n' && c != '\f') t += c;
+  return t;
+}
+
+class PdfReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AnsiCodec::Select(AnsiCodec::CodePage::Windows1252);
+    ModFunLang::SetLanguage(1);
+    ModMain::InitProgramState();
+    ModPrintEnglish::InitPrintText();
+  }
+  void TearDown() override {
+    ModPrint::ReplaceSectionForTesting(0, kept_);
+    ModMain::InitProgramState();
+  }
+
+  // Prints the ticked positions into a PDF file and gives its path.
+  std::string PrintPdf(std::initializer_list<int> positions) {
+    const std::string path = out.File("report.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(path));
+    QtPageSurface surface(printer);
+    device.Answer({&surface});
+    ModPrint::PrintChoice = {};
+    for (int p : positions) ModPrint::PrintChoice[static_cast<std::size_t>(p)] = 1;
+    ModPrint::PrintSelected();
+    EXPECT_EQ(ModPrint::PrintDone, -1);
+    EXPECT_TRUE(prompter.texts().empty());
+    return path;
+  }
+  void UseSection(int position, ModPrint::SectionPrinter printer) {
+    kept_ = ModPrint::ReplaceSectionForTesting(position, std::move(printer));
+  }
+
+  static std::string Pages(const std::string& pdf) {
+    const std::string info = Output("pdfinfo '" + pdf + "'");
+    const auto at = info.find("Pages:");
+    if (at == std::string::npos) return "";
+    const auto end = info.find('\n', at);
+    std::string v = info.substr(at + 6, end - at - 6);
+    v.erase(0, v.find_first_not_of(' '));
+    return v;
+  }
+  // The text of the pages in reading order, without the blanks (the tool spaces texts by their
+  // positions, not by their blanks).
+  static std::string Text(const std::string& pdf) { return WithoutBlanks(Output("pdftotext -layout '" + pdf + "' -")); }
+
+  ProgramDir dir;
+  TempDir out;
+  ScriptedPrompter prompter;
+  ScriptedPrintDevice device;
+
+ private:
+  ModPrint::SectionPrinter kept_;
+};
+
+// Texts appear in this order in the text (blanks aside).
+void ExpectInOrder(const std::string& text, const std::vector<std::string>& parts) {
+  std::size_t at = 0;
+  for (const auto& part : parts) {
+    const std::string p = WithoutBlanks(part);
+    const auto found = text.find(p, at);
+    EXPECT_NE(found, std::string::npos) << "\"" << p << "\" missing or out of order in:\n" << text;
+    if (found == std::string::npos) return;
+    at = found + p.size();
+  }
+}
+
+}  // namespace
+
+TEST_F(PdfReportTest, PagesWithHeaderAndFooter) {
+  ModGlobeV::DataFileName = "/home/user/site.dat";
+  UseSection(0, [] {
+    for (int page = 1; page <= 2; ++page) {
+      ModPrint::PrintPageHead();
+      ModPrint::PrintSectionTitle("Page " + std::to_string(page));
+      ModPrint::PrintPageFoot();
+      ModPrint::Printer().NewPage();
+    }
+  });
+  const std::string pdf = PrintPdf({0});
+  EXPECT_EQ(Pages(pdf), "2");
+  ExpectInOrder(Text(pdf), {"LRP7140KR_USA Radio Programming Information", "03/14/25    14:15:09", "Model Type",
+                            "VZ714KR", "File Name", "/home/user/site.dat", "Page 1", "- 1 -", "Page 2", "- 2 -"});
+}
