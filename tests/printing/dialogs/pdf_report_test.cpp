@@ -7,16 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "core/globals.h"
-#include "core/language.h"
-#include "core/program_state.h"
-#include "platform/ansi_codec.h"
+#include "print_fixture.h"
 #include "printing/dialogs/qt_page_surface.h"
-#include "printing/mod_print.h"
-#include "printing/print_texts.h"
-#include "program_dir.h"
-#include "scripted_print_device.h"
-#include "scripted_prompter.h"
 #include "temp_dir.h"
 
 namespace {
@@ -40,19 +32,8 @@ std::string WithoutBlanks(const std::string& text) {
   return t;
 }
 
-class PdfReportTest : public ::testing::Test {
+class PdfReportTest : public PrintFixture {
  protected:
-  void SetUp() override {
-    AnsiCodec::Select(AnsiCodec::CodePage::Windows1252);
-    ModFunLang::SetLanguage(1);
-    ModMain::InitProgramState();
-    ModPrintEnglish::InitPrintText();
-  }
-  void TearDown() override {
-    ModPrint::ReplaceSectionForTesting(0, kept_);
-    ModMain::InitProgramState();
-  }
-
   // Prints the ticked positions into a PDF file and gives its path.
   std::string PrintPdf(std::initializer_list<int> positions) {
     const std::string path = out.File("report.pdf");
@@ -68,10 +49,6 @@ class PdfReportTest : public ::testing::Test {
     EXPECT_TRUE(prompter.texts().empty());
     return path;
   }
-  void UseSection(int position, ModPrint::SectionPrinter printer) {
-    kept_ = ModPrint::ReplaceSectionForTesting(position, std::move(printer));
-  }
-
   static std::string Pages(const std::string& pdf) {
     const std::string info = Output("pdfinfo '" + pdf + "'");
     const auto at = info.find("Pages:");
@@ -85,13 +62,7 @@ class PdfReportTest : public ::testing::Test {
   // positions, not by their blanks).
   static std::string Text(const std::string& pdf) { return WithoutBlanks(Output("pdftotext -layout '" + pdf + "' -")); }
 
-  ProgramDir dir;
   TempDir out;
-  ScriptedPrompter prompter;
-  ScriptedPrintDevice device;
-
- private:
-  ModPrint::SectionPrinter kept_;
 };
 
 // Texts appear in this order in the text (blanks aside).
