@@ -1,6 +1,8 @@
 #include "printing/dialogs/frm_print_list.h"
 
 #include <QCheckBox>
+
+#include <algorithm>
 #include <QPushButton>
 
 #include "core/dialogs/form_language.h"
@@ -85,6 +87,8 @@ void FrmPrintList::ChangShowByLanguage() {
   ModFunLang::ApplyFormLanguage(this);
   ViewControls::ShowView(this, FrmPrintListView());
   ModPrintEnglish::SetOKCancelCaption(this);
+  // A caption longer than its box in this font widens the box (there is room up to the buttons).
+  for (QCheckBox* box : Check1_) box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
 }
 
 void FrmPrintList::Command1_Click() {

@@ -104,6 +104,7 @@ TEST_F(FrmPrintListTest, ShowsItsCaptionsInBothLanguages) {
       EXPECT_EQ(Box(i)->isHidden(), i == 1 || i == 2) << i;
       EXPECT_EQ(Box(i)->isEnabled(), ModPrint::HasSection(i)) << i;
       EXPECT_FALSE(Box(i)->isChecked()) << i;
+      EXPECT_GE(Box(i)->width(), Box(i)->sizeHint().width()) << "caption cut off: " << i;
     }
   }
 }
