@@ -1,23 +1,13 @@
 // Redrawing the channel grid with 758 memory channels (target: ReShowListByData under 15 ms),
-// in the real main window on the offscreen platform; and the row texts alone.
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-
+// in the real main window on the offscreen platform; and the row texts alone. The channel dialog
+// opened from the grid on the last of 758 channels, its OK and the row's redraw (target: under
+// 30 ms).
 #include <array>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "core/band_table.h"
-#include "core/defaults.h"
-#include "core/globals.h"
-#include "core/language.h"
-#include "main_window/frm_main.h"
+#include "bench_window.h"
+#include "channel_edit/dialogs/frm_ch_edit.h"
 #include "main_window/grid_rows.h"
-#include "platform/app_paths.h"
-#include "platform/qt_window_placement.h"
 
 namespace {
 
@@ -47,29 +37,9 @@ ChannelArray FullList(int variant) {
   return list;
 }
 
-class Window {
+class Window : public BenchWindow {
  public:
-  Window() {
-    AppPaths::SetProgramDirForTesting(LRP_BIN_DIR);
-    WindowPlacement::SetStoreForTesting((std::filesystem::temp_directory_path() / "lrp-bench-placement.ini").string());
-    ModFunLang::SetLanguage(1);
-    ModFunLang::InitMessageTexts();
-    ModFunLang::InitCommonCaptions();
-    ModFunEnable::InitFeatureFlags();
-    ModPreFile::SetBandVariant(0);
-    ModDataDefine::InitAllData();
-    ModGlobeV::ChannelKind = ChannelKinds::kMemory;
-    ModGlobeV::DataImage.ChannelCount = kMaxChannels;
-    form = std::make_unique<frmMain>();
-    form->show();
-    QApplication::processEvents();
-    // Larger than the offscreen screen: sized after the window has fitted itself to the screen
-    // at its first show.
-    form->resize(1280, 1000);
-    QApplication::processEvents();
-  }
-  ~Window() { form.reset(); }
-  std::unique_ptr<frmMain> form;
+  Window() : BenchWindow(kMaxChannels) {}
 };
 
 // Every cell of every row changes at each redraw (new data, a file opened, a radio read).
@@ -122,6 +92,39 @@ void BM_ShowListByData_LimitToMemoryChannels(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowListByData_LimitToMemoryChannels)->Unit(benchmark::kMillisecond);
 
+// The channel dialog on channel 758, the last of a full list: its load, OK (the channel stored,
+// its row redrawn, the channel references checked), its unload, and the window painting the row
+// as the event loop turns.
+void BM_ChannelDialogOpenOkRedraw_Channel758(benchmark::State& state) {
+  Window w;
+  ModGlobeV::ChannelList = FullList(0);
+  w.form->ReShowListByData();
+  for (auto _ : state) {
+    ModGlobeV::CurrentChannelId = kMaxChannels;
+    {
+      FrmCHEdit dialog;
+      dialog.CommandOK_Click();
+    }
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_ChannelDialogOpenOkRedraw_Channel758)->Unit(benchmark::kMillisecond);
+
+// Its load and unload alone.
+void BM_ChannelDialogOpen_Channel758(benchmark::State& state) {
+  Window w;
+  ModGlobeV::ChannelList = FullList(0);
+  for (auto _ : state) {
+    ModGlobeV::CurrentChannelId = kMaxChannels;
+    {
+      FrmCHEdit dialog;
+      benchmark::DoNotOptimize(&dialog);
+    }
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_ChannelDialogOpen_Channel758)->Unit(benchmark::kMillisecond);
+
 // The texts of 758 rows, without the grid.
 void BM_RenderChannelRows_758(benchmark::State& state) {
   ModPreFile::SetBandVariant(0);
@@ -134,11 +137,4 @@ BENCHMARK(BM_RenderChannelRows_758)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

@@ -1,6 +1,7 @@
 #include "core/binding_table.h"
 
 #include "core/language.h"
+#include "core/pub_fun.h"
 
 namespace Binding {
 
@@ -17,6 +18,8 @@ int ShownPosition(const Rule& rule, long stored, const ModPubFun::ItemList& item
   int position = 0;
   if (rule.kind == Rule::Kind::ItemNumber) {
     position = ModPubFun::SelectComboTextPosition(items, std::to_string(stored - rule.offset));
+  } else if (rule.kind == Rule::Kind::ChannelRef) {
+    position = stored == kNoChannelRef ? -1 : ModPubFun::SelectComboTextPosition(items, std::to_string(stored + 1));
   } else {
     const long p = rule.toShown ? rule.toShown(stored) : stored - rule.offset;
     position = p >= 0 && p < static_cast<long>(items.size()) ? static_cast<int>(p) : 0;
@@ -40,6 +43,12 @@ void StoreShown(const Rule& rule, int shown, const ModPubFun::ItemList& items, F
       break;
     case Rule::Kind::Position:
       stored.Set(shown + rule.offset);
+      break;
+    case Rule::Kind::ChannelRef:
+      if (shown >= 0 && shown < static_cast<int>(items.size()))
+        stored.Set(ModPubFun::ParseLongOrDefault(items[static_cast<std::size_t>(shown)], 1) - 1);
+      else if (stored.Get() != kNoChannelRef)
+        stored.Set(0);
       break;
     case Rule::Kind::ItemNumber:
       if (shown < 0 || shown >= static_cast<int>(items.size())) break;

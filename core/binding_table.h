@@ -51,7 +51,7 @@ FieldOf<R> Word(int k) {
 
 // How a control's position (a list) or state (a check box) maps to the stored value.
 struct Rule {
-  enum class Kind { Position, ItemNumber, Check };
+  enum class Kind { Position, ItemNumber, Check, ChannelRef };
   Kind kind = Kind::Position;
   // Position: stored = position + offset. ItemNumber: stored = the item's number + offset.
   int offset = 0;
@@ -66,6 +66,12 @@ inline Rule Position(int offset = 0) { return {Rule::Kind::Position, offset}; }
 // The list's items are numbers and the stored value is the chosen one's number plus the offset;
 // a value whose item the list lacks shows item 0; a choice that is no number keeps the value.
 inline Rule ItemNumber(int offset = 0) { return {Rule::Kind::ItemNumber, offset}; }
+// A stored channel reference (channel number - 1) in a list of channel numbers: it shows the
+// item of its channel, item 0 (the lowest number) when the list lacks it, and no item for
+// kNoChannelRef ("none"). A choice stores its number - 1; no choice keeps "none" and stores 0
+// for anything else (an empty list). The number is reckoned in 32 bits, so "none" + 1 names no
+// channel.
+inline Rule ChannelReference() { return {Rule::Kind::ChannelRef}; }
 // A conversion of the list's own, e.g. position 0 <-> 255, else position + 9. A position it
 // gives outside the list shows item 0.
 inline Rule Converted(int (*toPosition)(long), long (*toStored)(int)) {

@@ -31,6 +31,10 @@ inline constexpr Integer kHyper2 = 3;
 constexpr bool IsHyper(Integer kind) { return kind == kHyper1 || kind == kHyper2; }
 // The hyper set (0 or 1) of a hyper kind.
 constexpr Integer HyperSet(Integer kind) { return static_cast<Integer>(kind - kHyper1); }
+// The channels of a kind, numbered from 1: 758, 10, 12, 12; none for any other kind.
+constexpr int Channels(Integer kind) {
+  return kind == kMemory ? kMaxChannels : kind == kLimit ? kLimitChannels : IsHyper(kind) ? kHyperChannels : 0;
+}
 }  // namespace ChannelKinds
 
 // One channel of any channel kind; 91 bytes.
@@ -328,6 +332,9 @@ struct OptionSet {  // 103 bytes
   Integer Word(int k) const;
   friend bool operator==(const OptionSet&, const OptionSet&) = default;
 };
+
+// A stored channel reference (channel number - 1) that names no channel.
+inline constexpr Integer kNoChannelRef = 0x7FFF;
 
 struct ScanSet {  // 14 bytes
   Byte Mode = 0;           // list 0

@@ -14,8 +14,6 @@ namespace {
 using ModGlobeV::ChannelList;
 using ModGlobeV::DataImage;
 
-constexpr Integer kNoChannel = 0x7FFF;
-
 // m when a qualifying channel is numbered m; else the last qualifying channel's number when
 // positive; else 0.
 Integer ValidNumber(Integer m, const std::function<bool(const ChannelRecord&)>& qualifies) {
@@ -30,7 +28,7 @@ Integer ValidNumber(Integer m, const std::function<bool(const ChannelRecord&)>& 
 }
 
 void Repair(Integer& reference, Integer (*valid)(Integer)) {
-  if (reference == kNoChannel) return;
+  if (reference == kNoChannelRef) return;
   const Integer v = valid(static_cast<Integer>(reference + 1));
   reference = v == 0 ? 0 : static_cast<Integer>(v - 1);
 }

@@ -62,6 +62,50 @@ std::vector<TextIdUse> Build() {
   AddOther(v, {8100, 8101});
   // Note list (FrmNote); its caption is the tree's 3300.
   AddOther(v, {1015});
+  // 2-Tone dialog (Frm2Tone): caption, tabs, labels, lists, grid headers, OK and Cancel.
+  AddRange(v, "OPTION", 60043, 60051);
+  AddRange(v, "OPTION", 60053, 60059);
+  for (int key : {60024, 60025, 60304, 60307, 60312}) v.push_back({"OPTION", std::to_string(key)});
+  // DTMF settings (FrmDTMF): captions, list items, the send times' unit, the kill/stun message.
+  AddRange(v, "OTHER", 1601, 1612);
+  AddRange(v, "OTHER", 1620, 1622);
+  AddOther(v, {1650, 1651, 1653, 1780});
+  AddRange(v, "OTHER", 3001, 3003);
+  // 1710, 1755 and 1756 are the function settings', 4080-4082 the batch dialog's.
+  for (int key : {60069, 60093, 60302, 60303}) v.push_back({"OPTION", std::to_string(key)});
+  // DTMF special call (FrmDTMFSpecial).
+  for (int key : {60064, 60076}) v.push_back({"OPTION", std::to_string(key)});
+  // The batch channel dialog (FrmCHBatch); 1200, 1201 and 4031 are the grid's, 1755 the
+  // function settings'.
+  AddRange(v, "OTHER", 4000, 4008);
+  AddRange(v, "OTHER", 4010, 4014);
+  AddRange(v, "OTHER", 4016, 4030);
+  AddRange(v, "OTHER", 4040, 4046);
+  AddRange(v, "OTHER", 4050, 4059);
+  AddRange(v, "OTHER", 4070, 4082);
+  AddOther(v, {4032, 4084, 4085, 4099});
+  // The 5-Tone dialog (Frm5Tone): captions, lists, the tone table and the grid; the own-ID message.
+  AddOther(v, {3004, 3102, 3104});
+  v.push_back({"MSG", "900C"});
+  for (int id : {60052, 60061, 60062, 60070, 60071, 60072, 60073, 60074, 60075, 60079, 60080, 60081, 60082,
+                 60084, 60085, 60086, 60087, 60088, 60095, 60096, 60097, 60098, 60099, 60100, 60305, 60306,
+                 60308, 60309, 60310, 60311, 60314, 60315, 60316})
+    v.push_back({"OPTION", std::to_string(id)});
+  // 1755 is the function settings', 60024, 60025, 60053, 60057-60059, 60307 and 60312 the 2-Tone
+  // dialog's, 60069, 60093, 60302 and 60303 the DTMF settings'.
+  // Communication book (FrmCommuBook); 3007 also heads the printed book.
+  AddRange(v, "OTHER", 1800, 1803);
+  AddOther(v, {3007});
+  // Emergency alarm (FrmAlert); 2436 is also the scan dialog's first scan type.
+  AddRange(v, "OTHER", 2602, 2615);
+  AddRange(v, "OTHER", 2630, 2636);
+  // Scan (FrmScan).
+  AddRange(v, "OTHER", 2402, 2413);
+  AddRange(v, "OTHER", 2430, 2439);
+  // Channel dialog (FrmCHEdit): captions, check boxes and list items; 1755, 4020-4024, 4026, 4030,
+  // 4032 and 4075-4082 are the function settings' and the batch dialog's, the rest the grid's.
+  AddOther(v, {1102, 1105, 1111, 1114, 1115, 1116, 1202, 1203, 1207, 1210, 1211, 1212, 1300, 1301});
+  AddRange(v, "OTHER", 1214, 1220);
   // Print dialog and report (FrmPrintList, ModPrint): the alarm box, the channel section's title.
   AddOther(v, {2600, 3009});
   return v;

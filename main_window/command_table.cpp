@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "channel_edit/dialogs/frm_ch_batch.h"
+#include "channel_edit/dialogs/frm_ch_edit.h"
 #include "core/dialogs/frm_language.h"
 #include "core/dialogs/frm_model.h"
+#include "five_tone/dialogs/frm_5tone.h"
 #include "main_window/frm_about.h"
 #include "main_window/frm_main.h"
 #include "printing/dialogs/frm_print_list.h"
@@ -13,8 +16,13 @@
 #include "radio_link/dialogs/frm_password.h"
 #include "radio_link/dialogs/frm_test_data.h"
 #include "radio_link/radio_commands.h"
+#include "signalling/dialogs/frm_alert.h"
+#include "signalling/dialogs/frm_commu_book.h"
+#include "signalling/dialogs/frm_dtmf.h"
 #include "signalling/dialogs/frm_note.h"
 #include "signalling/dialogs/frm_option.h"
+#include "signalling/dialogs/frm_scan.h"
+#include "signalling/dialogs/frm_two_tone.h"
 
 namespace MainCommands {
 namespace {
@@ -63,19 +71,19 @@ std::vector<Entry>& Table() {
       {"mnuEditCH_Hyper2", &frmMain::mnuEditCH_Hyper2_Click},
       {"MnuViewRadio", &frmMain::MnuViewRadio_Click},
       ShowsDialog<FrmOption>("MnuViewSetMode"),
-      {"MnuViewDTMF", {}},     // FrmDTMF
-      {"MnuView2Tone", {}},    // Frm2Tone
-      {"MnuView5Tone", {}},    // Frm5Tone
-      {"MnuViewScan", {}},     // FrmScan
-      {"MnuViewAlert", {}},    // FrmAlert
-      {"MnuCommBook", {}},     // FrmCommuBook
+      ShowsDialog<FrmDTMF>("MnuViewDTMF"),
+      ShowsDialog<Frm2Tone>("MnuView2Tone"),
+      ShowsDialog<Frm5Tone>("MnuView5Tone"),
+      ShowsDialog<FrmScan>("MnuViewScan"),
+      ShowsDialog<FrmAlert>("MnuViewAlert"),
+      ShowsDialog<FrmCommuBook>("MnuCommBook"),
       ShowsDialog<FrmNote>("MnuViewNote"),
       // The viewer opens at the end of the read.
       {"MnuEMg", [](frmMain&) { RadioCommands::ReadRMGDataFromRadio(); }, Make<FrmEMG>},
       ShowsDialog<FrmTestData>("mnuTestData"),
-      {"MnuCHBatch", {}},      // FrmCHBatch
+      ShowsDialog<FrmCHBatch>("MnuCHBatch"),
       // Not a menu item: the channel grid's ">>" column opens the single-channel dialog.
-      {"FrmCHEdit", {}},
+      ShowsDialog<FrmCHEdit>("FrmCHEdit"),
       ShowsDialog<FrmComSet>("MnuSetCom"),
       ShowsDialog<FrmLanguage>("MnuSetLanguage"),
       {"MnuSetInit", &frmMain::MnuSetInit_Click},

@@ -457,10 +457,11 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == area_ && event->type() == QEvent::Resize) {
     SizeControls(SplitterPosition());
   } else if (watched == imgSplitter_) {
-    auto* mouse = static_cast<QMouseEvent*>(event);
+    // Only a mouse event may be read as one; the splitter also gets paint, show and resize events.
+    const auto mouseX = [event] { return static_cast<QMouseEvent*>(event)->position().toPoint().x(); };
     switch (event->type()) {
-      case QEvent::MouseButtonPress: imgSplitter_MouseDown(mouse->position().toPoint().x()); return true;
-      case QEvent::MouseMove: imgSplitter_MouseMove(mouse->position().toPoint().x()); return true;
+      case QEvent::MouseButtonPress: imgSplitter_MouseDown(mouseX()); return true;
+      case QEvent::MouseMove: imgSplitter_MouseMove(mouseX()); return true;
       case QEvent::MouseButtonRelease: imgSplitter_MouseUp(); return true;
       default: break;
     }

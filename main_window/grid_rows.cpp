@@ -55,15 +55,7 @@ RowCells RenderChannelRow(const ChannelRecord& r, const RowTexts& texts) {
   return cells;
 }
 
-int DataRows(Integer kind) {
-  switch (kind) {
-    case ChannelKinds::kMemory: return kMaxChannels;
-    case ChannelKinds::kLimit: return kLimitChannels;
-    case ChannelKinds::kHyper1:
-    case ChannelKinds::kHyper2: return kHyperChannels;
-    default: return 0;
-  }
-}
+int DataRows(Integer kind) { return ChannelKinds::Channels(kind); }
 
 std::string RowLabel(Integer kind, int row) {
   if (row < 1 || row > DataRows(kind)) return {};

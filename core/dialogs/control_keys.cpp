@@ -10,26 +10,51 @@ namespace ControlKeys {
 
 namespace {
 
-constexpr const char* kFilterName = "EnterAsTabFilter";
+constexpr const char* kTabFilterName = "EnterAsTabFilter";
+constexpr const char* kPressFilterName = "EnterPressesFilter";
+constexpr const char* kActionFilterName = "EnterActionFilter";
 
+// Enter (either key) on the control runs the action and goes no further; a list whose drop-down
+// is open keeps Enter for its choice.
 class EnterFilter : public QObject {
  public:
-  explicit EnterFilter(QObject* parent) : QObject(parent) { setObjectName(kFilterName); }
+  EnterFilter(QWidget* control, const char* name, std::function<void()> action)
+      : QObject(control), action_(std::move(action)) {
+    setObjectName(name);
+    control->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-    auto* control = qobject_cast<QWidget*>(watched);
-    if (!control) return false;
-    if (auto* list = qobject_cast<QComboBox*>(control); list && list->view() && list->view()->isVisible()) return false;
-    MoveFocusOn(control);
+    if (auto* list = qobject_cast<QComboBox*>(watched); list && list->view() && list->view()->isVisible()) return false;
+    action_();
     return true;
   }
+
+ private:
+  std::function<void()> action_;
 };
 
+// One filter of each kind per control: a second install changes nothing.
+void InstallEnter(QWidget* control, const char* name, std::function<void()> action) {
+  if (!control || control->findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) return;
+  new EnterFilter(control, name, std::move(action));
+}
+
 }  // namespace
+
+void EnterPresses(QWidget* button) {
+  InstallEnter(button, kPressFilterName, [button] {
+    if (auto* b = qobject_cast<QAbstractButton*>(button); b && b->isEnabled()) b->click();
+  });
+}
+
+void OnEnter(QWidget* control, std::function<void()> action) {
+  InstallEnter(control, kActionFilterName, std::move(action));
+}
 
 void MoveFocusOn(QWidget* control) {
   if (!control) return;
@@ -38,8 +63,7 @@ void MoveFocusOn(QWidget* control) {
 }
 
 void EnterAsTab(QWidget* control) {
-  if (!control || control->findChild<QObject*>(kFilterName, Qt::FindDirectChildrenOnly)) return;
-  control->installEventFilter(new EnterFilter(control));
+  InstallEnter(control, kTabFilterName, [control] { MoveFocusOn(control); });
 }
 
 void EnterAsTabOnListsChecksAndButtons(QWidget* form) {

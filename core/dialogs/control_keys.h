@@ -1,5 +1,7 @@
 #pragma once
 // Keys of the controls other than text boxes (those have TextKeys).
+#include <functional>
+
 class QWidget;
 
 namespace ControlKeys {
@@ -10,6 +12,14 @@ namespace ControlKeys {
 void EnterAsTab(QWidget* control);
 // EnterAsTab on every list, check box, option button and push button of the form.
 void EnterAsTabOnListsChecksAndButtons(QWidget* form);
+
+// Enter (either key) on a focused button presses it, as Space does (a button that is no default
+// ignores Enter otherwise); it goes no further, so no other button is pressed.
+void EnterPresses(QWidget* button);
+
+// Enter (either key) on the control runs the action and goes no further (a list whose drop-down
+// is open keeps Enter for its choice): a grid editor's own Enter rule.
+void OnEnter(QWidget* control, std::function<void()> action);
 
 // Moves the focus from the control to the next one in the tab order, as Tab does.
 void MoveFocusOn(QWidget* control);

@@ -27,7 +27,7 @@ class EscapeFilter : public QObject {
 
 }  // namespace
 
-QHBoxLayout* MakeOkCancelRow(QWidget* form, QPushButton*& ok, QPushButton*& cancel, OkCancel kind) {
+void MakeOkCancelButtons(QWidget* form, QPushButton*& ok, QPushButton*& cancel, OkCancel kind) {
   ok = new QPushButton(form);
   ok->setObjectName("CommandOK");
   cancel = new QPushButton(form);
@@ -39,6 +39,10 @@ QHBoxLayout* MakeOkCancelRow(QWidget* form, QPushButton*& ok, QPushButton*& canc
     cancel->setAutoDefault(false);
     if (auto* dialog = qobject_cast<QDialog*>(form)) EscapePresses(dialog, cancel);
   }
+}
+
+QHBoxLayout* MakeOkCancelRow(QWidget* form, QPushButton*& ok, QPushButton*& cancel, OkCancel kind) {
+  MakeOkCancelButtons(form, ok, cancel, kind);
   auto* row = new QHBoxLayout;
   row->addStretch();
   row->addWidget(ok);

@@ -14,8 +14,11 @@ enum class OkCancel {
   NoDefault,
 };
 
-// Creates the buttons "CommandOK" and "CommandCancel" on the form and returns them right-aligned
-// in a row.
+// Creates the buttons "CommandOK" and "CommandCancel" on the form, for a form that places them
+// itself.
+void MakeOkCancelButtons(QWidget* form, QPushButton*& ok, QPushButton*& cancel,
+                         OkCancel kind = OkCancel::OkIsDefault);
+// The same buttons, returned right-aligned in a row.
 QHBoxLayout* MakeOkCancelRow(QWidget* form, QPushButton*& ok, QPushButton*& cancel,
                              OkCancel kind = OkCancel::OkIsDefault);
 

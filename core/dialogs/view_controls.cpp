@@ -115,6 +115,10 @@ void ShowView(QWidget* form, const DialogView& view) {
     if (auto* w = form->findChild<QWidget*>(Q(name))) Show(w, control);
 }
 
+void ShowControl(QWidget* control, const ControlView& view) {
+  if (control) Show(control, view);
+}
+
 DialogView ReadControls(const QWidget* form) {
   DialogView view;
   if (!form) return view;

@@ -2,6 +2,9 @@
 // Between a dialog's controls and its view (core/dialog_view.h): ShowView fills the controls
 // from the view, ReadControls gives what the controls hold now. Controls are found by their
 // objectName ("Combo1(3)").
+#include <QString>
+#include <string_view>
+
 #include "core/dialog_view.h"
 
 class QWidget;
@@ -16,9 +19,20 @@ namespace ViewControls {
 // Grids fill themselves from `cells`. No change handler runs: a dialog calls the handlers its
 // load runs itself, after this.
 void ShowView(QWidget* form, const DialogView& view);
+// One control as ShowView fills it, for a handler that refills a list.
+void ShowControl(QWidget* control, const ControlView& view);
 
 // What the form's named controls hold now (those of the kinds above), with each one's
 // visibility (!isHidden()) and enabled state; the window's caption as the view's caption.
 DialogView ReadControls(const QWidget* form);
+
+// A new control on the form, named as the program names it: NewControl<QComboBox>(form,
+// "Combo1", 3) is "Combo1(3)".
+template <class W>
+W* NewControl(QWidget* parent, std::string_view base, int index = -1) {
+  auto* w = new W(parent);
+  w->setObjectName(QString::fromStdString(ControlName(base, index)));
+  return w;
+}
 
 }  // namespace ViewControls

@@ -37,7 +37,7 @@ FrmNote::FrmNote(QWidget* parent) : QDialog(parent) {
   CommandDel_->setAutoDefault(false);
   CommandDel_->setGeometry(TwipsRect(4080, 720, 1215, 375));
   // The buttons stand at their own places, not in the row.
-  delete MakeOkCancelRow(this, CommandOK_, CommandCancel_);
+  MakeOkCancelButtons(this, CommandOK_, CommandCancel_);
   CommandOK_->setGeometry(TwipsRect(4080, 3360, 1215, 375));
   CommandCancel_->setGeometry(TwipsRect(4080, 4080, 1215, 375));
   setFixedSize(Px(4080 + 1215 + 120), Px(120 + 4560 + 120));

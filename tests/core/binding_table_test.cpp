@@ -142,3 +142,41 @@ TEST(BindingTable, ListsFromLanguageTextsFollowTheLanguage) {
   ModFunLang::SetLanguage(1);
   EXPECT_EQ(Binding::Numbers(5, 15, 5), (ModPubFun::ItemList{"5", "10", "15"}));
 }
+
+// A channel reference shows its channel, the lowest one when its channel is gone and none for
+// "none"; OK keeps "none" unless a channel is chosen, and stores 0 when there is no channel.
+TEST(BindingTable, ChannelReferenceShowsItsChannelAndKeepsNone) {
+  struct Ref {
+    Integer channel = 0;
+  };
+  const Binding::Table<Ref> table = {{"Combo1(2)", Binding::Member(&Ref::channel), Binding::ChannelReference()}};
+  const ModPubFun::ItemList channels = {"3", "7", "12"};
+  const struct {
+    const char* name;
+    ModPubFun::ItemList items;
+    Integer stored;
+    int shown;       // the position the load shows
+    int chosen;      // the position at OK
+    Integer stores;  // what OK stores
+  } cases[] = {
+      {"its channel", channels, 6, 1, 1, 6},
+      {"a channel that is gone shows the lowest", channels, 7, 0, 0, 2},
+      {"a choice is stored", channels, 6, 1, 2, 11},
+      {"none shows no item and stays", channels, kNoChannelRef, -1, -1, kNoChannelRef},
+      {"none gives way to a choice", channels, kNoChannelRef, -1, 0, 2},
+      {"no channel at all stores 0", {}, 6, -1, -1, 0},
+      {"none without channels stays", {}, kNoChannelRef, -1, -1, kNoChannelRef},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DialogView view;
+    view["Combo1(2)"].items = c.items;
+    Ref record{c.stored};
+    Binding::Load(table, record, view);
+    EXPECT_EQ(view.Index("Combo1(2)"), c.shown);
+    view["Combo1(2)"].index = c.chosen;
+    Binding::Store(table, view, record);
+    EXPECT_EQ(record.channel, c.stores);
+  }
+  EXPECT_EQ(Binding::ValueText(table, "Combo1(2)", Ref{11}, channels), "12");
+}

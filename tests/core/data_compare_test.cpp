@@ -100,7 +100,10 @@ void Check(const Edit& e) {
 }  // namespace
 
 TEST_F(DataCompareTest, EveryChannelFieldOfEveryKind) {
-  for (const auto& [kind, channel] : ChannelsOfEveryKind()) {
+  for (const auto& entry : ChannelsOfEveryKind()) {
+    // Named, not bound: clang before 16 lets no lambda capture a structured binding.
+    const std::string& kind = entry.first;
+    const auto& channel = entry.second;
     SCOPED_TRACE(kind);
     for (const auto& [name, field] : kChannelFields) Check({name, [&, field = field] { channel().*field += 1; }, true});
     for (const auto& [name, field] : kDerivedChannelFields)

@@ -27,7 +27,15 @@ namespace {
 const std::set<std::pair<QString, QString>> kEmptyOnPurpose = {
     {"FrmEMG", "Label1(7)"},     // "Description" has no Chinese caption
     {"FrmTestData", "Frame1"},  // a frame round the boxes, without caption
+    {"Frm5Tone", "Frame2"},     // the info-code area, without caption
+    {"Frm5Tone", "Frame3"},     // its caption names the info code being edited
     {"FrmOption", "Frame1"},    // a frame round the shown check boxes, without caption
+    // The PTT-ID code lists offer only the codes that are set: none may be.
+    {"FrmCHBatch", "Combo1(11)"},
+    {"FrmCHBatch", "Combo1(12)"},
+    {"FrmCHBatch", "Combo1(13)"},
+    {"FrmAlert", "Combo1(2)"},  // the ID codes: none for the first ID type
+    {"FrmCHEdit", "Frame1"},    // the frame round reverse and talkaround, without caption
 };
 
 // The widgets a user sees as controls; their inner parts are not controls of their own.
@@ -77,8 +85,8 @@ class DialogContract : public DialogFixture {
 TEST_F(DialogContract, CoversEveryDialogOfTheProgram) {
   QStringList forms;
   for (const auto& [command, make] : MainCommands::Dialogs()) forms << make()->objectName();
-  for (const char* form : {"FrmModel", "FrmLanguage", "FrmComSet", "FrmPassWord", "FrmTestData", "FrmEMG", "frmAbout",
-                           "FrmPrintList"})
+  for (const char* form : {"FrmModel", "FrmLanguage", "FrmComSet", "FrmPassWord", "FrmTestData", "FrmEMG", "frmAbout", "Frm2Tone", "FrmCHBatch",
+                           "FrmCommuBook", "FrmAlert", "FrmScan", "FrmPrintList"})
     EXPECT_TRUE(forms.contains(form)) << form;
   EXPECT_TRUE(prompter.shown().empty());
 }

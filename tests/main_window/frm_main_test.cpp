@@ -120,21 +120,26 @@ TEST_F(MainWindowTest, TreeHasEveryPageInOrder) {
   EXPECT_EQ(form->DataFileFilter(), "Data File (*.dat)");
 }
 
-// A command without a window or engine yet is disabled wherever it can be reached from.
+// A command without a window or engine yet is disabled wherever it can be reached from. Every
+// command has its window now; the book's command, its target taken away for the test, stands for
+// one that a menu item and a tree page both reach.
 TEST_F(MainWindowTest, CommandsWithoutTargetAreShownDisabled) {
+  struct Without {
+    MainCommands::Target kept = MainCommands::ReplaceForTesting("MnuCommBook", {});
+    ~Without() { MainCommands::ReplaceForTesting("MnuCommBook", kept); }
+  } bookWithoutTarget;
   Open();
-  EXPECT_FALSE(MainCommands::HasTarget("MnuViewDTMF"));
-  for (const char* name : {"MnuCHBatch", "MnuViewDTMF", "MnuView2Tone"})
+  EXPECT_FALSE(MainCommands::HasTarget("MnuCommBook"));
+  for (const char* name : {"MnuCommBook"})
     EXPECT_FALSE(form->MenuItem(name)->isEnabled()) << name;
-  for (const char* key : {"N11", "N5", "N8", "N7"})
-    EXPECT_FALSE(Node(key)->flags() & Qt::ItemIsEnabled) << key;
-  for (const char* name : {"MnuModelInfo", "MnuSetLanguage", "MnuHelpAbout", "mnuFileExit", "mnuEditCH_Limit",
+  EXPECT_FALSE(Node("N8")->flags() & Qt::ItemIsEnabled);
+  for (const char* name : {"MnuViewAlert", "MnuModelInfo", "MnuSetLanguage", "MnuHelpAbout", "mnuFileExit", "mnuEditCH_Limit",
                            "mnuProRead", "MnuProWrite", "MnuProPassWord", "MnuEMg", "MnuSetCom", "mnuFileNew",
                            "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "MnuSetInit", "mnuFilePrint"})
     EXPECT_TRUE(form->MenuItem(name)->isEnabled()) << name;
   for (const char* key : {"TAbout", "TCommRead", "TCommWrite", "TCommPort", "TNewFile", "TOpenFile", "TSaveFile"})
     EXPECT_TRUE(Button(key)->isEnabled()) << key;
-  for (const char* key : {"N0", "N1", "N100", "N103", "N9"}) EXPECT_TRUE(Node(key)->flags() & Qt::ItemIsEnabled) << key;
+  for (const char* key : {"N0", "N1", "N100", "N103", "N9", "N11"}) EXPECT_TRUE(Node(key)->flags() & Qt::ItemIsEnabled) << key;
 }
 
 // While an exchange with the radio runs, its commands are disabled; afterwards they are back.

@@ -2,11 +2,13 @@
 // offscreen platform: mouse and keys on the grids, typing into the editors, picks in the lists.
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <functional>
@@ -698,6 +700,46 @@ TEST_F(GridEditingTest, ColumnElevenOpensTheChannelDialog) {
   MainCommands::ReplaceForTesting("FrmCHEdit", previous);
   EXPECT_EQ(calls, (std::vector<std::vector<int>>{{7, 7, 11, 1}, {8, 8, 11, 1}}));
   EXPECT_TRUE(OpenEditors().isEmpty());
+}
+
+// ">>" opens the channel dialog itself, modally, on the channel of its row in every channel kind.
+TEST_F(GridEditingTest, TheDialogColumnOpensTheChannelDialogOnItsRow) {
+  AddChannels({{5, "145.5"}});
+  G::DataImage.LimitChannels[2] = ModDataDefine::DefaultChannel(3, "146.5");
+  struct Case {
+    const char* kind;
+    int row;
+    std::function<ChannelRecord()> record;
+  };
+  const Case cases[] = {
+      {"mnuEditCH_Normal", 5, [] { return *Memory(5); }},
+      {"mnuEditCH_Limit", 3, [] { return G::DataImage.LimitChannels[2]; }},
+      {"mnuEditCH_Hyper1", 2, [] { return ModHyperChannel::GetHyperChannel(2, 0); }},
+      {"mnuEditCH_Hyper2", 10, [] { return ModHyperChannel::GetHyperChannel(10, 1); }},
+  };
+  Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Grid()->SetCurrentCell(0, 0);  // a kind shown opens the editor of the current cell: none here
+    ShowKind(c.kind);
+    QString dialog, rx;
+    QTimer watch;  // closes the dialog once it is open
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        watch.stop();
+        dialog = d->objectName();
+        rx = d->findChild<QLineEdit*>("Text1(0)")->text();
+        d->reject();
+      }
+    });
+    watch.start(5);
+    DoubleClickCell(c.row, 11);
+    watch.stop();
+    EXPECT_EQ(dialog, "FrmCHEdit");
+    EXPECT_EQ(rx.toStdString(), ModShowFreFun::ChannelRxText(c.record()));
+    EXPECT_FALSE(rx.isEmpty());
+    EXPECT_EQ(G::CurrentChannelId, c.row);
+  }
 }
 
 // ---- The TV/VFO list ----

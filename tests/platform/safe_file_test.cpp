@@ -123,8 +123,9 @@ TEST(SafeFile, ReadsOnlyRegularFilesAndNeverBlocks) {
                                                     {"record", SafeFile::ReadRecord},
                                                     {"whole file", SafeFile::ReadWholeFile}};
   for (const auto& c : cases) {
-    for (const auto& [name, read] : readers) {
+    for (const auto& [name, reader] : readers) {
       SCOPED_TRACE(c.path + ", " + name);
+      const Reader read = reader;  // clang before 16 lets no lambda capture a structured binding
       const auto r = Within([&c, read] { return read(c.path, 10); });
       ASSERT_TRUE(r.has_value()) << "the read blocked";
       EXPECT_EQ(r->failure, c.failure);

@@ -253,6 +253,8 @@ TEST_F(DtmfArea, ReadKeepsWhatTheImageDoesNotCarry) {
 TEST_F(DtmfArea, ValuesThatCannotBeSentFailTheEncoder) {
   const std::vector<std::pair<const char*, std::function<void(DtmfSet&)>>> cases = {
       {"a digit that is not hexadecimal", [](DtmfSet& d) { d.Codes[15].Code.SetRaw("12G"); d.Codes[15].Length = 3; }},
+      {"a key left in its key form", [](DtmfSet& d) { d.PttIdBegin.Code.SetRaw("1*2"); d.PttIdBegin.Length = 3; }},
+      {"a blank inside a code", [](DtmfSet& d) { d.StunCode.Code.SetRaw("1 2"); d.StunCode.Length = 3; }},
       {"a kill code shorter than its length", [](DtmfSet& d) { d.KillCode.Code.SetRaw(WithNul("12")); d.KillCode.Length = 4; }},
       {"a negative length", [](DtmfSet& d) { d.PttIdEnd.Length = -1; }},
       {"a reset time of 256", [](DtmfSet& d) { d.ResetTime = 256; }},

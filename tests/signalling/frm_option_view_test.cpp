@@ -8,24 +8,11 @@
 
 #include "core/globals.h"
 #include "core/language.h"
-#include "core/program_state.h"
-#include "program_dir.h"
+#include "view_fixture.h"
 
 namespace {
 
-class FrmOptionViewTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    AnsiCodec::Select(AnsiCodec::CodePage::Windows1252);
-    ModFunLang::SetLanguage(1);
-    ModMain::InitProgramState();
-  }
-  void TearDown() override {
-    ModFunLang::SetLanguage(1);
-    ModMain::InitProgramState();
-  }
-  ProgramDir dir;
-};
+class FrmOptionViewTest : public ViewFixture {};
 
 }  // namespace
 

@@ -70,9 +70,15 @@ inline void ExpectShowsView(const QWidget* form, const DialogView& view) {
     } else {
       EXPECT_EQ(actual->text, expected.text);
     }
-    if (qobject_cast<const QCheckBox*>(w)) EXPECT_EQ(actual->checked, expected.checked);
-    if (expected.visible) EXPECT_EQ(actual->visible, expected.visible);
-    if (expected.enabled) EXPECT_EQ(actual->enabled, expected.enabled);
+    if (qobject_cast<const QCheckBox*>(w)) {
+      EXPECT_EQ(actual->checked, expected.checked);
+    }
+    if (expected.visible) {
+      EXPECT_EQ(actual->visible, expected.visible);
+    }
+    if (expected.enabled) {
+      EXPECT_EQ(actual->enabled, expected.enabled);
+    }
   }
 }
 

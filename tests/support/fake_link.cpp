@@ -47,6 +47,7 @@ bool FakeLink::Send(const Bytes& frame, int threshold) {
   }
   PrepareSend(threshold);
   sent_.push_back(frame);
+  if (onSend) onSend(frame);
   const bool heard = port->radio && (!port->handshaking || *port->handshaking == settings_.handshaking) &&
                      (!port->stopBits || *port->stopBits == settings_.stopBits);
   if (!heard) return true;

@@ -2,6 +2,7 @@
 // A SerialLink joined to a SimRadio, on the manual clock: what the radio sends back arrives when
 // the clock reaches it. The ports are a table: a port opens or fails with a given reason, may fail
 // its sends, may vanish, and may reach the radio only with some handshaking or stop bits.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,6 +48,10 @@ class FakeLink : public SerialLink {
   const std::vector<Bytes>& Sent() const { return sent_; }
   // Bytes on their way from the radio.
   bool InFlight() const { return !flight_.empty(); }
+
+  // Called with every frame sent on an open port, before the radio hears it (the fuzz target
+  // scripts the radio's answer to each frame here).
+  std::function<void(const Bytes&)> onSend;
 
  private:
   struct Flight {

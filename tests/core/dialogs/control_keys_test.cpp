@@ -102,6 +102,25 @@ TEST(ControlKeys, NoDefaultButtonAndEscapeAsCancel) {
   }
 }
 
+// A button that is no default: Enter on it presses it, and only it.
+TEST(ControlKeys, EnterPressesTheFocusedButton) {
+  Form form(OkCancel::NoDefault);
+  for (QPushButton* b : {form.special, form.ok, form.cancel}) ControlKeys::EnterPresses(b);
+  form.ShowActive();
+  form.special->setFocus();
+  Enter(form.special);
+  QTest::keyClick(form.special, Qt::Key_Enter);
+  EXPECT_EQ(form.specials, 2);
+  EXPECT_EQ(form.oks + form.cancels, 0);
+  form.box->setFocus();
+  Enter(form.box);
+  EXPECT_EQ(form.oks + form.cancels, 0) << "Enter in a box still presses nothing";
+  form.cancel->setFocus();
+  Enter(form.cancel);
+  EXPECT_EQ(form.cancels, 1);
+  EXPECT_FALSE(form.isVisible());
+}
+
 // One character per box: a printable one moves on, one above 126 (a code-page character) stays.
 TEST(ControlKeys, OneCharacterBoxesMoveOn) {
   AnsiCodec::Select(AnsiCodec::CodePage::Windows1252);

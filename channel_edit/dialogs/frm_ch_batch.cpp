@@ -1,0 +1,447 @@
+#include "channel_edit/dialogs/frm_ch_batch.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <random>
+
+#include "channel_edit/batch_options.h"
+#include "channel_edit/frm_ch_batch_view.h"
+#include "core/defaults.h"
+#include "core/dialogs/control_keys.h"
+#include "core/dialogs/form_language.h"
+#include "core/dialogs/text_keys.h"
+#include "core/dialogs/view_controls.h"
+#include "core/language.h"
+#include "platform/main_window_hooks.h"
+
+using namespace ModCHBatch;
+
+namespace {
+
+QString Name(const char* base, int index) { return QString::fromStdString(ControlName(base, index)); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+template <class W>
+W* Make(QWidget* parent, const QString& name) {
+  auto* w = new W(parent);
+  w->setObjectName(name);
+  return w;
+}
+
+bool Digit(char32_t c) { return c >= '0' && c <= '9'; }
+bool DigitOrPoint(char32_t c) { return Digit(c) || c == '.'; }
+bool LetterOrDigit(char32_t c) { return Digit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The boxes Text2(0)..Text2(9): characters they take, how many may be typed, their width.
+struct BoxRule {
+  TextKeys::CharRule accepts;
+  int maxLength;
+  int width;
+};
+constexpr BoxRule kText2Rules[10] = {
+    {DigitOrPoint, 9, 78}, {DigitOrPoint, 6, 56}, {DigitOrPoint, 8, 78}, {DigitOrPoint, 9, 78}, {DigitOrPoint, 6, 56},
+    {Digit, 2, 32},        {Digit, 2, 32},        {LetterOrDigit, 7, 72}, {Digit, 7, 72},      {Digit, 7, 72},
+};
+
+// A row of controls, left-aligned.
+QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
+  auto* row = new QHBoxLayout;
+  row->setContentsMargins(0, 0, 0, 0);
+  for (QWidget* w : widgets) row->addWidget(w);
+  row->addStretch(1);
+  return row;
+}
+
+// A label ending a small gap left of its control.
+QLabel* RightAligned(QLabel* label) {
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return label;
+}
+
+}  // namespace
+
+FrmCHBatch::FrmCHBatch(QWidget* parent) : QDialog(parent) {
+  setObjectName("FrmCHBatch");
+  setModal(true);
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+  BuildRangeRow();
+  Frame1_ = BuildInputPage();
+  Frame2_ = BuildSelectionPage();
+  auto* pages = new QGridLayout;
+  pages->addWidget(Frame1_, 0, 0);
+  pages->addWidget(Frame2_, 0, 0);
+
+  CommandApply_ = Make<QPushButton>(this, "CommandApply");
+  CommandClose_ = Make<QPushButton>(this, "CommandClose");
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(CommandApply_);
+  buttons->addWidget(CommandClose_);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(rangeRow_);
+  layout->addLayout(pages);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  // No button is pressed by Enter: the boxes use it to move on.
+  for (QPushButton* b : findChildren<QPushButton*>()) {
+    b->setAutoDefault(false);
+    b->setDefault(false);
+  }
+  InstallKeys();
+  SetTabOrder();
+
+  connect(CommandApply_, &QPushButton::clicked, this, [this] { CommandApply_Click(); });
+  connect(CommandClose_, &QPushButton::clicked, this, [this] { CommandClose_Click(); });
+  connect(CommandFun_, &QPushButton::clicked, this, [this] { CommandFun_Click(); });
+  connect(CommandSelAll_, &QPushButton::clicked, this, [this] { CommandSelAll_Click(); });
+  connect(CommandSelNone_, &QPushButton::clicked, this, [this] { CommandSelNone_Click(); });
+  for (int i = 0; i < 2; ++i)
+    connect(Text1_[i], &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
+  for (int i = 0; i < 10; ++i)
+    connect(Text2_[i], &QLineEdit::textChanged, this, [this, i] { Text2_Change(i); });
+  for (int i = 0; i < static_cast<int>(Combo1_.size()); ++i)
+    connect(Combo1_[i], &QComboBox::currentIndexChanged, this, [this, i] { Combo1_Click(i); });
+  for (int i = 0; i < static_cast<int>(Check2_.size()); ++i)
+    connect(Check2_[i], &QCheckBox::toggled, this, [this, i] { Check2_Click(i); });
+  for (int i = 0; i < 3; ++i)
+    connect(Check3_[i], &QCheckBox::toggled, this, [this, i] { Check3_Click(i); });
+  const std::pair<int, void (FrmCHBatch::*)()> optionHandlers[] = {
+      {1, &FrmCHBatch::Option1_Click}, {3, &FrmCHBatch::Option3_Click}, {6, &FrmCHBatch::Option6_Click}};
+  for (const auto& [group, option] : optionHandlers) {
+    const auto handler = option;  // a lambda may capture no structured binding before clang 16
+    for (QRadioButton* b : Options_[group])
+      connect(b, &QRadioButton::toggled, this, [this, handler](bool on) {
+        if (on) (this->*handler)();
+      });
+  }
+
+  Form_Load();
+
+  // Both pages take the room of the larger; inputs of fields not selected leave their place.
+  const QSize page = Frame1_->sizeHint().expandedTo(Frame2_->sizeHint());
+  Frame1_->setMinimumSize(page);
+  Frame2_->setMinimumSize(page);
+}
+
+void FrmCHBatch::BuildRangeRow() {
+  rangeRow_ = new QWidget(this);
+  Label1_ = Make<QLabel>(rangeRow_, "Label1");
+  Label2_ = Make<QLabel>(rangeRow_, "Label2");
+  auto* group = new QButtonGroup(this);
+  for (int i = 0; i < 2; ++i) {
+    Options_[1].push_back(Make<QRadioButton>(rangeRow_, Name("Option1", i)));
+    group->addButton(Options_[1][i]);
+    Text1_[i] = Make<QLineEdit>(rangeRow_, Name("Text1", i));
+    Text1_[i]->setFixedWidth(40);
+  }
+  Check4_ = Make<QCheckBox>(rangeRow_, "Check4");
+  CommandFun_ = Make<QPushButton>(rangeRow_, "CommandFun");
+  auto* row = new QHBoxLayout(rangeRow_);
+  row->setContentsMargins(0, 0, 0, 0);
+  for (QWidget* w : std::initializer_list<QWidget*>{Label1_, Options_[1][0], Options_[1][1], Text1_[0], Label2_,
+                                                    Text1_[1]})
+    row->addWidget(w);
+  row->addSpacing(16);
+  row->addWidget(Check4_);
+  row->addStretch(1);
+  row->addWidget(CommandFun_);
+}
+
+QFrame* FrmCHBatch::BuildInputPage() {
+  auto* frame = Make<QFrame>(this, "Frame1");
+  frame->setFrameShape(QFrame::StyledPanel);
+  auto option = [this, frame](int group, int count) {
+    auto* buttons = new QButtonGroup(frame);
+    for (int i = 0; i < count; ++i) {
+      Options_[group].push_back(Make<QRadioButton>(frame, Name(("Option" + std::to_string(group)).c_str(), i)));
+      buttons->addButton(Options_[group].back());
+    }
+  };
+  for (int i : {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}) Label3_[i] = Make<QLabel>(frame, Name("Label3", i));
+  for (int i = 0; i < 8; ++i) Label4_[i] = RightAligned(Make<QLabel>(frame, Name("Label4", i)));
+  for (int i = 0; i < 10; ++i) {
+    Text2_[i] = Make<QLineEdit>(frame, Name("Text2", i));
+    Text2_[i]->setFixedWidth(kText2Rules[i].width);
+  }
+  for (int i = 0; i < 16; ++i) Combo1_[i] = Make<QComboBox>(frame, Name("Combo1", i));
+  for (int i = 0; i < 3; ++i) Check3_[i] = Make<QCheckBox>(frame, Name("Check3", i));
+  for (int i : {0, 1, 3, 4, 5}) Check1_[i] = Make<QCheckBox>(frame, Name("Check1", i));
+  for (auto [group, count] : {std::pair{2, 2}, {3, 3}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {9, 2}, {10, 2}}) option(group, count);
+  Text3_ = Make<QLineEdit>(frame, "Text3");
+  Text3_->setFixedWidth(56);
+  Label5_ = Make<QLabel>(frame, "Label5");
+
+  // Left: the rows of the receive and transmit frequencies, the tones and the name.
+  auto* left = new QGridLayout;
+  left->setColumnStretch(1, 1);
+  int r = 0;
+  auto add = [left, &r](QLabel* label, QHBoxLayout* row) {
+    if (label) left->addWidget(label, r, 0);
+    left->addLayout(row, r++, 1);
+  };
+  add(Label3_[0], Row({Label4_[0], Text2_[0], Label4_[1], Text2_[1], Option(2, 0), Option(2, 1)}));
+  add(Label3_[1], Row({Option(3, 0)}));
+  add(nullptr, Row({Option(3, 1), Text2_[2], Option(4, 0), Option(4, 1)}));
+  add(nullptr, Row({Option(3, 2), Text2_[3], Label4_[2], Text2_[4], Option(5, 0), Option(5, 1)}));
+  add(Label3_[2], Row({Label4_[3], Combo1_[0], Check3_[0], Label4_[4], Text2_[5], Option(9, 0), Option(9, 1)}));
+  add(Label3_[3], Row({Label4_[5], Combo1_[1], Check3_[1], Label4_[6], Text2_[6], Option(10, 0), Option(10, 1)}));
+  add(nullptr, Row({Check3_[2]}));
+  add(Label3_[4], Row({Option(6, 0), Option(6, 1), Text2_[7], Text2_[8]}));
+  add(nullptr, Row({Label4_[7], Text2_[9], Option(7, 0), Option(7, 1)}));
+  left->setRowMinimumHeight(r++, 8);
+  left->addLayout(Row({Check1_[0], Check1_[1], Check1_[3], Check1_[4], Check1_[5]}), r++, 0, 1, 2);
+  left->setRowStretch(r, 1);
+
+  // Right: one list per field, the three PTT-ID code lists under the signalling list.
+  auto* right = new QGridLayout;
+  r = 0;
+  auto item = [right, &r](QLabel* label, QWidget* control) {
+    if (label) right->addWidget(RightAligned(label), r, 0);
+    right->addWidget(control, r++, 1);
+  };
+  for (int i = 2; i <= 5; ++i) item(Label3_[i + 4], Combo1_[i]);
+  for (int i = 11; i <= 13; ++i) item(nullptr, Combo1_[i]);
+  for (int i = 6; i <= 10; ++i) item(Label3_[i + 4], Combo1_[i]);
+  item(Label3_[15], Combo1_[14]);
+  item(Label5_, Text3_);
+  item(Label3_[16], Combo1_[15]);
+  right->setRowStretch(r, 1);
+
+  auto* columns = new QHBoxLayout(frame);
+  columns->addLayout(left, 1);
+  columns->addSpacing(16);
+  columns->addLayout(right);
+
+  // The inputs of a field not selected leave their place empty, so the page keeps its shape.
+  for (int byte = 0; byte < static_cast<int>(kBatchFunSize); ++byte)
+    for (const std::string& name : ControlsOfByte(byte))
+      if (auto* w = frame->findChild<QWidget*>(Q(name))) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+      }
+  return frame;
+}
+
+QFrame* FrmCHBatch::BuildSelectionPage() {
+  auto* frame = Make<QFrame>(this, "Frame2");
+  frame->setFrameShape(QFrame::StyledPanel);
+  for (int i = 0; i < static_cast<int>(Check2_.size()); ++i) Check2_[i] = Make<QCheckBox>(frame, Name("Check2", i));
+  CommandSelAll_ = Make<QPushButton>(frame, "CommandSelAll");
+  CommandSelNone_ = Make<QPushButton>(frame, "CommandSelNone");
+  auto* grid = new QGridLayout;
+  const std::vector<int> columns[2] = {{0, 1, 2, 3, 4, 14, 15, 16, 17}, {5, 6, 7, 8, 9, 10, 11, 12, 13, 20}};
+  for (int c = 0; c < 2; ++c)
+    for (std::size_t r = 0; r < columns[c].size(); ++r) grid->addWidget(Check2_[columns[c][r]], static_cast<int>(r), c);
+  auto* page = new QVBoxLayout(frame);
+  page->addLayout(grid);
+  page->addStretch(1);
+  page->addLayout(Row({CommandSelAll_, CommandSelNone_}));
+  return frame;
+}
+
+void FrmCHBatch::SetTabOrder() {
+  // The range row, the input page row by row and then its right column, the selection page
+  // column by column, the buttons.
+  std::vector<QWidget*> chain = {Option(1, 0), Option(1, 1), Text1_[0], Text1_[1], Check4_, CommandFun_,
+                                 Text2_[0], Text2_[1], Option(2, 0), Option(2, 1), Option(3, 0), Option(3, 1),
+                                 Text2_[2], Option(4, 0), Option(4, 1), Option(3, 2), Text2_[3], Text2_[4],
+                                 Option(5, 0), Option(5, 1), Combo1_[0], Check3_[0], Text2_[5], Option(9, 0),
+                                 Option(9, 1), Combo1_[1], Check3_[1], Text2_[6], Option(10, 0), Option(10, 1),
+                                 Check3_[2], Option(6, 0), Option(6, 1), Text2_[7], Text2_[8], Text2_[9],
+                                 Option(7, 0), Option(7, 1), Check1_[0], Check1_[1], Check1_[3]};
+  for (int i : {2, 3, 4, 5, 11, 12, 13, 6, 7, 8, 9, 10, 14}) chain.push_back(Combo1_[i]);
+  chain.push_back(Text3_);
+  for (int i : {0, 1, 2, 3, 4, 14, 15, 16, 17, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20}) chain.push_back(Check2_[i]);
+  for (QWidget* w : {static_cast<QWidget*>(CommandSelAll_), static_cast<QWidget*>(CommandSelNone_),
+                     static_cast<QWidget*>(CommandApply_), static_cast<QWidget*>(CommandClose_)})
+    chain.push_back(w);
+  for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+void FrmCHBatch::InstallKeys() {
+  for (QLineEdit* box : Text1_)
+    TextKeys::Install(box, {.accepts = Digit, .onEnter = [box] { ControlKeys::MoveFocusOn(box); }, .maxLength = 3});
+  for (int i = 0; i < 10; ++i) {
+    QLineEdit* box = Text2_[i];
+    TextKeys::Install(box, {.accepts = kText2Rules[i].accepts,
+                            .onEnter =
+                                [this, i, box] {
+                                  Text2_LostFocus(i);
+                                  ControlKeys::MoveFocusOn(box);
+                                },
+                            .selectOnFocus = true,
+                            .maxLength = kText2Rules[i].maxLength});
+    box->installEventFilter(this);
+  }
+  TextKeys::Install(Text3_, {.accepts = DigitOrPoint,
+                             .onEnter = [this] { ControlKeys::MoveFocusOn(Text3_); },
+                             .selectOnFocus = true,
+                             .maxLength = 5});
+  Text3_->installEventFilter(this);
+}
+
+QRadioButton* FrmCHBatch::Option(int group, int index) const { return Options_[group][static_cast<std::size_t>(index)]; }
+
+void FrmCHBatch::SetBoxText(QLineEdit* box, const std::string& text) {
+  if (box->text().toStdString() != text) TextKeys::SetText(box, Q(text));
+}
+
+bool FrmCHBatch::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut) {
+    if (watched == Text3_) Text3_LostFocus();
+    for (int i = 0; i < 10; ++i)
+      if (watched == Text2_[i]) Text2_LostFocus(i);
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void FrmCHBatch::Form_Load() {
+  page_ = false;
+  ModFunLang::ApplyFormLanguage(this);
+  ViewControls::ShowView(this, FrmCHBatchView());
+  ShowPage();
+  SetShowData();
+}
+
+void FrmCHBatch::SetShowData() {
+  // The boxes were clear: each one the view ticked has changed, as a click would.
+  for (int box = 0; box < static_cast<int>(Check2_.size()); ++box)
+    if (Check2_[box]->isChecked()) Check2_Click(box);
+  ShowBatchFun();
+  Option1_Click();
+  Option3_Click();
+  Option6_Click();
+  for (int i = 0; i < 3; ++i) Check3_Click(i);
+  for (int list : {5, 7, 8}) Combo1_Click(list);
+}
+
+void FrmCHBatch::ShowBatchFun() {
+  for (int byte = 0; byte < static_cast<int>(kBatchFunSize); ++byte)
+    for (const std::string& name : ControlsOfByte(byte))
+      if (auto* w = findChild<QWidget*>(Q(name))) w->setVisible(BatchFun[static_cast<std::size_t>(byte)] != 0);
+}
+
+void FrmCHBatch::Check2_Click(int index) {
+  if (BoxStoresByte(index)) {
+    const auto byte = static_cast<std::size_t>(ByteOfBox(index));
+    BatchFun[byte] = Check2_[index]->isChecked() ? 1 : 0;
+    for (const std::string& name : ControlsOfByte(static_cast<int>(byte)))
+      if (auto* w = findChild<QWidget*>(Q(name))) w->setVisible(BatchFun[byte] != 0);
+  }
+  SaveBatchOptions();
+}
+
+void FrmCHBatch::CommandApply_Click() {
+  // One generator per apply, seeded from the clock when a tone may be drawn.
+  const bool tones = BatchFun[kDecodeByte] != 0 || BatchFun[kEncodeByte] != 0;
+  std::mt19937_64 generator(tones ? static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) : 0);
+  std::uniform_real_distribution<double> uniform(0.0, 1.0);
+  const BatchInputs repaired =
+      FrmCHBatchApply(ViewControls::ReadControls(this), BatchFun, [&] { return uniform(generator); });
+  for (int i = 0; i < 10; ++i) SetBoxText(Text2_[i], repaired.text2[static_cast<std::size_t>(i)]);
+  SetBoxText(Text3_, repaired.customCtcss);
+  MainWindow::Hooks().ReShowListByData();
+}
+
+void FrmCHBatch::CommandFun_Click() {
+  page_ = !page_;
+  ShowPage();
+}
+
+void FrmCHBatch::ShowPage() {
+  CommandFun_->setText(Q(ModFunLang::GetLangText(page_ ? kSelectionPageButtonId : kInputPageButtonId)));
+  Frame1_->setVisible(!page_);
+  Frame2_->setVisible(page_);
+}
+
+void FrmCHBatch::CommandSelAll_Click() {
+  for (QCheckBox* box : Check2_)
+    if (!box->isHidden()) box->setChecked(true);
+}
+
+void FrmCHBatch::CommandSelNone_Click() {
+  for (QCheckBox* box : Check2_)
+    if (!box->isHidden()) box->setChecked(false);
+}
+
+void FrmCHBatch::CommandClose_Click() { reject(); }
+
+void FrmCHBatch::Option1_Click() {
+  for (QLineEdit* box : Text1_) box->setEnabled(Option(1, 1)->isChecked());
+}
+
+void FrmCHBatch::Option3_Click() {
+  const bool offset = Option(3, 1)->isChecked();
+  const bool start = Option(3, 2)->isChecked();
+  for (QWidget* w : std::initializer_list<QWidget*>{Text2_[2], Option(4, 0), Option(4, 1)}) w->setEnabled(offset);
+  for (QWidget* w : std::initializer_list<QWidget*>{Text2_[3], Text2_[4], Option(5, 0), Option(5, 1)}) w->setEnabled(start);
+}
+
+void FrmCHBatch::Option6_Click() {
+  const bool numbered = Option(6, 1)->isChecked();
+  for (QWidget* w : std::initializer_list<QWidget*>{Text2_[8], Text2_[9], Option(7, 0), Option(7, 1)})
+    w->setEnabled(numbered);
+}
+
+void FrmCHBatch::Check3_Click(int index) {
+  auto toneInputs = [this](int tone, bool enabled) {
+    const int group = tone == 0 ? 9 : 10;
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo1_[tone], Text2_[5 + tone], Option(group, 0), Option(group, 1)})
+      w->setEnabled(enabled);
+  };
+  if (index == 0 || index == 1) {
+    toneInputs(index, !Check3_[index]->isChecked());
+  } else if (index == 2) {
+    const bool follows = Check3_[2]->isChecked();
+    Check3_[1]->setEnabled(!follows);
+    toneInputs(1, !follows && !Check3_[1]->isChecked());
+  }
+}
+
+void FrmCHBatch::Combo1_Click(int index) {
+  if (index == 5) {
+    const int signalling = Combo1_[5]->currentIndex();
+    for (int code = 1; code <= 3; ++code) Combo1_[10 + code]->setEnabled(signalling == code);
+  } else if (index == 7 || index == 8) {
+    const int other = index == 7 ? 8 : 7;
+    Combo1_[other]->setCurrentIndex(
+        ExcludePttIdAndAm(index, Combo1_[7]->currentIndex(), Combo1_[8]->currentIndex()));
+  }
+}
+
+void FrmCHBatch::Text1_Change(int index) { SetBoxText(Text1_[index], RangeBoxText(Text1_[index]->text().toStdString())); }
+
+void FrmCHBatch::Text2_Change(int index) {
+  if (index == 1 || index == 4) SetBoxText(Text2_[index], StepBoxText(Text2_[index]->text().toStdString()));
+}
+
+void FrmCHBatch::Text2_LostFocus(int index) {
+  SetBoxText(Text2_[index], RepairText2(index, Text2_[index]->text().toStdString(), Text2_[8]->text().toStdString()));
+}
+
+void FrmCHBatch::Text3_LostFocus() {
+  SetBoxText(Text3_, ModDataDefine::NormalizeCustomCtcss(Text3_->text().toStdString()));
+}
+
+std::string FrmCHBatch::DefaultData(const std::string& text, const std::string& defaultText) const {
+  return ModCHBatch::DefaultData(text, defaultText);
+}
+double FrmCHBatch::StepDataFre(double f, bool receive) const { return ModCHBatch::StepDataFre(f, receive); }
+std::string FrmCHBatch::StepDataFree(const std::string& text) const { return ModCHBatch::StepDataFree(text); }
+std::string FrmCHBatch::StepData(const std::string& text) const { return ModCHBatch::StepData(text); }

@@ -1,0 +1,382 @@
+#include "channel_edit/dialogs/frm_ch_edit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "channel_edit/frm_ch_edit_store.h"
+#include "channel_edit/frm_ch_edit_view.h"
+#include "core/defaults.h"
+#include "core/dialogs/combo_helpers.h"
+#include "core/dialogs/control_keys.h"
+#include "core/dialogs/form_language.h"
+#include "core/dialogs/ok_cancel_row.h"
+#include "core/dialogs/text_keys.h"
+#include "core/dialogs/text_menu_hook.h"
+#include "core/dialogs/view_controls.h"
+#include "core/globals.h"
+#include "widgets/twips.h"
+
+namespace {
+
+using TwipUnits::Px;
+
+void Place(QWidget* w, int x, int y, int width, int height) { w->setGeometry(Px(x), Px(y), Px(width), Px(height)); }
+
+// The layout in twips: one column of rows with their labels to the left, the tone values and
+// signalling codes beside their type, a second column of boxes, OK and Cancel.
+constexpr int kClientWidth = 7590;
+constexpr int kClientHeight = 5820;
+constexpr int kColumn = 2160;
+constexpr int kValueColumn = 3600;
+constexpr int kInvertColumn = 4800;
+constexpr int kSecondColumn = 5000;
+constexpr int kRowHeight = 330;
+constexpr int kBoxWidth = 1335;
+constexpr int kValueWidth = 1095;
+// Lists with nothing beside them take the width up to the second column: their items are long.
+constexpr int kWideWidth = 2640;
+constexpr int kLabelGap = 100;
+constexpr int kNameBoxes = 7;
+constexpr int kNameBoxWidth = 240;
+
+// The row of each Combo1 list that shows; the others sit at the foot, never shown.
+constexpr std::pair<int, int> kComboRows[] = {{0, 1440}, {1, 1800}, {2, 2160}, {5, 2520}, {10, 2880}, {4, 3240}};
+constexpr std::pair<int, int> kWideComboRows[] = {{9, 3600}, {7, 3960}, {6, 4320}, {13, 4680}, {15, 5040}, {16, 5400}};
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+bool IsDigitOrPoint(char32_t c) { return (c >= U'0' && c <= U'9') || c == U'.'; }
+bool IsNameChar(char32_t c) { return c != U'\\' && c != U'~'; }
+// A frequency has one decimal point at most.
+bool AtMostOnePoint(std::string_view text) { return std::count(text.begin(), text.end(), '.') <= 1; }
+
+}  // namespace
+
+FrmCHEdit::FrmCHEdit(QWidget* parent) : QDialog(parent) {
+  setObjectName("FrmCHEdit");
+  setModal(true);
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  setFixedSize(Px(kClientWidth), Px(kClientHeight));
+
+  auto named = [](QWidget* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+  };
+  for (int i = 0; i < 11; ++i) named(Text1_[i] = new QLineEdit(this), QString("Text1(%1)").arg(i));
+  named(Text2_ = new QLineEdit(this), "Text2");
+  named(Text3_ = new QLineEdit(this), "Text3");
+  for (int i = 0; i < 18; ++i) named(Combo1_[i] = new QComboBox(this), QString("Combo1(%1)").arg(i));
+  named(Combo2_ = new QComboBox(this), "Combo2");
+  for (int i = 0; i < 4; ++i) named(Combo3_[i] = new QComboBox(this), QString("Combo3(%1)").arg(i));
+  for (int i = 0; i < 3; ++i) named(Combo4_[i] = new QComboBox(this), QString("Combo4(%1)").arg(i));
+  named(Check1_ = new QCheckBox(this), "Check1");
+  for (int i = 0; i < 2; ++i) named(Check2_[i] = new QCheckBox(this), QString("Check2(%1)").arg(i));
+  named(Check3_ = new QCheckBox(this), "Check3");
+  named(Check5_ = new QCheckBox(this), "Check5");
+  named(Check6_ = new QCheckBox(this), "Check6");
+  named(Check7_ = new QCheckBox(this), "Check7");
+  for (int i = 0; i < 4; ++i) named(Label1_[i] = new QLabel(this), QString("Label1(%1)").arg(i));
+  for (int i = 0; i < 18; ++i) named(Label2_[i] = new QLabel(this), QString("Label2(%1)").arg(i));
+  named(Label3_ = new QLabel(this), "Label3");
+  named(Label4_ = new QLabel(this), "Label4");
+  for (QLabel* label : Label1_) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  for (QLabel* label : Label2_) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  named(Frame1_ = new QGroupBox(this), "Frame1");
+  for (int i = 0; i < 2; ++i) named(Check4_[i] = new QCheckBox(Frame1_), QString("Check4(%1)").arg(i));
+
+  // Enter never presses OK; Escape runs Cancel.
+  auto* buttons = new QWidget(this);
+  QHBoxLayout* row = MakeOkCancelRow(this, CommandOK_, CommandCancel_, OkCancel::NoDefault);
+  row->setContentsMargins(0, 0, 0, 0);
+  buttons->setLayout(row);
+
+  Place(Text1_[0], kColumn, 240, kBoxWidth, kRowHeight);
+  Place(Text1_[10], kColumn, 600, kBoxWidth, kRowHeight);
+  for (int k = 0; k <= kNameBoxes; ++k) Place(Text1_[2 + k], kColumn + kNameBoxWidth * k, 1080, kNameBoxWidth, kRowHeight);
+  Place(Text1_[1], kColumn, 720, kBoxWidth, kRowHeight);
+  Place(Combo2_, kColumn, 720, kBoxWidth, kRowHeight);
+  for (const auto& [i, y] : kComboRows) Place(Combo1_[i], kColumn, y, kBoxWidth, kRowHeight);
+  for (const auto& [i, y] : kWideComboRows) Place(Combo1_[i], kColumn, y, kWideWidth, kRowHeight);
+  for (int i : {3, 8, 11, 12, 14, 17}) Place(Combo1_[i], kColumn, kClientHeight, kBoxWidth, kRowHeight);
+  for (int i = 0; i < 4; ++i) Place(Combo3_[i], kValueColumn, i % 2 == 0 ? 2520 : 2880, kValueWidth, kRowHeight);
+  for (int i = 0; i < 2; ++i) Place(Check2_[i], kInvertColumn, i == 0 ? 2520 : 2880, 1400, kRowHeight);
+  for (QComboBox* codes : Combo4_) Place(codes, kValueColumn, 3240, kValueWidth, kRowHeight);
+  Place(Check1_, kSecondColumn, 240, 2400, kRowHeight);
+  Place(Check5_, kSecondColumn, 600, 2400, kRowHeight);
+  Place(Frame1_, kSecondColumn, 1320, 2400, 900);
+  Place(Check4_[0], 120, 180, 2160, kRowHeight);
+  Place(Check4_[1], 120, 520, 2160, kRowHeight);
+  Place(Label4_, kSecondColumn, 4200, 2400, 240);
+  Place(Text3_, kSecondColumn, 4440, kValueWidth, kRowHeight);
+  Place(buttons, kSecondColumn, 5160, 2515, 375);
+  for (QWidget* w : std::initializer_list<QWidget*>{Check3_, Check6_, Check7_, Text2_, Label3_})
+    Place(w, kSecondColumn, kClientHeight, 1200, kRowHeight);
+
+  // Never shown: the offset and its direction, the eighth name box and the spare controls.
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           Text1_[1], Text1_[9], Combo2_, Label1_[1], Combo1_[3], Label2_[3], Combo1_[8], Label2_[8], Combo1_[11],
+           Label2_[11], Combo1_[12], Label2_[12], Combo1_[14], Label2_[14], Combo1_[17], Label2_[17], Check3_,
+           Check6_, Check7_, Text2_, Label3_})
+    w->hide();
+
+  // Keys: Enter moves on everywhere; each box takes its own characters and length.
+  auto install = [](QLineEdit* box, TextKeys::Options options) {
+    options.onEnter = [box] { ControlKeys::MoveFocusOn(box); };
+    options.selectOnFocus = true;
+    TextKeys::Install(box, std::move(options));
+  };
+  install(Text1_[0], {.accepts = IsDigitOrPoint, .wholeText = AtMostOnePoint, .maxLength = 9});
+  install(Text1_[1], {.accepts = IsDigitOrPoint, .maxLength = 9});
+  for (int i = 2; i <= 9; ++i) install(Text1_[i], {.accepts = IsNameChar, .maxLength = 1, .moveOnAfterChar = true});
+  install(Text1_[10], {.maxLength = 9});
+  install(Text2_, {.maxLength = 5});
+  install(Text3_, {.accepts = IsDigitOrPoint, .maxLength = 5});
+  ControlKeys::EnterAsTabOnListsChecksAndButtons(this);
+
+  connect(Text1_[0], &QLineEdit::textChanged, this, [this] { Text1_Change(0); });
+  Text1_[0]->installEventFilter(this);
+  Text3_->installEventFilter(this);
+  for (int i = 0; i < 18; ++i) connect(Combo1_[i], &QComboBox::currentIndexChanged, this, [this, i] { Combo1_Click(i); });
+  for (int i = 0; i < 2; ++i) connect(Check4_[i], &QCheckBox::toggled, this, [this, i] { Check4_Click(i); });
+  connect(CommandOK_, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
+  connect(CommandCancel_, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
+
+  SetTabOrder();
+  Form_Load();
+}
+
+FrmCHEdit::~FrmCHEdit() { Form_Unload(); }
+
+// Rows top to bottom (the name boxes left to right), then the second column; reverse last.
+void FrmCHEdit::SetTabOrder() {
+  std::vector<QWidget*> order = {Text1_[0], Text1_[10]};
+  for (int k = 0; k < kNameBoxes; ++k) order.push_back(Text1_[2 + k]);
+  order.insert(order.end(), {Combo1_[0], Combo1_[1], Combo1_[2], Combo1_[5], Combo3_[0], Combo3_[2], Check2_[0],
+                             Combo1_[10], Combo3_[1], Combo3_[3], Check2_[1], Combo1_[4], Combo4_[0], Combo4_[1],
+                             Combo4_[2], Combo1_[9], Combo1_[7], Combo1_[6], Combo1_[13], Combo1_[15], Combo1_[16],
+                             Check1_, Check5_, Check4_[1], Text3_, CommandOK_, CommandCancel_, Check4_[0]});
+  for (std::size_t k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
+}
+
+bool FrmCHEdit::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut) {
+    if (watched == Text1_[0]) Text1_LostFocus(0);
+    if (watched == Text3_) Text3_LostFocus();
+  }
+  return false;
+}
+
+void FrmCHEdit::Form_Load() {
+  for (int i : {0, 1, 2}) ModRidTextMenu::HookTextMenu(Text1_[i]);
+  hooked_ = true;
+  ModFunLang::ApplyFormLanguage(this);
+  ChangShowByLanguage();
+  InitEditLists();
+  LoadCurrentChannel();
+}
+
+void FrmCHEdit::Form_Unload() {
+  if (!hooked_) return;
+  for (int i : {0, 1, 2}) ModRidTextMenu::UnhookTextMenu(Text1_[i]);
+  hooked_ = false;
+}
+
+void FrmCHEdit::ChangShowByLanguage() {
+  DialogView captions;
+  FrmCHEditCaptions(captions);
+  ViewControls::ShowView(this, captions);
+  ModPubFun::SetOkCancelCaptions(this);
+  PlaceLabels();
+}
+
+// Each label ends 100 twips left of its control.
+void FrmCHEdit::PlaceLabels() {
+  auto place = [](QLabel* label, const QWidget* control) {
+    const QRect c = control->geometry();
+    const int width = label->sizeHint().width();
+    label->setGeometry(c.left() - width - Px(kLabelGap), c.top(), width, c.height());
+  };
+  place(Label1_[0], Text1_[0]);
+  place(Label1_[1], Combo2_);
+  place(Label1_[2], Text1_[2]);
+  place(Label1_[3], Text1_[10]);
+  for (int i = 0; i < 18; ++i) place(Label2_[i], Combo1_[i]);
+}
+
+void FrmCHEdit::InitEditLists() {
+  DialogView lists;
+  FrmCHEditLists(lists);
+  ViewControls::ShowView(this, lists);
+}
+
+void FrmCHEdit::LoadCurrentChannel() {
+  using namespace ModGlobeV;
+  const Integer kind = ChannelKind;
+  CurrentChannelRecord = FrmCHEditChannel(kind, CurrentChannelId, CurrentChannelRecord);
+  if (kind >= ChannelKinds::kMemory && kind <= ChannelKinds::kHyper2) ShowNameBoxes(kind < ChannelKinds::kHyper1);
+  ShowByChannelKind(kind);
+  ShowChannelData();
+}
+
+void FrmCHEdit::ShowNameBoxes(bool visible) {
+  Label1_[2]->setVisible(visible);
+  for (int k = 0; k < kNameBoxes; ++k) Text1_[2 + k]->setVisible(visible);
+}
+
+void FrmCHEdit::ShowByChannelKind(Integer kind) {
+  Label2_[16]->setVisible(kind < ChannelKinds::kHyper1);
+  Combo1_[16]->setVisible(kind < ChannelKinds::kHyper1);
+}
+
+// The view holds what the load's selections, ticks and enabling rules end with.
+void FrmCHEdit::ShowChannelData() {
+  ChannelRecord& record = ModGlobeV::CurrentChannelRecord;
+  const DialogView view = FrmCHEditView(record, ModGlobeV::ChannelKind);
+  if (record.Power > 3) record.Power = 0;
+  ViewControls::ShowView(this, view);
+}
+
+void FrmCHEdit::FillSquelchModeList() {
+  QComboBox* offered = Combo1_[9];
+  QComboBox* full = Combo1_[11];
+  const QSignalBlocker quietOffered(offered), quietFull(full);
+  full->setCurrentIndex(offered->currentIndex() >= 0 ? std::max(full->findText(offered->currentText()), 0) : 0);
+  const int governing = Check4_[0]->isChecked() ? Combo1_[10]->currentIndex() : Combo1_[5]->currentIndex();
+  offered->clear();
+  for (int mode : OfferedSquelchModes(governing, Combo1_[4]->currentIndex() > 0)) offered->addItem(full->itemText(mode));
+  offered->setCurrentIndex(std::max(offered->findText(full->currentText()), 0));
+}
+
+void FrmCHEdit::SetChannelFieldsEnabled(bool enabled) {
+  for (const std::string& name : ChannelFieldControls())
+    if (auto* w = findChild<QWidget*>(Q(name))) w->setEnabled(enabled);
+  for (const std::string& name : ChannelValueControls())
+    if (auto* w = findChild<QWidget*>(Q(name)); w && !w->isHidden()) w->setEnabled(enabled);
+}
+
+void FrmCHEdit::DisableChannelFields() { SetChannelFieldsEnabled(false); }
+
+void FrmCHEdit::EnableChannelFields() {
+  SetChannelFieldsEnabled(true);
+  Text1_[0]->setEnabled(true);
+  Check7_->setEnabled(Combo1_[15]->currentIndex() == 0);
+  EnableAMByFre(Text1_[0]->text());
+}
+
+void FrmCHEdit::EnableAMByFre(const QString& rx) {
+  const bool am = AllowsAm(rx.toStdString());
+  Combo1_[15]->setEnabled(am);
+  if (!am) SelectCombo1(15, 0);
+}
+
+void FrmCHEdit::SelectCombo1(int index, int position) {
+  ModPubFun::SelectAndRun(Combo1_[index], position, [this, index] { Combo1_Click(index); });
+}
+
+void FrmCHEdit::Text1_Change(int index) {
+  if (index != 0) return;
+  if (Text1_[0]->text().isEmpty())
+    DisableChannelFields();
+  else
+    EnableChannelFields();
+}
+
+void FrmCHEdit::Text1_LostFocus(int index) {
+  if (index == 0) EnableAMByFre(Text1_[0]->text());
+}
+
+void FrmCHEdit::Text3_LostFocus() {
+  TextKeys::SetText(Text3_, Q(ModDataDefine::NormalizeCustomCtcss(Text3_->text().toStdString())));
+}
+
+void FrmCHEdit::Combo1_Click(int index) {
+  switch (index) {
+    case 4: {
+      for (QComboBox* codes : Combo4_) codes->hide();
+      Check3_->hide();
+      const int position = Combo1_[4]->currentIndex();
+      if (position >= 1 && position <= 3) {
+        QComboBox* codes = Combo4_[position - 1];
+        codes->show();
+        codes->setEnabled(true);
+        codes->setCurrentIndex(codes->count() > 0 ? 0 : -1);
+      }
+      FillSquelchModeList();
+      break;
+    }
+    case 5:
+    case 10: {
+      const int side = index == 5 ? 0 : 1;
+      if (side == 1) {
+        FillSquelchModeList();
+        // The transmit side's values follow only while there is a receive frequency.
+        if (!Combo2_->isEnabled()) break;
+      }
+      Combo3_[side]->hide();
+      Combo3_[2 + side]->hide();
+      Check2_[side]->hide();
+      if (side == 0) FillSquelchModeList();
+      const int position = Combo1_[index]->currentIndex();
+      if (position == 1) {
+        Combo3_[side]->show();
+        Combo3_[side]->setCurrentIndex(0);
+      } else if (position == 2) {
+        Combo3_[2 + side]->show();
+        Combo3_[2 + side]->setCurrentIndex(0);
+        Check2_[side]->show();
+        Check2_[side]->setEnabled(true);
+        Check2_[side]->setChecked(false);
+      }
+      break;
+    }
+    case 7:
+    case 8:
+      // Only one of the twin PTT-ID lists has a choice; Combo1(8) is never shown.
+      if (Combo1_[index]->currentIndex() > 0) SelectCombo1(index == 7 ? 8 : 7, 0);
+      break;
+    case 15: Check7_->setEnabled(Combo1_[15]->currentIndex() == 0); break;
+    default: break;
+  }
+}
+
+void FrmCHEdit::Check4_Click(int index) {
+  // Reverse and talkaround exclude each other; unticking the other runs its own handler.
+  if (Check4_[index]->isChecked()) Check4_[1 - index]->setChecked(false);
+  FillSquelchModeList();
+}
+
+void FrmCHEdit::CommandOK_Click() {
+  DialogView shown = ViewControls::ReadControls(this);
+  const ChEditOk result = FrmCHEditStore(shown, ModGlobeV::CurrentChannelId);
+  // What the store wrote into the boxes: the tone's repair, the corrected frequencies.
+  DialogView written;
+  for (const char* name : {"Text3", "Text1(0)", "Text1(10)", "Text1(1)", "Combo2"}) written[name] = *shown.Find(name);
+  ViewControls::ShowView(this, written);
+  if (result == ChEditOk::IdError) {
+    Text1_[0]->setFocus();
+    return;
+  }
+  done(QDialog::Accepted);
+}
+
+void FrmCHEdit::CommandCancel_Click() { done(QDialog::Rejected); }
+
+void FrmCHEdit::reject() { CommandCancel_Click(); }
+
+void FrmCHEdit::ModifyUFreData(Integer& n) {
+  DialogView shown = ViewControls::ReadControls(this);
+  FrmCHEditModify(n, shown);
+}
+
+void FrmCHEdit::AddNewUFreData(Integer& n) {
+  DialogView shown = ViewControls::ReadControls(this);
+  FrmCHEditAdd(n, shown);
+}

@@ -1,0 +1,9 @@
+# The check build: every target with AddressSanitizer and UndefinedBehaviorSanitizer, stopping
+# at the first report, and the code instrumented for libFuzzer's coverage so that the fuzz
+# targets (fuzz/) link against the same libraries as the tests.
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  message(FATAL_ERROR "The check build needs clang (libFuzzer): -DCMAKE_CXX_COMPILER=clang++")
+endif()
+set(LRP_SANITIZE -fsanitize=address,undefined -fno-sanitize-recover=all)
+add_compile_options(${LRP_SANITIZE} -fsanitize=fuzzer-no-link -fno-omit-frame-pointer)
+add_link_options(${LRP_SANITIZE})

@@ -1,0 +1,135 @@
+#pragma once
+// The 5-Tone dialog: own ID, tone standard and period, decode response, timing and pause
+// settings, side tone, decode time, the PTT-ID begin and end codes and the 100 calls, edited in
+// place in the grid beside the chosen standard's tone table. It works on a working copy
+// (FunctionEdit, and a decode time of its own); OK stores it and repairs the references to the
+// calls, Cancel, Escape and the close box store nothing.
+#include <QDialog>
+#include <array>
+#include <string>
+
+#include "core/records.h"
+
+class DialogView;
+class FlexGrid;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class Frm5Tone : public QDialog {
+  Q_OBJECT
+ public:
+  explicit Frm5Tone(QWidget* parent = nullptr);
+  ~Frm5Tone() override;
+
+  void Form_Load();
+  void InitComboLists();
+  // The working copy in the controls and the grid, after the load's repairs of it.
+  void ShowFormData();
+  // The controls and the grid's rows into the working copy.
+  void SaveFormData();
+  void CommandOK_Click();
+  void CommandCancel_Click();
+  void Form_Unload();
+
+  // The tone table of a standard's list text in Text1.
+  void ShowStandardInfo(const QString& name);
+  void Combo1_Click(int index);
+  void Combo2_Click();
+  void Combo4_Click(int index);
+
+  // The call grid and its editors.
+  void InitCodeGrid();
+  // Commits the editor of a cell into its entry and its row; nothing unless row is 1..100 and col
+  // 2..5.
+  void SaveGridCell(int row, int col);
+  void MSHFlexGrid1_EnterCell();
+  void MSHFlexGrid1_Click();
+  void MSHFlexGrid1_DblClick();
+  void MSHFlexGrid1_Scroll();
+
+  // The open cell (its editor was placed last and is committed next); row 0: none.
+  int CurTone5Row() const { return CurTone5Row_; }
+  int CurTone5Col() const { return CurTone5Col_; }
+  // The decode time the dialog shows and OK stores.
+  Byte DecodeTime() const { return decodeTime_; }
+
+  void done(int result) override;
+
+ private:
+  void BuildControls();
+  void SetTabOrder();
+  void AlignLabels();
+  void ConnectHandlers();
+  void InstallKeys();
+  void FillGrid(const DialogView& view);
+  // The own-ID box left for another control of the dialog.
+  void Text2_LostFocus(QWidget* next);
+  void Text4_LostFocus(int index);
+  void ShowOwnIdMessage();
+  // Whether the own-ID box holds the focus with an ID too short to leave it.
+  bool OwnIdHoldsFocus() const;
+  // The info codes pass unchanged while their editor is disabled; true lets OK store.
+  bool TakeInfoCodes();
+
+  // Moves the grid's current cell (it is entered by the rules) and keeps it in view.
+  void MoveToCell(int row, int col);
+  void HideGridEditors();
+  QWidget* OpenEditor() const;
+  void Text3_Enter();
+  void Combo2_Enter();
+  void Combo3_Enter();
+  void Text6_Enter();
+  QString Cell(int row, int col) const;
+
+  // Settings column: Label1(0..12), Text2, Combo1(1..12) (Combo1(0) does not exist), Check1.
+  std::array<QLabel*, 13> Label1_{};
+  QLineEdit* Text2_ = nullptr;
+  std::array<QComboBox*, 13> Combo1_{};
+  QCheckBox* Check1_ = nullptr;
+  // Info-code area.
+  QGroupBox* Frame2_ = nullptr;
+  QLabel* Label3_ = nullptr;
+  QComboBox* Combo6_ = nullptr;
+  QGroupBox* Frame3_ = nullptr;
+  std::array<QLabel*, 4> Label4_{};
+  std::array<QComboBox*, 2> Combo7_{};
+  QLineEdit* Text5_ = nullptr;
+  QLineEdit* Text7_ = nullptr;
+  // Tone table, call grid and its editors.
+  QPlainTextEdit* Text1_ = nullptr;
+  FlexGrid* MSHFlexGrid1_ = nullptr;
+  QLineEdit* Text3_ = nullptr;
+  QComboBox* Combo2_ = nullptr;
+  QComboBox* Combo3_ = nullptr;
+  QLineEdit* Text6_ = nullptr;
+  // Buttons and the PTT-ID frames.
+  QPushButton* Command1_ = nullptr;
+  QPushButton* Command2_ = nullptr;
+  QPushButton* Command3_ = nullptr;
+  QPushButton* Command4_ = nullptr;
+  QPushButton* CommandOK_ = nullptr;
+  QPushButton* CommandCancel_ = nullptr;
+  std::array<QGroupBox*, 2> Frame1_{};
+  std::array<QLabel*, 2> Label2_{};
+  std::array<QLineEdit*, 2> Text4_{};
+  std::array<QComboBox*, 2> Combo4_{};
+  std::array<QComboBox*, 2> Combo5_{};
+
+  int CurTone5Row_ = 0;
+  int CurTone5Col_ = 0;
+  int CurInfoCodeID_ = 0;
+  bool IsLoaded_ = false;
+  std::string PreviousOwnId_;
+  Byte decodeTime_ = 0;
+  // Set while the dialog closes: its focus changes then check nothing.
+  bool closing_ = false;
+  // The application-wide focus watch, dropped before the controls go.
+  QMetaObject::Connection focusWatch_;
+  // Set while the dialog scrolls the grid itself; only the user's scrolling hides the editors.
+  bool ownScroll_ = false;
+};

@@ -1,0 +1,97 @@
+#include "signalling/comm_book_file.h"
+
+#include <algorithm>
+
+#include "core/trim_at_nul.h"
+#include "platform/ansi_codec.h"
+#include "platform/byte_stream.h"
+#include "platform/safe_file.h"
+
+namespace BookFile {
+namespace {
+
+// An existing book file is read whole before its first bytes are replaced; one larger than this
+// is no book file.
+constexpr std::size_t kLargestKeptFile = 64u << 20;
+
+template <std::size_t N>
+std::string Shown(const FixedText<N>& field) {
+  return ModShowFreFun::TrimAtNul(field.Value());
+}
+
+// The text followed by one NUL when it is shorter than the field, then spaces.
+template <std::size_t N>
+void StoreWithNul(FixedText<N>& field, const std::string& text) {
+  const std::string bytes = AnsiCodec::Encode(text);
+  if (bytes.size() < N) field.SetRaw(bytes + '\0');
+  else field.Assign(text);
+}
+
+bool AllDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// What a book from a file must hold for the program to sort it and the radio to take it.
+bool IsBookEntry(const CommBookEntry& e) {
+  return AllDigits(ModShowFreFun::TrimAtNul(e.CallId.Raw())) &&
+         AnsiCodec::FitsOneByteEach(AnsiCodec::Decode(ModShowFreFun::TrimAtNul(e.Name.Raw())));
+}
+
+}  // namespace
+
+std::string ShownCallId(const CommBookEntry& entry) { return Shown(entry.CallId); }
+std::string ShownName(const CommBookEntry& entry) { return Shown(entry.Name); }
+
+std::string CommitCell(CommBookEntry& entry, int col, std::string_view text) {
+  std::string value = ModShowFreFun::TrimAtNul(text);
+  if (col == kCallIdCol) {
+    // An empty ID is one NUL, which is shorter than the field and gets its own NUL too.
+    StoreWithNul(entry.CallId, value.empty() ? std::string(1, '\0') : value);
+    return ShownCallId(entry);
+  }
+  if (col == kNameCol) {
+    if (value.empty()) entry.Name.SetRaw(std::string(1, '\0'));
+    else StoreWithNul(entry.Name, value);
+    return ShownName(entry);
+  }
+  return {};
+}
+
+bool CellAccepts(int col, char32_t c) {
+  const bool digit = c >= U'0' && c <= U'9';
+  if (col == kCallIdCol) return digit;
+  return digit || (c >= U'A' && c <= U'Z') || c == U' ';
+}
+
+std::vector<std::uint8_t> Bytes(const CommBook& book) {
+  std::vector<std::uint8_t> bytes;
+  ByteWriter w(bytes);
+  ::Write(w, book);
+  return bytes;
+}
+
+std::optional<CommBook> Read(const std::string& path) {
+  const SafeFile::ReadResult read = SafeFile::ReadRecord(path, kRecordSize);
+  if (!read.Ok()) return std::nullopt;
+  CommBook book;
+  ByteReader r(read.bytes);
+  ::Read(r, book);
+  for (int i = 0; i < kCommBookEntries; ++i) {
+    if (!IsBookEntry(book[static_cast<std::size_t>(i)])) return std::nullopt;
+    book[static_cast<std::size_t>(i)].Slot = static_cast<Integer>(i);
+  }
+  return book;
+}
+
+bool Write(const std::string& path, const CommBook& book) {
+  std::vector<std::uint8_t> bytes;
+  const SafeFile::ReadResult existing = SafeFile::ReadWholeFile(path, kLargestKeptFile);
+  if (existing.Ok()) bytes = existing.bytes;
+  else if (existing.failure != SafeFile::ReadFailure::Missing) return false;
+  const std::vector<std::uint8_t> record = Bytes(book);
+  if (bytes.size() < record.size()) bytes.resize(record.size());
+  std::copy(record.begin(), record.end(), bytes.begin());
+  return SafeFile::WriteAll(path, bytes);
+}
+
+}  // namespace BookFile

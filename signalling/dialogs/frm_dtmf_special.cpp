@@ -1,0 +1,107 @@
+#include "signalling/dialogs/frm_dtmf_special.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/dialogs/combo_helpers.h"
+#include "core/dialogs/control_keys.h"
+#include "core/dialogs/form_language.h"
+#include "core/dialogs/ok_cancel_row.h"
+#include "core/dialogs/text_keys.h"
+#include "core/dialogs/view_controls.h"
+#include "signalling/dialogs/frm_dtmf.h"
+#include "signalling/dtmf_rules.h"
+#include "signalling/frm_dtmf_special_view.h"
+#include "widgets/twip_layout.h"
+
+namespace {
+
+using TwipUnits::Place;
+using TwipUnits::Px;
+
+constexpr int kLabelGap = 100;
+
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+}  // namespace
+
+FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF& owner) : QDialog(&owner), owner_(owner) {
+  setObjectName("FrmDTMFSpecial");
+  setModal(true);
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  setFixedSize(Px(3930), Px(2625));
+
+  Label1_ = new QLabel(this);
+  Label1_->setObjectName("Label1");
+  Combo1_ = new QComboBox(this);
+  Combo1_->setObjectName("Combo1(0)");
+  Place(Combo1_, 2040, 240, 1575, 315);
+  connect(Combo1_, &QComboBox::activated, this, [this] { Combo1_Click(); });
+
+  MakeOkCancelButtons(this, CommandOK_, CommandCancel_, OkCancel::NoDefault);
+  Place(CommandOK_, 720, 960, 1215, 375);
+  Place(CommandCancel_, 2280, 960, 1215, 375);
+  connect(CommandOK_, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
+  connect(CommandCancel_, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
+
+  Frame1_ = new QGroupBox(this);
+  Frame1_->setObjectName("Frame1");
+  Place(Frame1_, 120, 1440, 3735, 1095);
+  Label2_ = new QLabel(Frame1_);
+  Label2_->setObjectName("Label2");
+  Text1_ = new QLineEdit(Frame1_);
+  Text1_->setObjectName("Text1");
+  Place(Text1_, 1920, 360, 975, 270);
+  TextKeys::Install(Text1_, {.accepts = IsDigit,
+                             .onEnter = [this] { ControlKeys::MoveFocusOn(Text1_); },
+                             .selectOnFocus = true,
+                             .maxLength = 3});
+  Text1_->installEventFilter(this);
+  ControlKeys::EnterAsTabOnListsChecksAndButtons(this);
+  setTabOrder(Combo1_, Text1_);
+  setTabOrder(Text1_, CommandOK_);
+  setTabOrder(CommandOK_, CommandCancel_);
+
+  Form_Load();
+}
+
+void FrmDTMFSpecial::Form_Load() {
+  ModFunLang::ApplyFormLanguage(this);
+  const DialogView view = FrmDTMFSpecialView();
+  ViewControls::ShowView(this, view);
+  TwipUnits::PlaceLabelLeftOf(Label1_, Combo1_, kLabelGap);
+  TwipUnits::PlaceLabelLeftOf(Label2_, Text1_, kLabelGap);
+  ModPubFun::SelectAndRun(Combo1_, view.Index("Combo1(0)"), [this] { Combo1_Click(); });
+  ModPubFun::SetOkCancelCaptions(this);
+}
+
+void FrmDTMFSpecial::Combo1_Click() {
+  const int type = Combo1_->currentIndex();
+  if (type == DtmfRules::kCallAni) Frame1_->show();
+  else if (type == DtmfRules::kCallPttId) Frame1_->hide();
+}
+
+void FrmDTMFSpecial::Text1_LostFocus() { TextKeys::SetText(Text1_, QString::fromStdString(DtmfRules::FillOnRight(Text1_->text().toStdString()))); }
+
+void FrmDTMFSpecial::CommandOK_Click() {
+  const std::optional<std::string> code =
+      FrmDTMFSpecialCode(ViewControls::ReadControls(this), owner_.Combo1(5)->currentText().toStdString(),
+                         owner_.Text3()->text().toStdString());
+  if (code) TextKeys::SetText(owner_.Text2(owner_.CurDTMFEditID), QString::fromStdString(*code));
+  accept();
+}
+
+void FrmDTMFSpecial::CommandCancel_Click() { reject(); }
+
+bool FrmDTMFSpecial::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut && watched == Text1_) {
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) Text1_LostFocus();
+  }
+  return QDialog::eventFilter(watched, event);
+}

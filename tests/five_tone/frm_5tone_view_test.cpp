@@ -1,0 +1,259 @@
+// The 5-Tone dialog's view and store, without a window: what the dialog and the printed report
+// show after the load, and what the controls store.
+#include "five_tone/frm_5tone_view.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/globals.h"
+#include "core/language.h"
+#include "core/trim_at_nul.h"
+#include "counting_window.h"
+#include "platform/main_window_hooks.h"
+#include "view_fixture.h"
+
+using namespace Frm5ToneData;
+
+namespace {
+
+class Frm5ToneViewTest : public ViewFixture {
+ protected:
+  void SetUp() override {
+    ViewFixture::SetUp();
+    MainWindow::InstallHooks(&window);
+  }
+  void TearDown() override {
+    MainWindow::InstallHooks(nullptr);
+    ViewFixture::TearDown();
+  }
+  static FiveToneSet& Live() { return ModGlobeV::DataImage.Functions.FiveTone; }
+  static DialogView Load() { return View(ModGlobeV::DataImage.Functions, ModGlobeV::DataImage.FiveToneDecodeTime).view; }
+
+  CountingWindow window;
+};
+
+FiveToneCode Call(std::string_view code, int period = 70) {
+  FiveToneCode c;
+  c.EmptyFlag() = 0;
+  c.Code.SetRaw(code);
+  c.Length = static_cast<Byte>(code.size());
+  c.Period = static_cast<Byte>(period);
+  return c;
+}
+
+std::string CodeOf(const FiveToneCode& c) { return ModShowFreFun::TrimAtNul(c.Code.Raw()); }
+
+}  // namespace
+
+TEST_F(Frm5ToneViewTest, DefaultsOpenAsNewData) {
+  const DialogView v = Load();
+  const std::pair<const char*, const char*> shown[] = {
+      {"Text2", ""},         {"Combo1(1)", "ZVEI1"}, {"Combo1(2)", "No Response"}, {"Combo1(3)", "70"},
+      {"Combo1(4)", "200"},  {"Combo1(5)", "0.0"},   {"Combo1(6)", "200"},         {"Combo1(7)", "10"},
+      {"Combo1(8)", "200"},  {"Combo1(9)", "200"},   {"Combo1(10)", "Off"},        {"Combo1(11)", "20"},
+      {"Combo1(12)", "200"}, {"Text4(0)", ""},       {"Combo4(1)", "ZVEI1"},       {"Combo5(1)", "70"},
+  };
+  for (const auto& [control, text] : shown) EXPECT_EQ(v.Shown(control), text) << control;
+  EXPECT_EQ(v.Checked("Check1"), 0);
+  EXPECT_EQ(v.Find("Combo1(9)")->enabled, false) << "no pause code, no pause time";
+  const auto& grid = v.Find("MSHFlexGrid1")->cells;
+  ASSERT_EQ(grid.size(), 101u);
+  EXPECT_EQ(grid[1], (std::vector<std::string>{"0", "", "", "ZVEI1", "70", ""}));
+  EXPECT_EQ(grid[100][0], "99");
+  EXPECT_EQ(v.Text("Text1").substr(0, 6), "ZVEI1\n");
+}
+
+// Damaged values: what the load shows, and what OK then stores. The live record stays as it was.
+TEST_F(Frm5ToneViewTest, RepairsShowAndStore) {
+  struct Case {
+    const char* what;
+    std::function<void(FiveToneSet&, Byte&)> damage;
+    const char* control;
+    const char* shown;
+    std::function<long(const FiveToneSet&, Byte)> stored;
+    long expected;
+  };
+  const Case cases[] = {
+      {"period 20", [](FiveToneSet& f, Byte&) { f.Period() = 20; }, "Combo1(3)", "70",
+       [](const FiveToneSet& f, Byte) { return f.Period(); }, 70},
+      {"period 120", [](FiveToneSet& f, Byte&) { f.Period() = 120; }, "Combo1(3)", "70",
+       [](const FiveToneSet& f, Byte) { return f.Period(); }, 70},
+      {"TimeB 0", [](FiveToneSet& f, Byte&) { f.TimeB() = 0; }, "Combo1(4)", "10",
+       [](const FiveToneSet& f, Byte) { return f.TimeB(); }, 1},
+      {"TimeA 251", [](FiveToneSet& f, Byte&) { f.TimeA() = 251; }, "Combo1(5)", "0.0",
+       [](const FiveToneSet& f, Byte) { return f.TimeA(); }, 0},
+      {"TimeD 3", [](FiveToneSet& f, Byte&) { f.TimeD() = 3; }, "Combo1(7)", "Off",
+       [](const FiveToneSet& f, Byte) { return f.TimeD(); }, 0},
+      {"TimeD 80", [](FiveToneSet& f, Byte&) { f.TimeD() = 80; }, "Combo1(7)", "Off",
+       [](const FiveToneSet& f, Byte) { return f.TimeD(); }, 0},
+      {"TimeD 75", [](FiveToneSet& f, Byte&) { f.TimeD() = 75; }, "Combo1(7)", "75",
+       [](const FiveToneSet& f, Byte) { return f.TimeD(); }, 75},
+      {"pause code 10", [](FiveToneSet& f, Byte&) { f.PauseCode() = 10; }, "Combo1(10)", "Off",
+       [](const FiveToneSet& f, Byte) { return f.PauseCode(); }, 0},
+      {"pause code 14", [](FiveToneSet& f, Byte&) { f.PauseCode() = 14; }, "Combo1(10)", "Off",
+       [](const FiveToneSet& f, Byte) { return f.PauseCode(); }, 0},
+      {"pause code 15", [](FiveToneSet& f, Byte&) { f.PauseCode() = 15; }, "Combo1(10)", "F",
+       [](const FiveToneSet& f, Byte) { return f.PauseCode(); }, 15},
+      {"pause time 300", [](FiveToneSet& f, Byte&) { f.PauseTime() = 300; }, "Combo1(9)", "0",
+       [](const FiveToneSet& f, Byte) { return f.PauseTime(); }, 0},
+      {"first digit delay 0", [](FiveToneSet& f, Byte&) { f.FirstDigitDelay() = 0; }, "Combo1(8)", "10",
+       [](const FiveToneSet& f, Byte) { return f.FirstDigitDelay(); }, 1},
+      {"decode time 250", [](FiveToneSet&, Byte& t) { t = 250; }, "Combo1(11)", "0",
+       [](const FiveToneSet&, Byte t) { return t; }, 0},
+      {"first code delay 251", [](FiveToneSet& f, Byte&) { f.PauseFirstCodeDelay() = 251; }, "Combo1(12)", "0",
+       [](const FiveToneSet& f, Byte) { return f.PauseFirstCodeDelay(); }, 0},
+      {"standard 16", [](FiveToneSet& f, Byte&) { f.Standard() = 16; }, "Combo1(1)", "ZVEI1",
+       [](const FiveToneSet& f, Byte) { return f.Standard(); }, 0},
+      {"response 3", [](FiveToneSet& f, Byte&) { f.DecodeResponse() = 3; }, "Combo1(2)", "No Response",
+       [](const FiveToneSet& f, Byte) { return f.DecodeResponse(); }, 0},
+      {"side tone 2", [](FiveToneSet& f, Byte&) { f.Sidetone() = 2; }, "Check1", "0",
+       [](const FiveToneSet& f, Byte) { return f.Sidetone(); }, 0},
+      {"side tone 1", [](FiveToneSet& f, Byte&) { f.Sidetone() = 1; }, "Check1", "1",
+       [](const FiveToneSet& f, Byte) { return f.Sidetone(); }, 1},
+      {"PTT-ID Length 3", [](FiveToneSet& f, Byte&) { f.PttIdBegin = Call("1234567"); f.PttIdBegin.Length = 3; },
+       "Text4(0)", "123", [](const FiveToneSet& f, Byte) { return f.PttIdBegin.Length; }, 3},
+      {"PTT-ID Length 6", [](FiveToneSet& f, Byte&) { f.PttIdEnd = Call("123"); f.PttIdEnd.Length = 6; },
+       "Text4(1)", "123EEE", [](const FiveToneSet& f, Byte) { return f.PttIdEnd.Length; }, 6},
+      {"PTT-ID period 25", [](FiveToneSet& f, Byte&) { f.PttIdBegin.Period = 25; }, "Combo5(0)", "70",
+       [](const FiveToneSet& f, Byte) { return f.PttIdBegin.Period; }, 70},
+      {"PTT-ID standard 16", [](FiveToneSet& f, Byte&) { f.PttIdEnd.Standard = 16; }, "Combo4(1)", "ZVEI1",
+       [](const FiveToneSet& f, Byte) { return f.PttIdEnd.Standard; }, 0},
+      {"call period 20", [](FiveToneSet& f, Byte&) { f.Codes[4] = Call("12", 20); }, "", "70",
+       [](const FiveToneSet& f, Byte) { return f.Codes[4].Period; }, 70},
+      {"call period 40", [](FiveToneSet& f, Byte&) { f.Codes[4] = Call("12", 40); f.PttIdBegin.Period = 90; }, "", "40",
+       [](const FiveToneSet& f, Byte) { return f.Codes[4].Period; }, 40},
+      {"call standard 16", [](FiveToneSet& f, Byte&) { f.Codes[4] = Call("12"); f.Codes[4].Standard = 16; }, "", "70",
+       [](const FiveToneSet& f, Byte) { return f.Codes[4].Standard; }, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ModMain::InitProgramState();
+    Byte decodeTime = ModGlobeV::DataImage.FiveToneDecodeTime;
+    c.damage(Live(), decodeTime);
+    ModGlobeV::DataImage.FiveToneDecodeTime = decodeTime;
+    Live().OwnId.Assign("12345");
+    const ::DataImage before = ModGlobeV::DataImage;
+    ModGlobeV::FunctionEdit = FunctionSet{};
+
+    auto loaded = View(ModGlobeV::DataImage.Functions, decodeTime);
+    const DialogView& v = loaded.view;
+    if (std::string_view(c.control) == "Check1") EXPECT_EQ(std::to_string(v.Checked(c.control)), c.shown);
+    else if (*c.control) EXPECT_EQ(v.Shown(c.control), c.shown);
+    else EXPECT_EQ(v.Find("MSHFlexGrid1")->cells[5][4], c.shown);
+    EXPECT_TRUE(ModGlobeV::DataImage == before) << "the view leaves the live record alone";
+    EXPECT_TRUE(ModGlobeV::FunctionEdit == FunctionSet{}) << "and the working copy";
+
+    FiveToneSet stored = loaded.functions.FiveTone;
+    Byte storedTime = loaded.decodeTime;
+    SaveFormData(v, stored, storedTime);
+    EXPECT_EQ(c.stored(stored, storedTime), c.expected);
+  }
+}
+
+// Everything the printed report reads of the dialog, in both languages.
+TEST_F(Frm5ToneViewTest, HoldsEveryCaptionAndListThePrintReads) {
+  for (Integer language : {1, 2}) {
+    SCOPED_TRACE(language);
+    ModFunLang::SetLanguage(language);
+    const DialogView v = Load();
+    using ModFunLang::GetOptionText;
+    EXPECT_EQ(v.caption, GetOptionText(60052));
+    const std::pair<const char*, std::string> captions[] = {
+        {"Label1(0)", GetOptionText(60072)}, {"Label1(1)", ModFunLang::GetLangText(3004)},
+        {"Label1(2)", GetOptionText(60070)}, {"Label1(3)", GetOptionText(60071)},
+        {"Label1(4)", GetOptionText(60081)}, {"Label1(5)", GetOptionText(60307)},
+        {"Label1(6)", GetOptionText(60308)}, {"Label1(7)", GetOptionText(60309)},
+        {"Label1(8)", GetOptionText(60310)}, {"Label1(9)", GetOptionText(60311)},
+        {"Check1", GetOptionText(60312)},    {"Label3", GetOptionText(60095)},
+        {"Label4(0)", GetOptionText(60096)}, {"Label4(1)", GetOptionText(60070)},
+        {"Label4(2)", GetOptionText(60097)}, {"Label4(3)", GetOptionText(60306)},
+        {"Frame1(0)", GetOptionText(60302)}, {"Frame1(1)", GetOptionText(60303)},
+    };
+    for (const auto& [control, text] : captions) {
+      EXPECT_FALSE(text.empty()) << control;
+      EXPECT_EQ(v.Text(control), text) << control;
+    }
+    const auto& header = v.Find("MSHFlexGrid1")->cells[0];
+    for (int col : {0, 2, 3, 4, 5}) EXPECT_FALSE(header[static_cast<std::size_t>(col)].empty()) << col;
+    EXPECT_EQ(header[2], GetOptionText(60079));
+    EXPECT_EQ(v.Find("Combo7(0)")->items.size(), 8u);
+    EXPECT_EQ(v.Find("Combo7(0)")->items[3], GetOptionText(60069));
+    EXPECT_EQ(v.Find("Combo7(1)")->items, (ModPubFun::ItemList{GetOptionText(60057), GetOptionText(60058), GetOptionText(60059)}));
+    const auto& standards = v.Find("Combo2")->items;
+    ASSERT_EQ(standards.size(), 16u);
+    EXPECT_EQ(standards[14], "EIA");
+    EXPECT_EQ(standards[15], ModFunLang::GetLangText(3102));
+    EXPECT_EQ(v.Text("Text1").substr(0, 6), "ZVEI1\n");
+  }
+}
+
+TEST_F(Frm5ToneViewTest, SaveFormDataTakesTheGridRowsAndCodesTheCalls) {
+  Live().OwnId.Assign("11111");
+  Live().Codes[0] = Call("E699999");
+  Live().Codes[1] = Call("12345SelfID");
+  Live().Codes[2] = Call("12");
+  Live().Codes[3] = Call("113");
+  auto loaded = View(ModGlobeV::DataImage.Functions, ModGlobeV::DataImage.FiveToneDecodeTime);
+  DialogView v = loaded.view;
+  auto& grid = v["MSHFlexGrid1"].cells;
+  grid[3][3] = "CCIR1";
+  grid[3][4] = "";           // empty: 70
+  grid[3][5] = "Gate 12345";  // at most 7 characters
+  grid[4][3] = "no such";    // not in the list: the first standard
+  grid[4][4] = "101";        // out of range: 70
+  grid[2][4] = "30";
+  v["Text4(0)"].text = "1111";
+  v["Text4(1)"].text = "6789011111";
+  v["Combo4(0)"].index = 10;
+  v["Combo5(0)"].index = 0;
+
+  FiveToneSet& set = loaded.functions.FiveTone;
+  Byte decodeTime = loaded.decodeTime;
+  SaveFormData(v, set, decodeTime);
+  EXPECT_EQ(CodeOf(set.Codes[0]), "E61E1E1");
+  EXPECT_EQ(CodeOf(set.Codes[1]), "123451E1E1");
+  EXPECT_EQ(set.Codes[1].Length, 10);
+  EXPECT_EQ(set.Codes[1].Period, 30);
+  EXPECT_EQ(CodeOf(set.Codes[2]), "12");
+  EXPECT_EQ(set.Codes[2].Standard, 6);
+  EXPECT_EQ(set.Codes[2].Period, 70);
+  EXPECT_EQ(ModShowFreFun::TrimAtNul(set.Codes[2].Name.Value()), "Gate 12");
+  EXPECT_EQ(CodeOf(set.Codes[3]), "1E3");
+  EXPECT_EQ(set.Codes[3].Standard, 0);
+  EXPECT_EQ(set.Codes[3].Period, 70);
+  EXPECT_EQ(set.Codes[99].EmptyFlag(), 1) << "storing never fills an empty entry";
+  EXPECT_EQ(CodeOf(set.PttIdBegin), "1E1E");
+  EXPECT_EQ(set.PttIdBegin.Length, 4);
+  EXPECT_EQ(set.PttIdBegin.Standard, 10);
+  EXPECT_EQ(set.PttIdBegin.Period, 30);
+  EXPECT_EQ(CodeOf(set.PttIdEnd), "678901E1E1") << "a call with the own ID keeps its own coding";
+  EXPECT_EQ(set.OwnId.Raw(), "11111 ");
+  EXPECT_EQ(set.OwnIdLength(), 5);
+}
+
+TEST_F(Frm5ToneViewTest, StoreCommitsTheWorkingCopyAndRepairsTheReferences) {
+  auto& image = ModGlobeV::DataImage;
+  image.Functions.FiveTone.Codes[2] = Call("123");
+  image.Functions.FiveTone.Codes[5] = Call("456");
+  ModGlobeV::ChannelList[0].OptSignal = 3;
+  ModGlobeV::ChannelList[0].FiveTonePttId = 5;
+  image.ChannelCount = std::max<Integer>(image.ChannelCount, 1);
+  image.Functions.Alarm.IdType = 2;
+  image.Functions.Alarm.IdCode = 5;
+  const ::DataImage before = image;
+
+  auto loaded = View(image.Functions, image.FiveToneDecodeTime);
+  FunctionSet working = loaded.functions;
+  working.FiveTone.Codes[5].EmptyFlag() = 1;
+  working.FiveTone.Period() = 40;
+  Store(working, 7);
+
+  EXPECT_EQ(image.Functions.FiveTone.Period(), 40);
+  EXPECT_EQ(image.FiveToneDecodeTime, 7);
+  EXPECT_TRUE(image.Functions.Dtmf == before.Functions.Dtmf && image.Functions.TwoTone == before.Functions.TwoTone &&
+              image.Functions.Option == before.Functions.Option && image.Functions.Scan == before.Functions.Scan);
+  EXPECT_EQ(ModGlobeV::ChannelList[0].FiveTonePttId, 2) << "re-pointed to the first call that holds one";
+  EXPECT_EQ(image.Functions.Alarm.IdCode, 2);
+  EXPECT_EQ(window.redraws, 1);
+}
