@@ -106,8 +106,9 @@ std::vector<TextIdUse> Build() {
   // 4032 and 4075-4082 are the function settings' and the batch dialog's, the rest the grid's.
   AddOther(v, {1102, 1105, 1111, 1114, 1115, 1116, 1202, 1203, 1207, 1210, 1211, 1212, 1300, 1301});
   AddRange(v, "OTHER", 1214, 1220);
-  // Print dialog and report (FrmPrintList, ModPrint): the alarm box, the channel section's title.
-  AddOther(v, {2600, 3009});
+  // Print dialog and report (FrmPrintList, ModPrint): the channel section's title; the alarm box
+  // is the tree's 2600, the channel rows the channel dialog's and the grid's texts.
+  AddOther(v, {3009});
   return v;
 }
 

@@ -32,7 +32,7 @@ constexpr int kFullPageRows = 2 + kChannelsPerPage * kChannelBlockRows;
 
 std::array<SectionPrinter, kChoices>& Sections() {
   static std::array<SectionPrinter, kChoices> sections = {
-      nullptr,  // 0 channels
+      PrintChannelInfo,  // 0 channels
       nullptr,  // 1 hidden box
       nullptr,  // 2 hidden box
       nullptr,  // 3 function settings

@@ -1,6 +1,6 @@
 #pragma once
 // Report tests without a printer: the program's state as start-up leaves it (print texts
-// included), the real language files, a scripted prompter, and print dialogs that answer with a
+// included), the real language files (ViewFixture), a scripted prompter, and print dialogs that answer with a
 // RecordingSurface and a clock that stands still. Sections a test puts into the run's table are
 // put back at its end.
 #include <gtest/gtest.h>
@@ -11,30 +11,24 @@
 #include <memory>
 
 #include "core/globals.h"
-#include "core/language.h"
-#include "core/program_state.h"
-#include "platform/ansi_codec.h"
 #include "printing/mod_print.h"
 #include "printing/print_texts.h"
-#include "program_dir.h"
 #include "recording_surface.h"
 #include "scripted_print_device.h"
 #include "scripted_prompter.h"
+#include "view_fixture.h"
 
-class PrintFixture : public ::testing::Test {
+class PrintFixture : public ViewFixture {
  protected:
   void SetUp() override {
-    AnsiCodec::Select(AnsiCodec::CodePage::Windows1252);
-    ModFunLang::SetLanguage(1);
-    ModMain::InitProgramState();
+    ViewFixture::SetUp();
     ModPrintEnglish::InitPrintText();
     ModPrint::PrintDone = 0;
     ModPrint::PrintChoice = {};
   }
   void TearDown() override {
     for (auto& [position, printer] : replaced_) ModPrint::ReplaceSectionForTesting(position, printer);
-    ModFunLang::SetLanguage(1);
-    ModMain::InitProgramState();
+    ViewFixture::TearDown();
   }
 
   // Puts a section of the test's own at a position for this test.
@@ -59,7 +53,6 @@ class PrintFixture : public ::testing::Test {
     return surface->LineAdvance();
   }
 
-  ProgramDir dir;
   ScriptedPrompter prompter;
   ScriptedPrintDevice device;
   std::unique_ptr<RecordingSurface> surface;

@@ -112,7 +112,6 @@ TEST_F(FrmPrintListTest, ShowsItsCaptionsInBothLanguages) {
 // OK without a printable box ticked warns and prints nothing: "Select all" ticks only the boxes
 // that count, "Clear all" clears them.
 TEST_F(FrmPrintListTest, OkWithoutATickWarns) {
-  UseSection(0, OnePage);
   const struct {
     Integer language;
     bool selectAllThenClear;
@@ -139,12 +138,16 @@ TEST_F(FrmPrintListTest, OkWithoutATickWarns) {
   EXPECT_EQ(device.printDialogs, 0);
 }
 
-// "Select all" ticks the boxes whose sections are there, never a hidden or disabled one.
+// "Select all" ticks the boxes whose sections are there, never a hidden or disabled one: the
+// channels' box alone so far; a section put at a position counts at once.
 TEST_F(FrmPrintListTest, SelectAllTicksOnlyThePrintableBoxes) {
-  UseSection(0, OnePage);
+  Load();
+  for (int i = 3; i <= 9; ++i) EXPECT_FALSE(Box(i)->isEnabled()) << i;
+  Click("CommandSelAll");
+  EXPECT_EQ(Ticked(), std::vector<int>{0});
   UseSection(5, OnePage);
   Load();
-  Box(5)->setEnabled(true);  // as the dialog shows a section that is there
+  EXPECT_TRUE(Box(5)->isEnabled());
   Click("CommandSelAll");
   EXPECT_EQ(Ticked(), (std::vector<int>{0, 5}));
   Click("CommandClrAll");
@@ -207,7 +210,6 @@ TEST_F(FrmPrintListTest, CancelledOrFailedRunKeepsTheSelection) {
 
 // A run that goes through closes the dialog; opened again, it shows every box clear.
 TEST_F(FrmPrintListTest, SuccessClosesAndReopensClear) {
-  UseSection(0, OnePage);
   RecordingSurface s;
   device.Answer({&s});
   Load();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/channel_store.h"
 #include "print_fixture.h"
 #include "printing/dialogs/qt_page_surface.h"
 #include "temp_dir.h"
@@ -79,18 +80,22 @@ void ExpectInOrder(const std::string& text, const std::vector<std::string>& part
 
 }  // namespace
 
-TEST_F(PdfReportTest, PagesWithHeaderAndFooter) {
+// Seven channels: two pages, with the header, the blocks in order and the page numbers.
+TEST_F(PdfReportTest, SevenChannelsOnTwoPages) {
   ModGlobeV::DataFileName = "/home/user/site.dat";
-  UseSection(0, [] {
-    for (int page = 1; page <= 2; ++page) {
-      ModPrint::PrintPageHead();
-      ModPrint::PrintSectionTitle("Page " + std::to_string(page));
-      ModPrint::PrintPageFoot();
-      ModPrint::Printer().NewPage();
-    }
-  });
+  ModGlobeV::DataImage.ChannelCount = 0;
+  for (Integer n : {7, 1, 2, 3, 4, 5, 6}) {
+    ChannelRecord r = ModFreDataFun::NewBlankChannel(n);
+    r.RxFreq.Assign("014500000");
+    ModShowFreFun::AppendMemoryChannel(r);
+  }
   const std::string pdf = PrintPdf({0});
   EXPECT_EQ(Pages(pdf), "2");
-  ExpectInOrder(Text(pdf), {"LRP7140KR_USA Radio Programming Information", "03/14/25    14:15:09", "Model Type",
-                            "VZ714KR", "File Name", "/home/user/site.dat", "Page 1", "- 1 -", "Page 2", "- 2 -"});
+  std::vector<std::string> parts = {"LRP7140KR_USA Radio Programming Information", "03/14/25    14:15:09",
+                                    "Model Type", "VZ714KR", "File Name", "/home/user/site.dat", "Channel Information"};
+  for (int n = 0; n < 5; ++n) parts.push_back("Channel " + std::to_string(n));
+  for (const char* p : {"- 1 -", "LRP7140KR_USA Radio Programming Information", "Channel Information", "Channel 5",
+                        "Channel 6", "- 2 -"})
+    parts.push_back(p);
+  ExpectInOrder(Text(pdf), parts);
 }
