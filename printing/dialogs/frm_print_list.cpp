@@ -18,11 +18,6 @@ namespace {
 
 using TwipUnits::Px;
 
-// The form's layout in twips.
-QRect TwipsRect(double left, double top, double width, double height) {
-  return {Px(left), Px(top), Px(width), Px(height)};
-}
-
 struct Place {
   int index;
   QRect rect;
@@ -36,11 +31,11 @@ FrmPrintList::FrmPrintList(QWidget* parent) : QDialog(parent) {
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
   const Place boxes[] = {
-      {0, TwipsRect(480, 480, 3975, 225)},  {3, TwipsRect(480, 840, 1935, 225)},
-      {4, TwipsRect(480, 1200, 1935, 225)}, {5, TwipsRect(480, 1560, 1935, 225)},
-      {6, TwipsRect(480, 1920, 1935, 225)}, {7, TwipsRect(480, 2280, 1935, 225)},
-      {8, TwipsRect(480, 2640, 1935, 225)}, {9, TwipsRect(480, 3000, 3255, 225)},
-      {1, TwipsRect(480, 3720, 1935, 225)}, {2, TwipsRect(480, 4080, 1935, 225)},
+      {0, TwipUnits::Rect(480, 480, 3975, 225)},  {3, TwipUnits::Rect(480, 840, 1935, 225)},
+      {4, TwipUnits::Rect(480, 1200, 1935, 225)}, {5, TwipUnits::Rect(480, 1560, 1935, 225)},
+      {6, TwipUnits::Rect(480, 1920, 1935, 225)}, {7, TwipUnits::Rect(480, 2280, 1935, 225)},
+      {8, TwipUnits::Rect(480, 2640, 1935, 225)}, {9, TwipUnits::Rect(480, 3000, 3255, 225)},
+      {1, TwipUnits::Rect(480, 3720, 1935, 225)}, {2, TwipUnits::Rect(480, 4080, 1935, 225)},
   };
   for (const Place& b : boxes) {
     auto* box = new QCheckBox(this);
@@ -54,11 +49,11 @@ FrmPrintList::FrmPrintList(QWidget* parent) : QDialog(parent) {
     b->setGeometry(rect);
     return b;
   };
-  CommandSelAll_ = button("CommandSelAll", TwipsRect(4800, 960, 1575, 345));
-  CommandClrAll_ = button("CommandClrAll", TwipsRect(4800, 1320, 1575, 345));
-  CommandSet_ = button("CommandSet", TwipsRect(4800, 1680, 1575, 345));
-  Command1_ = button("Command1", TwipsRect(4080, 2640, 1095, 375));
-  Command2_ = button("Command2", TwipsRect(5400, 2640, 975, 375));
+  CommandSelAll_ = button("CommandSelAll", TwipUnits::Rect(4800, 960, 1575, 345));
+  CommandClrAll_ = button("CommandClrAll", TwipUnits::Rect(4800, 1320, 1575, 345));
+  CommandSet_ = button("CommandSet", TwipUnits::Rect(4800, 1680, 1575, 345));
+  Command1_ = button("Command1", TwipUnits::Rect(4080, 2640, 1095, 375));
+  Command2_ = button("Command2", TwipUnits::Rect(5400, 2640, 975, 375));
   EscapePresses(this, Command2_);
   // The hidden boxes lie below the visible ones; the window ends below "Emergency Alarm".
   setFixedSize(Px(4800 + 1575 + 240), Px(3000 + 225 + 480));

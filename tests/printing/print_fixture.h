@@ -18,6 +18,24 @@
 #include "scripted_prompter.h"
 #include "view_fixture.h"
 
+// Sections a test puts into the run's table, put back when it ends.
+class TestSections {
+ public:
+  TestSections() = default;
+  TestSections(const TestSections&) = delete;
+  TestSections& operator=(const TestSections&) = delete;
+  ~TestSections() {
+    for (auto& [position, printer] : replaced_) ModPrint::ReplaceSectionForTesting(position, printer);
+  }
+  void Use(int position, ModPrint::SectionPrinter printer) {
+    auto old = ModPrint::ReplaceSectionForTesting(position, std::move(printer));
+    replaced_.try_emplace(position, std::move(old));
+  }
+
+ private:
+  std::map<int, ModPrint::SectionPrinter> replaced_;
+};
+
 class PrintFixture : public ViewFixture {
  protected:
   void SetUp() override {
@@ -26,16 +44,8 @@ class PrintFixture : public ViewFixture {
     ModPrint::PrintDone = 0;
     ModPrint::PrintChoice = {};
   }
-  void TearDown() override {
-    for (auto& [position, printer] : replaced_) ModPrint::ReplaceSectionForTesting(position, printer);
-    ViewFixture::TearDown();
-  }
-
   // Puts a section of the test's own at a position for this test.
-  void UseSection(int position, ModPrint::SectionPrinter printer) {
-    auto old = ModPrint::ReplaceSectionForTesting(position, std::move(printer));
-    replaced_.try_emplace(position, std::move(old));
-  }
+  void UseSection(int position, ModPrint::SectionPrinter printer) { sections_.Use(position, std::move(printer)); }
 
   // Ticks the positions and runs the print on a new recording surface of that size.
   RecordingSurface& Print(std::initializer_list<int> positions, double width = 4800, double height = 6800) {
@@ -58,5 +68,5 @@ class PrintFixture : public ViewFixture {
   std::unique_ptr<RecordingSurface> surface;
 
  private:
-  std::map<int, ModPrint::SectionPrinter> replaced_;
+  TestSections sections_;
 };

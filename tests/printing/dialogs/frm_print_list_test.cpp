@@ -12,6 +12,7 @@
 #include <map>
 
 #include "dialog_fixture.h"
+#include "print_fixture.h"
 #include "printing/dialogs/qt_page_surface.h"
 #include "printing/frm_print_list_view.h"
 #include "printing/mod_print.h"
@@ -37,15 +38,7 @@ class FrmPrintListTest : public DialogFixture {
     ModPrintEnglish::InitPrintText();
     ModPrint::PrintDone = 0;
   }
-  void TearDown() override {
-    for (auto& [position, printer] : replaced_) ModPrint::ReplaceSectionForTesting(position, printer);
-    DialogFixture::TearDown();
-  }
-
-  void UseSection(int position, ModPrint::SectionPrinter printer) {
-    auto old = ModPrint::ReplaceSectionForTesting(position, std::move(printer));
-    replaced_.try_emplace(position, std::move(old));
-  }
+  void UseSection(int position, ModPrint::SectionPrinter printer) { sections_.Use(position, std::move(printer)); }
 
   FrmPrintList& Load() { return Open<FrmPrintList>(); }
   QCheckBox* Box(int i) const { return Control<QCheckBox>("Check1", i); }
@@ -68,7 +61,7 @@ class FrmPrintListTest : public DialogFixture {
   ScriptedPrintDevice device;
 
  private:
-  std::map<int, ModPrint::SectionPrinter> replaced_;
+  TestSections sections_;
 };
 
 }  // namespace
