@@ -106,6 +106,11 @@ std::vector<TextIdUse> Build() {
   // 4032 and 4075-4082 are the function settings' and the batch dialog's, the rest the grid's.
   AddOther(v, {1102, 1105, 1111, 1114, 1115, 1116, 1202, 1203, 1207, 1210, 1211, 1212, 1300, 1301});
   AddRange(v, "OTHER", 1214, 1220);
+  // The 5-Tone calls: the info-code editor and its messages, the special-call composer
+  // (FrmSpecial), the user-defined standard (Frm5ToneDefTS). 60064 and 60076 are the DTMF special
+  // call's, 101 and 102 the common OK/Cancel.
+  AddOther(v, {3005, 3103});
+  for (int id : {60063, 60077, 60300, 60301, 60313, 60318, 60350}) v.push_back({"OPTION", std::to_string(id)});
   // Print dialog and report (FrmPrintList, ModPrint): the channel section's title; the alarm box
   // is the tree's 2600, the channel rows the channel dialog's and the grid's texts.
   AddOther(v, {3009});

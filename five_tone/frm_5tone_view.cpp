@@ -8,6 +8,7 @@
 #include "core/trim_at_nul.h"
 #include "five_tone/five_tone_calls.h"
 #include "five_tone/five_tone_lists.h"
+#include "five_tone/info_codes.h"
 #include "five_tone/tone_standards.h"
 #include "platform/number_text.h"
 #include "platform/prompter.h"
@@ -197,6 +198,9 @@ Loaded View(const FunctionSet& functions, Byte decodeTime) {
   const DialogView data = ShowFormData(r.functions.FiveTone, decodeTime);
   v.caption = data.caption;
   for (const auto& [name, control] : data.Controls()) v[name] = control;
+  // The info-code editor shows code 1.
+  const DialogView editor = FiveToneInfoCodes::EditorView(r.functions.FiveTone.InfoCodes[0], 1);
+  for (const auto& [name, control] : editor.Controls()) v[name] = control;
   return r;
 }
 

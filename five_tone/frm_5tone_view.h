@@ -36,9 +36,9 @@ DialogView ComboLists();
 // and Text1 (the PTT-ID end standard's table, as the load's last list handler leaves it).
 DialogView ShowFormData(const FiveToneSet& set, Byte decodeTime);
 
-// The dialog after its load over the live configuration: every caption and list and the values
-// of ShowFormData, shown from a repaired copy of the live five-tone settings. The live records
-// stay as they are.
+// The dialog after its load over the live configuration: every caption and list, the values of
+// ShowFormData and the info-code editor on code 1, shown from a repaired copy of the live
+// five-tone settings. The live records stay as they are.
 struct Loaded {
   DialogView view;
   FunctionSet functions;  // the live functions, the five-tone part repaired

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,10 +23,16 @@
 #include "core/dialogs/text_menu_hook.h"
 #include "core/dialogs/view_controls.h"
 #include "core/globals.h"
+#include "core/language.h"
 #include "core/pub_fun.h"
 #include "core/trim_at_nul.h"
+#include "five_tone/dialogs/frm_5tone_def_ts.h"
+#include "five_tone/dialogs/frm_special.h"
 #include "five_tone/five_tone_calls.h"
+#include "five_tone/five_tone_lists.h"
 #include "five_tone/frm_5tone_view.h"
+#include "five_tone/frm_special_view.h"
+#include "five_tone/info_codes.h"
 #include "five_tone/tone_standards.h"
 #include "platform/prompter.h"
 #include "widgets/cell_editor.h"
@@ -143,7 +150,6 @@ void Frm5Tone::BuildControls() {
   Place(Text5_, 2400, 1080, 2415);
   Text7_ = named(new QLineEdit(Frame3_), "Text7");
   Place(Text7_, 2400, 1440, 2415);
-  Frame2_->setEnabled(false);
 
   // The tone table at the right edge.
   Text1_ = named(new QPlainTextEdit(this), "Text1");
@@ -196,9 +202,6 @@ void Frm5Tone::BuildControls() {
     special->setAutoDefault(false);
     Place(special, 3030, 930, frameWidth[i] - 3150, kButtonHeight);
   }
-  // The special calls and the user-defined standard are not active yet.
-  for (QPushButton* b : {Command1_, Command2_, Command3_, Command4_}) b->setEnabled(false);
-
   setFixedSize(Px(13815), Px(9615));
 }
 
@@ -226,6 +229,12 @@ void Frm5Tone::InstallKeys() {
                              .upperCase = true, .maxLength = FiveToneCalls::kMaxCodeLength});
   TextKeys::Install(Text6_, {.accepts = IsNameChar, .onEnter = [this] { Text6_Enter(); }, .selectOnFocus = true,
                              .maxLength = 7});
+  TextKeys::Install(Text5_, {.accepts = IsToneDigit, .onEnter = moveOn(Text5_), .selectOnFocus = true,
+                             .upperCase = true, .maxLength = FiveToneInfoCodes::kMaxCodeLength});
+  // The name box takes any character of 7-bit ASCII; the clipboard keys and Enter pass (Enter
+  // presses nothing: no button is the default).
+  TextKeys::Install(Text7_, {.selectOnFocus = true, .clipboardKeys = true,
+                             .maxLength = FiveToneInfoCodes::kMaxNameLength});
   ControlKeys::OnEnter(Combo2_, [this] { Combo2_Enter(); });
   ControlKeys::OnEnter(Combo3_, [this] { Combo3_Enter(); });
   for (QPushButton* b : {Command1_, Command2_, Command3_, Command4_, CommandOK_, CommandCancel_})
@@ -238,6 +247,9 @@ void Frm5Tone::ConnectHandlers() {
   connect(Combo1_[10], &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(10); });
   connect(Combo2_, &QComboBox::currentIndexChanged, this, [this] { Combo2_Click(); });
   for (int i = 0; i < 2; ++i) connect(Combo4_[i], &QComboBox::currentIndexChanged, this, [this, i] { Combo4_Click(i); });
+  // The user's choices; the dialog's own selections call the handlers themselves.
+  connect(Combo6_, &QComboBox::activated, this, [this] { Combo6_Click(); });
+  for (int i = 0; i < 2; ++i) connect(Combo7_[i], &QComboBox::activated, this, [this, i] { Combo7_Click(i); });
 
   connect(MSHFlexGrid1_, &QTableWidget::currentCellChanged, this, [this] { MSHFlexGrid1_EnterCell(); });
   connect(MSHFlexGrid1_, &QTableWidget::cellClicked, this, [this] { MSHFlexGrid1_Click(); });
@@ -256,6 +268,10 @@ void Frm5Tone::ConnectHandlers() {
       if (old == Text4_[i]) Text4_LostFocus(i);
   });
 
+  connect(Command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
+  connect(Command2_, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  connect(Command3_, &QPushButton::clicked, this, [this] { Command3_Click(); });
+  connect(Command4_, &QPushButton::clicked, this, [this] { Command4_Click(); });
   connect(CommandOK_, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
   connect(CommandCancel_, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
 }
@@ -303,9 +319,8 @@ void Frm5Tone::ShowFormData() {
   const DialogView view = Frm5ToneData::ShowFormData(ModGlobeV::FunctionEdit.FiveTone, decodeTime_);
   ViewControls::ShowView(this, view);
   FillGrid(view);
-  // The info-code editor shows code 1 once it is active; until then the info codes pass
-  // through unchanged.
-  Combo6_->setCurrentIndex(0);
+  // The editor stores the code it shows, then shows code 1.
+  ModPubFun::SelectAndRun(Combo6_, 0, [this] { Combo6_Click(); });
 }
 
 void Frm5Tone::SaveFormData() {
@@ -317,8 +332,6 @@ void Frm5Tone::SaveFormData() {
   Frm5ToneData::SaveFormData(shown, ModGlobeV::FunctionEdit.FiveTone, decodeTime_);
 }
 
-bool Frm5Tone::TakeInfoCodes() { return true; }
-
 void Frm5Tone::CommandOK_Click() {
   if (!Frm5ToneData::CheckOwnId(S(Text2_->text()))) {
     Text2_->setFocus();
@@ -326,7 +339,9 @@ void Frm5Tone::CommandOK_Click() {
   }
   SaveGridCell(CurTone5Row_, CurTone5Col_);
   SaveFormData();
-  if (!TakeInfoCodes()) return;
+  if (CurInfoCodeID_ > 0) SaveInfoCode(CurInfoCodeID_);
+  // Refused, the dialog stays open with the edits in the working copy.
+  if (!IsInfoKillStunWakenOK()) return;
   Frm5ToneData::Store(ModGlobeV::FunctionEdit, decodeTime_);
   accept();
 }
@@ -376,6 +391,84 @@ void Frm5Tone::Text4_LostFocus(int index) {
 
 bool Frm5Tone::OwnIdHoldsFocus() const {
   return Text2_->hasFocus() && !Frm5ToneData::IsOwnIdComplete(S(Text2_->text()));
+}
+
+// ---- Decode info codes ----
+
+void Frm5Tone::Combo6_Click() {
+  if (CurInfoCodeID_ > 0) SaveInfoCode(CurInfoCodeID_);
+  if (Combo6_->currentIndex() < 0) return;
+  CurInfoCodeID_ = Combo6_->currentIndex() + 1;
+  Frame3_->setTitle(Q(ModFunLang::GetLangText(3005)) + Combo6_->currentText());
+  ShowInfoCode();
+}
+
+void Frm5Tone::ShowInfoCode() {
+  const int n = Combo6_->currentIndex() + 1;
+  if (n < 1 || n > FiveToneInfoCodes::kCount) return;
+  DialogView editor = FiveToneInfoCodes::EditorView(ModGlobeV::FunctionEdit.FiveTone.InfoCodes[n - 1], n);
+  editor.caption = S(windowTitle());  // the view names the editor's controls only
+  ViewControls::ShowView(this, editor);
+}
+
+void Frm5Tone::Combo7_Click(int index) {
+  if (index != 0) return;
+  const FiveToneInfoCodes::FunctionRule rule = FiveToneInfoCodes::RuleOf(Combo7_[0]->currentIndex());
+  const int previous = Combo7_[1]->currentIndex();
+  auto responses = FiveToneLists::Responses();
+  responses.resize(static_cast<std::size_t>(rule.responses));
+  {
+    const QSignalBlocker quiet(Combo7_[1]);
+    Combo7_[1]->clear();
+    for (const auto& item : responses) Combo7_[1]->addItem(Q(item));
+    Combo7_[1]->setCurrentIndex(FiveToneInfoCodes::ResponseAfter(rule, previous));
+  }
+  Combo7_[1]->setEnabled(rule.responseEnabled);
+  if (!rule.nameEnabled) TextKeys::SetText(Text7_, {});
+  Text7_->setEnabled(rule.nameEnabled);
+}
+
+void Frm5Tone::SaveInfoCode(int rIDIndex) {
+  if (rIDIndex < 1 || rIDIndex > FiveToneInfoCodes::kCount) return;
+  FiveToneInfoCodes::SaveInfoCode(ModGlobeV::FunctionEdit.FiveTone.InfoCodes[rIDIndex - 1], Combo7_[0]->currentIndex(),
+                                  Combo7_[1]->currentIndex(), S(Text5_->text()), S(Text7_->text()));
+}
+
+bool Frm5Tone::IsInfoKillStunWakenOK() {
+  const std::vector<int> messages = FiveToneInfoCodes::KillStunWakeMessages(ModGlobeV::FunctionEdit.FiveTone);
+  for (int key : messages) Prompter::MsgBox(ModFunLang::GetOptionText(key), Prompter::Buttons::Ok, Prompter::Icon::None);
+  return messages.empty();
+}
+
+// ---- Special calls and the user-defined standard ----
+
+void Frm5Tone::Command1_Click() {
+  // The open code editor is stored first, so that it commits nothing over the composed call;
+  // also when a scroll has hidden it, since the next cell entry would commit it again.
+  if (!Text3_->isHidden() || (CurTone5Row_ > 0 && CurTone5Col_ == 2)) {
+    SaveGridCell(CurTone5Row_, CurTone5Col_);
+    Text3_->hide();
+    CurTone5Row_ = 0;
+  }
+  OpenSpecialCall(FrmSpecialData::kIntoList);
+}
+
+void Frm5Tone::Command2_Click() { OpenSpecialCall(FrmSpecialData::kIntoPttIdBegin); }
+void Frm5Tone::Command3_Click() { OpenSpecialCall(FrmSpecialData::kIntoPttIdEnd); }
+
+void Frm5Tone::OpenSpecialCall(int mode) {
+  ModGlobeV::SpecialCallMode = static_cast<Integer>(mode);
+  FrmSpecial composer(*this);
+  composer.exec();
+}
+
+void Frm5Tone::Command4_Click() {
+  {
+    Frm5ToneDefTS userStandard(this);
+    userStandard.exec();
+  }
+  // However it closed, the own standard's table (with the user table as it now stands).
+  ShowStandardInfo(Combo1_[1]->currentText());
 }
 
 // ---- Standards ----

@@ -52,11 +52,36 @@ class Frm5Tone : public QDialog {
   void MSHFlexGrid1_DblClick();
   void MSHFlexGrid1_Scroll();
 
+  // The decode info codes: the selector stores the shown code and shows the chosen one; the
+  // function list applies its rule to the response list and the name box.
+  void Combo6_Click();
+  void ShowInfoCode();
+  void Combo7_Click(int index);
+  // The editor into info code rIDIndex (1..16) of the working copy.
+  void SaveInfoCode(int rIDIndex);
+  // The kill, stun and wake-up rules over the working copy's info codes; false after their
+  // messages.
+  bool IsInfoKillStunWakenOK();
+
+  // The special-call composer into the call list (Command1), the PTT-ID begin box (Command2) or
+  // the end box (Command3); the user-defined standard (Command4).
+  void Command1_Click();
+  void Command2_Click();
+  void Command3_Click();
+  void Command4_Click();
+
+  // What the composer reads and writes: the grid, the own-ID box, the PTT-ID code boxes.
+  FlexGrid* MSHFlexGrid1() const { return MSHFlexGrid1_; }
+  QLineEdit* Text2() const { return Text2_; }
+  QLineEdit* Text4(int index) const { return Text4_[index]; }
+
   // The open cell (its editor was placed last and is committed next); row 0: none.
   int CurTone5Row() const { return CurTone5Row_; }
   int CurTone5Col() const { return CurTone5Col_; }
   // The decode time the dialog shows and OK stores.
   Byte DecodeTime() const { return decodeTime_; }
+  // The info code the editor shows (1..16); 0 before the first.
+  int CurInfoCodeID() const { return CurInfoCodeID_; }
 
   void done(int result) override;
 
@@ -73,8 +98,8 @@ class Frm5Tone : public QDialog {
   void ShowOwnIdMessage();
   // Whether the own-ID box holds the focus with an ID too short to leave it.
   bool OwnIdHoldsFocus() const;
-  // The info codes pass unchanged while their editor is disabled; true lets OK store.
-  bool TakeInfoCodes();
+  // Opens the composer for a target (ModGlobeV::SpecialCallMode).
+  void OpenSpecialCall(int mode);
 
   // Moves the grid's current cell (it is entered by the rules) and keeps it in view.
   void MoveToCell(int row, int col);

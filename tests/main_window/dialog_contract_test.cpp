@@ -15,9 +15,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <set>
 
 #include "dialog_fixture.h"
+#include "five_tone/dialogs/frm_5tone.h"
+#include "five_tone/dialogs/frm_5tone_def_ts.h"
+#include "five_tone/dialogs/frm_special.h"
 #include "main_window/command_table.h"
 #include "printing/print_texts.h"
 
@@ -28,7 +33,7 @@ const std::set<std::pair<QString, QString>> kEmptyOnPurpose = {
     {"FrmEMG", "Label1(7)"},     // "Description" has no Chinese caption
     {"FrmTestData", "Frame1"},  // a frame round the boxes, without caption
     {"Frm5Tone", "Frame2"},     // the info-code area, without caption
-    {"Frm5Tone", "Frame3"},     // its caption names the info code being edited
+    {"FrmSpecial", "Frame1"},   // the target, the call type and the buttons, without caption
     {"FrmOption", "Frame1"},    // a frame round the shown check boxes, without caption
     // The PTT-ID code lists offer only the codes that are set: none may be.
     {"FrmCHBatch", "Combo1(11)"},
@@ -71,6 +76,25 @@ void ExpectFilled(const QWidget* w, const QString& where) {
   }
 }
 
+// Every dialog: those the command table opens, and those another dialog opens, built over their
+// owner (which goes with them).
+using Made = std::shared_ptr<QDialog>;
+std::vector<std::pair<std::string, std::function<Made()>>> AllDialogs() {
+  std::vector<std::pair<std::string, std::function<Made()>>> all;
+  for (const auto& [command, make] : MainCommands::Dialogs())
+    all.emplace_back(command, [make] { return Made(make().release()); });
+  auto owned = [](auto makeOwner, auto makeDialog) {
+    return [=] {
+      auto* owner = makeOwner();
+      return Made(makeDialog(*owner), [owner](QDialog*) { delete owner; });
+    };
+  };
+  auto frm5Tone = [] { return new Frm5Tone; };
+  all.emplace_back("FrmSpecial", owned(frm5Tone, [](Frm5Tone& o) { return new FrmSpecial(o); }));
+  all.emplace_back("Frm5ToneDefTS", owned(frm5Tone, [](Frm5Tone& o) { return new Frm5ToneDefTS(&o); }));
+  return all;
+}
+
 class DialogContract : public DialogFixture {
  protected:
   void SetUp() override {
@@ -94,12 +118,12 @@ TEST_F(DialogContract, CoversEveryDialogOfTheProgram) {
 // Built without show(), its load asks nothing and fills every caption and list it shows in both
 // languages.
 TEST_F(DialogContract, LoadsHiddenSilentlyWithEveryCaptionAndListFilled) {
-  for (const auto& [command, make] : MainCommands::Dialogs()) {
+  for (const auto& [command, make] : AllDialogs()) {
     for (Integer language : {1, 2}) {
       SCOPED_TRACE(command + (language == 1 ? " in English" : " in Chinese"));
       UseLanguage(language);
       prompter.Clear();
-      const std::unique_ptr<QDialog> dialog = make();
+      const Made dialog = make();
       EXPECT_FALSE(dialog->isVisible());
       EXPECT_TRUE(prompter.texts().empty()) << "the load asked: " << (prompter.texts().empty() ? "" : prompter.texts()[0]);
       EXPECT_TRUE(files.shown().empty()) << "the load opened a file dialog";
@@ -117,9 +141,9 @@ TEST_F(DialogContract, LoadsHiddenSilentlyWithEveryCaptionAndListFilled) {
 // Name(i), and no two have the same.
 TEST_F(DialogContract, EveryControlHasItsOwnName) {
   static const QRegularExpression kName(R"(^[A-Za-z][A-Za-z0-9_]*(\(\d+\))?$)");
-  for (const auto& [command, make] : MainCommands::Dialogs()) {
+  for (const auto& [command, make] : AllDialogs()) {
     SCOPED_TRACE(command);
-    const std::unique_ptr<QDialog> dialog = make();
+    const Made dialog = make();
     EXPECT_TRUE(kName.match(dialog->objectName()).hasMatch()) << "the dialog's name: " << dialog->objectName().toStdString();
     std::set<QString> names;
     for (const QWidget* w : dialog->findChildren<QWidget*>()) {

@@ -14,17 +14,13 @@
 
 #include "core/dialogs/text_keys.h"
 #include "core/trim_at_nul.h"
-#include "dialog_fixture.h"
-#include "five_tone/dialogs/frm_5tone.h"
 #include "five_tone/frm_5tone_view.h"
+#include "frm_5tone_fixture.h"
 #include "main_window/command_table.h"
 #include "main_window_fixture.h"
 #include "widgets/flex_grid.h"
 
 namespace {
-
-FiveToneSet& Live() { return ModGlobeV::DataImage.Functions.FiveTone; }
-FiveToneSet& Working() { return ModGlobeV::FunctionEdit.FiveTone; }
 
 void SetCall(FiveToneCode& c, std::string_view code, int standard = 0, int period = 70) {
   c.EmptyFlag() = 0;
@@ -34,42 +30,13 @@ void SetCall(FiveToneCode& c, std::string_view code, int standard = 0, int perio
   c.Period = static_cast<Byte>(period);
 }
 
-std::string CodeOf(const FiveToneCode& c) { return ModShowFreFun::TrimAtNul(c.Code.Raw()); }
-
-class Frm5ToneTest : public DialogFixture {
+class Frm5ToneTest : public Frm5ToneFixture {
  protected:
-  // The dialog shown and active, so that focus and mouse act as for a user.
-  Frm5Tone& OpenShown() {
-    Frm5Tone& d = Open<Frm5Tone>();
-    d.show();
-    d.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-    return d;
-  }
-  Frm5Tone& d() const { return *static_cast<Frm5Tone*>(Dialog()); }
-  FlexGrid* Grid() const { return Control<FlexGrid>("MSHFlexGrid1"); }
-  QString Cell(int row, int col) const { return Grid()->TextMatrix(row, col); }
-  QPoint CellCentre(int row, int col) const {
-    Grid()->ScrollToCell(row, col);
-    return Grid()->visualItemRect(Grid()->item(row - 1, col - 1)).center();
-  }
-  void ClickCell(int row, int col) const { QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, CellCentre(row, col)); }
-  // A user's double click: a click, then the second press.
-  void DoubleClickCell(int row, int col) const {
-    ClickCell(row, col);
-    QTest::mouseDClick(Grid()->viewport(), Qt::LeftButton, {}, CellCentre(row, col));
-  }
-  static QWidget* Focus() { return QApplication::focusWidget(); }
-  static void Type(const QString& text) { QTest::keyClicks(Focus(), text); }
-  static void Key(int key) { QTest::keyClick(Focus(), static_cast<Qt::Key>(key)); }
-  bool Shown(const char* editor) const { return !Control(editor)->isHidden(); }
   // Picks an item of a list as the user does (its change handler runs when the item differs).
   void Pick(const char* list, const QString& item, int index = -1) const {
     auto* c = Control<QComboBox>(list, index);
     c->setCurrentIndex(c->findText(item));
   }
-  std::vector<std::string> Messages() const { return prompter.texts(); }
-  std::string OwnIdMessage() const { return ModFunLang::GetMsgText("900C"); }
 };
 
 }  // namespace
