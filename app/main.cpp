@@ -5,6 +5,7 @@
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_prompter.h"
 #include "platform/qt_timer.h"
+#include "printing/dialogs/qt_print_device.h"
 #include "radio_link/dialogs/qt_comm_dialogs.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
   Prompter::Install(&prompter);
   QtFileDialogs fileDialogs;
   FileDialogs::Install(&fileDialogs);
+  QtPrintDevice printDevice;
+  PrintDevice::Install(&printDevice);
+  PrintDevice::InstallClock(PrintingQt::LocaleDateTime);
   QtTimerFactory timers;
   Timers::Install(&timers);
   RadioLinkQt::Install();

@@ -111,6 +111,9 @@ std::vector<TextIdUse> Build() {
   // call's, 101 and 102 the common OK/Cancel.
   AddOther(v, {3005, 3103});
   for (int id : {60063, 60077, 60300, 60301, 60313, 60318, 60350}) v.push_back({"OPTION", std::to_string(id)});
+  // Print dialog and report (FrmPrintList, ModPrint): the channel section's title; the alarm box
+  // is the tree's 2600, the channel rows the channel dialog's and the grid's texts.
+  AddOther(v, {3009});
   return v;
 }
 

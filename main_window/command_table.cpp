@@ -10,6 +10,7 @@
 #include "five_tone/dialogs/frm_5tone.h"
 #include "main_window/frm_about.h"
 #include "main_window/frm_main.h"
+#include "printing/dialogs/frm_print_list.h"
 #include "radio_link/dialogs/frm_com_set.h"
 #include "radio_link/dialogs/frm_emg.h"
 #include "radio_link/dialogs/frm_password.h"
@@ -61,7 +62,7 @@ std::vector<Entry>& Table() {
       {"mnuFileOpen", &frmMain::mnuFileOpen_Click},
       {"mnuFileSave", &frmMain::mnuFileSave_Click},
       {"mnuFileSaveAs", &frmMain::mnuFileSaveAs_Click},
-      {"mnuFilePrint", {}},  // FrmPrintList
+      ShowsDialog<FrmPrintList>("mnuFilePrint"),
       {"mnuFileExit", &frmMain::mnuFileExit_Click},
       ShowsDialog<FrmModel>("MnuModelInfo"),
       {"mnuEditCH_Normal", &frmMain::mnuEditCH_Normal_Click},

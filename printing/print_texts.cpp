@@ -20,6 +20,7 @@ LangTable OkText;
 LangTable CancelText;
 LangTable ModelTypeText;
 LangTable SelectWarningText;
+LangTable PrintFailedText;
 std::array<LangTable, 3> OnOffText;
 
 void InitPrintText() {
@@ -41,6 +42,7 @@ void InitPrintText() {
   CancelText = {"", "&Cancel", "取消(&C)"};
   ModelTypeText = {"", "Model Type", "机型类型"};
   SelectWarningText = {"", "Please select printing items.", "请选择打印项目。"};
+  PrintFailedText = {"", "The report could not be printed.", "报表未能打印。"};
   OnOffText[1] = {"", "OFF", "关"};
   OnOffText[2] = {"", "ON", "开"};
 }

@@ -27,9 +27,14 @@ extern LangTable OkText;
 extern LangTable CancelText;
 extern LangTable ModelTypeText;
 extern LangTable SelectWarningText;
+// A print run that failed (a printer or file not opened, a section failing); the reason follows.
+extern LangTable PrintFailedText;
 // Indexed by (flag value + 1, language): [1] OFF, [2] ON.
 extern std::array<LangTable, 3> OnOffText;
 
 void InitPrintText();
+
+// The entry of the language: 2 Chinese, any other English.
+inline const std::string& InLanguage(const LangTable& texts, int language) { return texts[language == 2 ? 2 : 1]; }
 
 }  // namespace ModPrintEnglish

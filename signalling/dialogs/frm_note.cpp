@@ -11,16 +11,7 @@
 #include "signalling/frm_note_view.h"
 #include "widgets/twips.h"
 
-namespace {
-
 using TwipUnits::Px;
-
-// The form's layout in twips.
-QRect TwipsRect(double left, double top, double width, double height) {
-  return {Px(left), Px(top), Px(width), Px(height)};
-}
-
-}  // namespace
 
 FrmNote::FrmNote(QWidget* parent) : QDialog(parent) {
   setObjectName("FrmNote");
@@ -31,15 +22,15 @@ FrmNote::FrmNote(QWidget* parent) : QDialog(parent) {
   List1_->setObjectName("List1");
   List1_->setSelectionMode(QAbstractItemView::SingleSelection);
   List1_->setSortingEnabled(false);
-  List1_->setGeometry(TwipsRect(120, 120, 3615, 4560));
+  List1_->setGeometry(TwipUnits::Rect(120, 120, 3615, 4560));
   CommandDel_ = new QPushButton(this);
   CommandDel_->setObjectName("CommandDel");
   CommandDel_->setAutoDefault(false);
-  CommandDel_->setGeometry(TwipsRect(4080, 720, 1215, 375));
+  CommandDel_->setGeometry(TwipUnits::Rect(4080, 720, 1215, 375));
   // The buttons stand at their own places, not in the row.
   MakeOkCancelButtons(this, CommandOK_, CommandCancel_);
-  CommandOK_->setGeometry(TwipsRect(4080, 3360, 1215, 375));
-  CommandCancel_->setGeometry(TwipsRect(4080, 4080, 1215, 375));
+  CommandOK_->setGeometry(TwipUnits::Rect(4080, 3360, 1215, 375));
+  CommandCancel_->setGeometry(TwipUnits::Rect(4080, 4080, 1215, 375));
   setFixedSize(Px(4080 + 1215 + 120), Px(120 + 4560 + 120));
 
   connect(CommandDel_, &QPushButton::clicked, this, [this] { CommandDel_Click(); });

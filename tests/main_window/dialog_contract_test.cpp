@@ -24,6 +24,7 @@
 #include "five_tone/dialogs/frm_5tone_def_ts.h"
 #include "five_tone/dialogs/frm_special.h"
 #include "main_window/command_table.h"
+#include "printing/print_texts.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ class DialogContract : public DialogFixture {
   void SetUp() override {
     DialogFixture::SetUp();
     Device("ttyUSB0");  // a port, so that the port lists have something to show
+    ModPrintEnglish::InitPrintText();  // as start-up fills them
   }
 };
 
@@ -108,7 +110,7 @@ TEST_F(DialogContract, CoversEveryDialogOfTheProgram) {
   QStringList forms;
   for (const auto& [command, make] : MainCommands::Dialogs()) forms << make()->objectName();
   for (const char* form : {"FrmModel", "FrmLanguage", "FrmComSet", "FrmPassWord", "FrmTestData", "FrmEMG", "frmAbout", "Frm2Tone", "FrmCHBatch",
-                           "FrmCommuBook", "FrmAlert", "FrmScan"})
+                           "FrmCommuBook", "FrmAlert", "FrmScan", "FrmPrintList"})
     EXPECT_TRUE(forms.contains(form)) << form;
   EXPECT_TRUE(prompter.shown().empty());
 }

@@ -1,5 +1,6 @@
 #include "main_window/frm_main.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
@@ -29,8 +30,8 @@ namespace {
 // Every menu item, menu and separator with its visibility under the default switches.
 const std::vector<std::pair<const char*, bool>> kDefaultVisibility = {
     {"mnuFile", true},          {"mnuFileNew", true},        {"mnuFileOpen", true},
-    {"mnuFileSave", true},      {"mnuFileSaveAs", true},     {"mnuFileBar0", false},
-    {"mnuFilePrint", false},    {"mnuFileBar1", true},       {"mnuFileExit", true},
+    {"mnuFileSave", true},      {"mnuFileSaveAs", true},     {"mnuFileBar0", true},
+    {"mnuFilePrint", true},     {"mnuFileBar1", true},       {"mnuFileExit", true},
     {"MnuModel", true},         {"MnuModelInfo", true},      {"mnuEdit", true},
     {"mnuEditCH", true},        {"mnuEditCH_Normal", true},  {"mnuEditCH_Limit", true},
     {"mnuEditCH_Hyper1", true}, {"mnuEditCH_Hyper2", true},  {"MnuViewRadio", false},
@@ -119,22 +120,22 @@ TEST_F(MainWindowTest, TreeHasEveryPageInOrder) {
   EXPECT_EQ(form->DataFileFilter(), "Data File (*.dat)");
 }
 
-// A command without a window or engine yet is disabled wherever it can be reached from. Printing
-// is the last one without its window; the book's command, its target taken away for the test,
-// stands for one that a menu item and a tree page both reach.
+// A command without a window or engine yet is disabled wherever it can be reached from. Every
+// command has its window now; the book's command, its target taken away for the test, stands for
+// one that a menu item and a tree page both reach.
 TEST_F(MainWindowTest, CommandsWithoutTargetAreShownDisabled) {
   struct Without {
     MainCommands::Target kept = MainCommands::ReplaceForTesting("MnuCommBook", {});
     ~Without() { MainCommands::ReplaceForTesting("MnuCommBook", kept); }
   } bookWithoutTarget;
   Open();
-  EXPECT_FALSE(MainCommands::HasTarget("mnuFilePrint"));
-  for (const char* name : {"MnuCommBook", "mnuFilePrint"})
+  EXPECT_FALSE(MainCommands::HasTarget("MnuCommBook"));
+  for (const char* name : {"MnuCommBook"})
     EXPECT_FALSE(form->MenuItem(name)->isEnabled()) << name;
   EXPECT_FALSE(Node("N8")->flags() & Qt::ItemIsEnabled);
   for (const char* name : {"MnuViewAlert", "MnuModelInfo", "MnuSetLanguage", "MnuHelpAbout", "mnuFileExit", "mnuEditCH_Limit",
                            "mnuProRead", "MnuProWrite", "MnuProPassWord", "MnuEMg", "MnuSetCom", "mnuFileNew",
-                           "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "MnuSetInit"})
+                           "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "MnuSetInit", "mnuFilePrint"})
     EXPECT_TRUE(form->MenuItem(name)->isEnabled()) << name;
   for (const char* key : {"TAbout", "TCommRead", "TCommWrite", "TCommPort", "TNewFile", "TOpenFile", "TSaveFile"})
     EXPECT_TRUE(Button(key)->isEnabled()) << key;
@@ -565,6 +566,26 @@ TEST_F(MainWindowTest, SettingsDialogsOpenFromMenuAndTree) {
       EXPECT_EQ(seen, 1);
     }
   }
+}
+
+// File > Print opens the print dialog modally, without an owner window and fresh each time.
+TEST_F(MainWindowTest, PrintOpensFromTheFileMenu) {
+  Open();
+  std::vector<bool> firstBoxTicked;
+  for (int opening = 0; opening < 2; ++opening) {
+    QTimer::singleShot(0, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w || w->objectName() != "FrmPrintList") return;
+      EXPECT_EQ(w->parentWidget(), nullptr);
+      auto* box = w->findChild<QCheckBox*>("Check1(0)");
+      firstBoxTicked.push_back(box->isChecked());
+      box->setChecked(true);
+      w->findChild<QPushButton*>("Command2")->click();
+    });
+    form->MenuItem("mnuFilePrint")->trigger();
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(firstBoxTicked, (std::vector<bool>{false, false}));
 }
 
 }  // namespace

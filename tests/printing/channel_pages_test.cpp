@@ -1,0 +1,231 @@
+// The channel section of the report on a recording surface: pages, order and titles of the
+// blocks, and each row's values as the channel dialog's view shows them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/channel_store.h"
+#include "core/language.h"
+#include "print_fixture.h"
+
+namespace {
+
+using ModFunLang::GetLangText;
+using Rows = std::vector<std::vector<std::string>>;
+
+// Channel n on 145 MHz, 600 kHz above, named "CH".
+ChannelRecord Channel(Integer n) {
+  ChannelRecord r = ModFreDataFun::NewBlankChannel(n);
+  r.Used = 1;
+  r.RxFreq.Assign("014500000");
+  r.TxOffset.Assign("000060000");
+  r.OffsetDir = 2;
+  r.Name.AssignWithNul("CH");
+  return r;
+}
+
+class ChannelPagesTest : public PrintFixture {
+ protected:
+  void SetUp() override {
+    PrintFixture::SetUp();
+    ModGlobeV::DataImage.ChannelCount = 0;
+  }
+  static void Add(const ChannelRecord& r) { ModShowFreFun::AppendMemoryChannel(r); }
+  static void AddNumbers(std::initializer_list<int> numbers) {
+    for (int n : numbers) Add(Channel(static_cast<Integer>(n)));
+  }
+
+  // The block titles, in the order printed, and the sheet of each.
+  std::vector<std::pair<std::string, int>> BlockTitles() const {
+    std::vector<std::pair<std::string, int>> t;
+    const std::string prefix = GetLangText(1751) + " ";
+    for (const auto& x : surface->texts())
+      if (x.text.rfind(prefix, 0) == 0 && x.text != GetLangText(3009)) t.emplace_back(x.text.substr(prefix.size()), x.page);
+    return t;
+  }
+  // The ten rows of the block with that title: the texts of each row, left to right.
+  Rows Block(const std::string& title) const {
+    const auto& texts = surface->texts();
+    const std::string full = GetLangText(1751) + " " + title;
+    std::size_t i = 0;
+    while (i < texts.size() && texts[i].text != full) ++i;
+    Rows rows;
+    for (++i; i < texts.size(); ++i) {
+      if (rows.empty() || texts[i].y != texts[i - 1].y) {
+        if (rows.size() == 10) break;
+        rows.emplace_back();
+      }
+      rows.back().push_back(texts[i].text);
+    }
+    return rows;
+  }
+};
+
+}  // namespace
+
+// Five channels a page with the section's title on each; no channel still prints one page.
+TEST_F(ChannelPagesTest, FiveChannelsAPage) {
+  const struct {
+    int channels;
+    int sheets;
+    std::vector<int> blocksOnSheet;
+  } cases[] = {{0, 1, {0}}, {5, 1, {5}}, {7, 2, {5, 2}}, {758, 152, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.channels);
+    ModGlobeV::DataImage.ChannelCount = 0;
+    for (int n = 1; n <= c.channels; ++n) Add(Channel(static_cast<Integer>(n)));
+    RecordingSurface& s = Print({0});
+    EXPECT_EQ(s.sheets(), c.sheets);
+    EXPECT_TRUE(s.finished());
+    const auto titles = BlockTitles();
+    EXPECT_EQ(static_cast<int>(titles.size()), c.channels);
+    for (std::size_t sheet = 0; sheet < c.blocksOnSheet.size(); ++sheet) {
+      const int page = static_cast<int>(sheet) + 1;
+      const auto texts = s.OnSheet(page);
+      EXPECT_EQ(texts[6], GetLangText(3009));
+      EXPECT_EQ(texts.back(), "- " + std::to_string(page) + " -");
+      EXPECT_EQ(std::count_if(titles.begin(), titles.end(), [&](const auto& t) { return t.second == page; }),
+                c.blocksOnSheet[sheet]);
+    }
+    EXPECT_EQ(s.OnSheet(c.sheets).back(), "- " + std::to_string(c.sheets) + " -");
+  }
+  EXPECT_TRUE(prompter.texts().empty());
+}
+
+// Blocks in channel-number order, whatever order the channels were added in; channel n titled
+// n - 1, the last three "PA", "PB" and "VFO".
+TEST_F(ChannelPagesTest, BlocksInNumberOrderWithTheirTitles) {
+  AddNumbers({30, 2, 758, 17, 756, 1, 757, 755});
+  Print({0});
+  const std::vector<std::pair<std::string, int>> expected = {{"0", 1},   {"1", 1},  {"16", 1}, {"29", 1},
+                                                             {"754", 1}, {"PA", 2}, {"PB", 2}, {"VFO", 2}};
+  EXPECT_EQ(BlockTitles(), expected);
+}
+
+// Each value as the channel dialog shows it, in its row and column.
+TEST_F(ChannelPagesTest, RowsShowTheValuesAsTheDialogDoes) {
+  const struct {
+    const char* name;
+    std::function<void(ChannelRecord&)> set;
+    int row;
+    int cell;  // 0..3: the texts at 10, 30, 55 and 75 %
+    std::function<std::string()> expected;
+  } cases[] = {
+      {"receive frequency", [](ChannelRecord&) {}, 0, 1, [] { return std::string("145.00000 MHz"); }},
+      {"offset above", [](ChannelRecord&) {}, 0, 3, [] { return std::string("+ 0.60000 MHz"); }},
+      {"no receive frequency", [](ChannelRecord& r) { r.RxFreq.Assign(""); }, 0, 1, [] { return std::string(" MHz"); }},
+      {"receive not a number", [](ChannelRecord& r) { r.RxFreq.Assign("12A"); }, 0, 1,
+       [] { return std::string(" MHz"); }},
+      {"offset with blanks",
+       [](ChannelRecord& r) {
+         r.TxOffset.Assign("0        ");
+         r.OffsetDir = 1;
+       },
+       0, 3, [] { return std::string("- 0.00000 MHz"); }},
+      {"offset not a number", [](ChannelRecord& r) { r.TxOffset.Assign("12A"); }, 0, 3,
+       [] { return std::string("+  MHz"); }},
+      {"name cut at its NUL", [](ChannelRecord& r) { r.Name.AssignWithNul("AB"); }, 1, 1, [] { return std::string("AB"); }},
+      {"step outside the list", [](ChannelRecord& r) { r.Step = 12; }, 1, 3, [] { return std::string("2.5K"); }},
+      {"step", [](ChannelRecord& r) { r.Step = 4; }, 1, 3, [] { return std::string("12.5K"); }},
+      {"bandwidth 2", [](ChannelRecord& r) { r.Bandwidth = 2; }, 2, 1, [] { return GetLangText(1201); }},
+      {"bandwidth 0", [](ChannelRecord& r) { r.Bandwidth = 0; }, 2, 1, [] { return GetLangText(1200); }},
+      {"power outside the list", [](ChannelRecord& r) { r.Power = 5; }, 2, 3, [] { return GetLangText(1204); }},
+      {"DCS inverted",
+       [](ChannelRecord& r) {
+         r.RxToneType = 2;
+         r.RxDcs = 19;
+         r.RxDcsInvert = 1;
+       },
+       3, 1, [] { return std::string("D023I"); }},
+      {"DCS normal",
+       [](ChannelRecord& r) {
+         r.TxToneType = 2;
+         r.TxDcs = 19;
+       },
+       3, 3, [] { return std::string("D023N"); }},
+      {"CTCSS",
+       [](ChannelRecord& r) {
+         r.RxToneType = 1;
+         r.RxCtcss = 11;
+       },
+       3, 1, [] { return std::string("94.8"); }},
+      {"custom CTCSS",
+       [](ChannelRecord& r) {
+         r.TxToneType = 1;
+         r.TxCtcss = 51;
+       },
+       3, 3, [] { return GetLangText(4031); }},
+      {"no tone", [](ChannelRecord&) {}, 3, 1, [] { return GetLangText(1206); }},
+      {"DTMF code 1",
+       [](ChannelRecord& r) {
+         r.OptSignal = 1;
+         r.DtmfPttId = 0;
+       },
+       4, 1, [] { return std::string("DTMF M1"); }},
+      {"no signalling", [](ChannelRecord&) {}, 4, 1, [] { return GetLangText(1206); }},
+      {"reverse 5", [](ChannelRecord& r) { r.Reverse = 5; }, 8, 1, [] { return std::string("ON"); }},
+      {"transmit inhibit", [](ChannelRecord& r) { r.TxInhibit = 1; }, 7, 1, [] { return std::string("ON"); }},
+      {"compander off", [](ChannelRecord&) {}, 7, 3, [] { return std::string("OFF"); }},
+      {"scan none", [](ChannelRecord& r) { r.Scan = 0; }, 9, 1, [] { return std::string("OFF"); }},
+      {"scan skip", [](ChannelRecord& r) { r.Scan = 1; }, 9, 1, [] { return std::string("ON"); }},
+      {"priority scan", [](ChannelRecord& r) { r.Scan = 2; }, 9, 1, [] { return std::string("P Scan"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ModGlobeV::DataImage.ChannelCount = 0;
+    ChannelRecord r = Channel(5);
+    c.set(r);
+    Add(r);
+    Print({0});
+    const Rows rows = Block("4");
+    ASSERT_EQ(rows.size(), 10u);
+    ASSERT_LT(static_cast<std::size_t>(c.cell), rows[static_cast<std::size_t>(c.row)].size());
+    EXPECT_EQ(rows[static_cast<std::size_t>(c.row)][static_cast<std::size_t>(c.cell)], c.expected());
+  }
+  EXPECT_TRUE(prompter.texts().empty()) << "no message in the middle of a print";
+}
+
+// Two channels on one page print each its own values (the dialog's view is refilled per channel).
+TEST_F(ChannelPagesTest, EachBlockShowsItsOwnChannel) {
+  ChannelRecord wide = Channel(1), narrow = Channel(2);
+  wide.Bandwidth = 2;
+  wide.RxToneType = 2;
+  wide.RxDcs = 19;
+  narrow.Bandwidth = 0;
+  Add(wide);
+  Add(narrow);
+  Print({0});
+  EXPECT_EQ(Block("0")[2][1], GetLangText(1201));
+  EXPECT_EQ(Block("1")[2][1], GetLangText(1200));
+  EXPECT_EQ(Block("0")[3][1], "D023N");
+  EXPECT_EQ(Block("1")[3][1], GetLangText(1206));
+}
+
+// A full page ends above the footer, on paper where the fonts' own line heights do not fit.
+TEST_F(ChannelPagesTest, AFullPageEndsAboveTheFooter) {
+  AddNumbers({1, 2, 3, 4, 5});
+  for (const auto& [width, height] : std::vector<std::pair<double, double>>{{4800, 6800}, {5100, 6600}}) {
+    RecordingSurface& s = Print({0}, width, height);
+    const auto& last = s.texts()[s.texts().size() - 2];  // the last row's last cell, before the footer
+    EXPECT_LE(last.y + TextAdvance(), height * 97 / 100);
+    EXPECT_EQ(s.texts().back().y, static_cast<float>(height) - static_cast<float>(height) * 3 / 100);
+    EXPECT_EQ(s.sheets(), 1);
+  }
+}
+
+// In Chinese: the block title, the OFF/ON texts and the section's title in the language.
+TEST_F(ChannelPagesTest, ChineseTexts) {
+  ModFunLang::SetLanguage(2);
+  ChannelRecord r = Channel(1);
+  r.TxInhibit = 1;
+  Add(r);
+  Print({0});
+  EXPECT_EQ(BlockTitles(), (std::vector<std::pair<std::string, int>>{{"0", 1}}));
+  EXPECT_EQ(GetLangText(1751), "信道");
+  const Rows rows = Block("0");
+  EXPECT_EQ(rows[7][1], "开");
+  EXPECT_EQ(rows[7][3], "关");
+  EXPECT_EQ(surface->OnSheet(1)[6], "信道信息");
+}

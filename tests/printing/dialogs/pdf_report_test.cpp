@@ -1,0 +1,101 @@
+// The report as a real PDF file through the printer's surface, read back with the poppler tools.
+#include <QPrinter>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "core/channel_store.h"
+#include "print_fixture.h"
+#include "printing/dialogs/qt_page_surface.h"
+#include "temp_dir.h"
+
+namespace {
+
+// What a command prints on its standard output.
+std::string Output(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+    pclose(p);
+  }
+  return out;
+}
+
+std::string WithoutBlanks(const std::string& text) {
+  std::string t;
+  for (char c : text)
+    if (c != ' ' && c != '\n' && c != '\f') t += c;
+  return t;
+}
+
+class PdfReportTest : public PrintFixture {
+ protected:
+  // Prints the ticked positions into a PDF file and gives its path.
+  std::string PrintPdf(std::initializer_list<int> positions) {
+    const std::string path = out.File("report.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(path));
+    QtPageSurface surface(printer);
+    device.Answer({&surface});
+    ModPrint::PrintChoice = {};
+    for (int p : positions) ModPrint::PrintChoice[static_cast<std::size_t>(p)] = 1;
+    ModPrint::PrintSelected();
+    EXPECT_EQ(ModPrint::PrintDone, -1);
+    EXPECT_TRUE(prompter.texts().empty());
+    return path;
+  }
+  static std::string Pages(const std::string& pdf) {
+    const std::string info = Output("pdfinfo '" + pdf + "'");
+    const auto at = info.find("Pages:");
+    if (at == std::string::npos) return "";
+    const auto end = info.find('\n', at);
+    std::string v = info.substr(at + 6, end - at - 6);
+    v.erase(0, v.find_first_not_of(' '));
+    return v;
+  }
+  // The text of the pages in reading order, without the blanks (the tool spaces texts by their
+  // positions, not by their blanks).
+  static std::string Text(const std::string& pdf) { return WithoutBlanks(Output("pdftotext -layout '" + pdf + "' -")); }
+
+  TempDir out;
+};
+
+// Texts appear in this order in the text (blanks aside).
+void ExpectInOrder(const std::string& text, const std::vector<std::string>& parts) {
+  std::size_t at = 0;
+  for (const auto& part : parts) {
+    const std::string p = WithoutBlanks(part);
+    const auto found = text.find(p, at);
+    EXPECT_NE(found, std::string::npos) << "\"" << p << "\" missing or out of order in:\n" << text;
+    if (found == std::string::npos) return;
+    at = found + p.size();
+  }
+}
+
+}  // namespace
+
+// Seven channels: two pages, with the header, the blocks in order and the page numbers.
+TEST_F(PdfReportTest, SevenChannelsOnTwoPages) {
+  ModGlobeV::DataFileName = "/home/user/site.dat";
+  ModGlobeV::DataImage.ChannelCount = 0;
+  for (Integer n : {7, 1, 2, 3, 4, 5, 6}) {
+    ChannelRecord r = ModFreDataFun::NewBlankChannel(n);
+    r.RxFreq.Assign("014500000");
+    ModShowFreFun::AppendMemoryChannel(r);
+  }
+  const std::string pdf = PrintPdf({0});
+  EXPECT_EQ(Pages(pdf), "2");
+  std::vector<std::string> parts = {"LRP7140KR_USA Radio Programming Information", "03/14/25    14:15:09",
+                                    "Model Type", "VZ714KR", "File Name", "/home/user/site.dat", "Channel Information"};
+  for (int n = 0; n < 5; ++n) parts.push_back("Channel " + std::to_string(n));
+  for (const char* p : {"- 1 -", "LRP7140KR_USA Radio Programming Information", "Channel Information", "Channel 5",
+                        "Channel 6", "- 2 -"})
+    parts.push_back(p);
+  ExpectInOrder(Text(pdf), parts);
+}
