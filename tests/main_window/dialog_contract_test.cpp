@@ -81,8 +81,10 @@ void ExpectFilled(const QWidget* w, const QString& where) {
 using Made = std::shared_ptr<QDialog>;
 std::vector<std::pair<std::string, std::function<Made()>>> AllDialogs() {
   std::vector<std::pair<std::string, std::function<Made()>>> all;
-  for (const auto& [command, make] : MainCommands::Dialogs())
-    all.emplace_back(command, [make] { return Made(make().release()); });
+  for (const auto& entry : MainCommands::Dialogs()) {
+    auto make = entry.second;
+    all.emplace_back(entry.first, [make] { return Made(make().release()); });
+  }
   auto owned = [](auto makeOwner, auto makeDialog) {
     return [=] {
       auto* owner = makeOwner();
