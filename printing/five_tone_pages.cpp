@@ -68,7 +68,7 @@ void PrintInfoCodes(const FiveToneForm& form, const FiveToneSet& copy) {
     PrintReportRow({{10, std::to_string(i)},
                     {25, ItemAt(form.functions, code.Function)},
                     {40, ItemAt(form.responses, code.Response)},
-                    {60, code.Length > 0 ? FiveToneInfoCodes::Digits(code) : std::string()},
+                    {60, FiveToneInfoCodes::Digits(code)},
                     {80, ModShowFreFun::TrimAtNul(code.Name().Value())}});
   }
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The report as rows, as a reader sees it: the texts of a sheet below its page header, grouped by
 // their line (texts printed at one height), each with its column in whole percent of the width.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -50,3 +52,21 @@ inline std::vector<PrintedRow> RowsOfSheet(const RecordingSurface& s, int sheet)
   }
   return rows;
 }
+
+// In an expected row, a cell that stands for any value.
+inline const std::string kAny = "\x01";
+
+// Rows as a section lays them out: each cell's column, and its text where the test names it.
+inline void ExpectLayout(const std::vector<PrintedRow>& actual, const std::vector<PrintedRow>& expected) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE("row " + std::to_string(i) + ": " + ::testing::PrintToString(TextsOf(actual[i])));
+    EXPECT_EQ(ColumnsOf(actual[i]), ColumnsOf(expected[i]));
+    for (std::size_t k = 0; k < expected[i].size() && k < actual[i].size(); ++k)
+      if (expected[i][k].text != kAny) EXPECT_EQ(actual[i][k].text, expected[i][k].text);
+  }
+}
+
+// A label at `at` with a value at `valueAt`.
+inline PrintedRow Pair(int at, std::string label, int valueAt) { return {{at, std::move(label)}, {valueAt, kAny}}; }
+

@@ -23,23 +23,6 @@ using ModFunLang::GetOptionText;
 std::string T(int id) { return GetLangText(id); }
 std::string O(int key) { return GetOptionText(key); }
 
-// In an expected row, a cell that stands for any value.
-const std::string kAny = "\x01";
-
-// Rows as the Parts lay them out: each cell's column, and its text where the test names it.
-void ExpectLayout(const std::vector<PrintedRow>& actual, const std::vector<PrintedRow>& expected) {
-  ASSERT_EQ(actual.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    SCOPED_TRACE("row " + std::to_string(i) + ": " + ::testing::PrintToString(TextsOf(actual[i])));
-    EXPECT_EQ(ColumnsOf(actual[i]), ColumnsOf(expected[i]));
-    for (std::size_t k = 0; k < expected[i].size() && k < actual[i].size(); ++k)
-      if (expected[i][k].text != kAny) EXPECT_EQ(actual[i][k].text, expected[i][k].text);
-  }
-}
-
-// A label at `at` with a value at `valueAt`.
-PrintedRow Pair(int at, std::string label, int valueAt) { return {{at, std::move(label)}, {valueAt, kAny}}; }
-
 // A DTMF code as stored: its digits, "E" for "*" and "F" for "#".
 template <class Code>
 void SetDtmf(Code& code, const std::string& stored) {
