@@ -3,7 +3,6 @@
 // the printer's page surface as the program does after its print dialog. Offscreen.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPrinter>
 
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "core/language.h"
 #include "core/program_state.h"
 #include "full_configuration.h"
+#include "offscreen_main.h"
 #include "platform/app_paths.h"
 #include "printing/dialogs/qt_page_surface.h"
 #include "printing/mod_print.h"
@@ -62,11 +62,4 @@ BENCHMARK(BM_PrintFullReportToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunOffscreenBenchmarks(argc, argv); }

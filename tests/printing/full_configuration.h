@@ -8,6 +8,23 @@
 #include "core/globals.h"
 #include "signalling/two_tone_rules.h"
 
+// The own ID 12345 and every call of the 5-Tone list in use in its stored form (plain,
+// repeat-coded, with the own ID, data, PTT-ID), over the 16 standards.
+inline void FillFiveToneCalls(FiveToneSet& five) {
+  five.OwnId.Assign("12345");
+  const char* forms[] = {"1E3", "678901E2345", "E1E2345E414243", "E612345", "67890B12345", "24680"};
+  for (std::size_t n = 0; n < five.Codes.size(); ++n) {
+    FiveToneCode& c = five.Codes[n];
+    const std::string code = forms[n % 6];
+    c.EmptyFlag() = 0;
+    c.Code.SetRaw(code);
+    c.Length = static_cast<Byte>(code.size());
+    c.Standard = static_cast<Byte>(n % 16);
+    c.Period = 70;
+    c.Name.Assign("Call" + std::to_string(n));
+  }
+}
+
 inline void FillFullConfiguration(int channels) {
   ModGlobeV::DataImage.ChannelCount = 0;
   for (int n = 1; n <= channels; ++n) {
@@ -32,18 +49,7 @@ inline void FillFullConfiguration(int channels) {
   }
 
   FiveToneSet& five = f.FiveTone;
-  five.OwnId.Assign("12345");
-  const char* forms[] = {"1E3", "678901E2345", "E1E2345E414243", "E612345", "67890B12345", "24680"};
-  for (std::size_t n = 0; n < five.Codes.size(); ++n) {
-    FiveToneCode& c = five.Codes[n];
-    const std::string code = forms[n % 6];
-    c.EmptyFlag() = 0;
-    c.Code.SetRaw(code);
-    c.Length = static_cast<Byte>(code.size());
-    c.Standard = static_cast<Byte>(n % 16);
-    c.Period = 70;
-    c.Name.Assign("Call" + std::to_string(n));
-  }
+  FillFiveToneCalls(five);
   for (std::size_t i = 0; i < five.InfoCodes.size(); ++i) {
     FiveToneInfoCode& c = five.InfoCodes[i];
     c.Function = static_cast<Byte>(i % 8);

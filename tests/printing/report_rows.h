@@ -63,7 +63,9 @@ inline void ExpectLayout(const std::vector<PrintedRow>& actual, const std::vecto
     SCOPED_TRACE("row " + std::to_string(i) + ": " + ::testing::PrintToString(TextsOf(actual[i])));
     EXPECT_EQ(ColumnsOf(actual[i]), ColumnsOf(expected[i]));
     for (std::size_t k = 0; k < expected[i].size() && k < actual[i].size(); ++k)
-      if (expected[i][k].text != kAny) EXPECT_EQ(actual[i][k].text, expected[i][k].text);
+      if (expected[i][k].text != kAny) {
+        EXPECT_EQ(actual[i][k].text, expected[i][k].text);
+      }
   }
 }
 

@@ -219,7 +219,7 @@ TEST_F(SettingsPagesTest, DtmfShowsTheRepairedValuesAndRepairsTheLiveRecord) {
     DtmfRules::RepairOnLoad(repaired);
     const PrintedRow row = RowOf(4, c.label);
     EXPECT_EQ(TextsOf(row).size(), c.expected.empty() ? 1u : 2u);
-    if (row.size() == 2) EXPECT_EQ(row[1].text, c.expected);
+    EXPECT_EQ(row.size() == 2 ? row[1].text : std::string(), c.expected);
     EXPECT_EQ(live, repaired) << "the live record holds what the dialog showed";
   }
 }
@@ -332,7 +332,7 @@ TEST_F(SettingsPagesTest, EmergencyAlarmAsTheDialogShowsIt) {
     const PrintedRow row = RowOf(9, T(c.label), at);
     ASSERT_FALSE(row.empty());
     EXPECT_EQ(row.size(), c.expected.empty() ? 1u : 2u);
-    if (row.size() == 2) EXPECT_EQ(row[1].text, c.expected);
+    EXPECT_EQ(row.size() == 2 ? row[1].text : std::string(), c.expected);
   }
   const struct {
     Integer language;
