@@ -148,15 +148,23 @@ TEST_F(PdfReportTest, EverySectionInOneDocument) {
 TEST_F(PdfReportTest, NoWidgetIsBuilt) {
   FillFullConfiguration(7);
   const auto before = QApplication::allWidgets().size();
-  for (int failAt : {0, 400}) {
+  const struct {
+    const char* name;
+    int failAtDrawing;
+    bool alarmFails;
+  } cases[] = {{"the whole run", 0, false}, {"the printer fails", 400, false}, {"the last section fails", 0, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestSections sections;
+    if (c.alarmFails) sections.Use(9, [] { throw PrintError("no alarm"); });
     surface = std::make_unique<RecordingSurface>();
-    surface->failAtDrawing = failAt;
+    surface->failAtDrawing = c.failAtDrawing;
     device.Answer({surface.get()});
     ModPrint::PrintChoice = {1, 0, 0, 1, 1, 1, 1, 1, 1, 1};
     ModPrint::PrintSelected();
-    EXPECT_EQ(ModPrint::PrintDone, failAt == 0 ? -1 : 0);
-    EXPECT_EQ(QApplication::allWidgets().size(), before) << failAt;
-    EXPECT_EQ(QApplication::topLevelWidgets().size(), 0) << failAt;
+    EXPECT_EQ(ModPrint::PrintDone, c.failAtDrawing == 0 && !c.alarmFails ? -1 : 0);
+    EXPECT_EQ(QApplication::allWidgets().size(), before);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
   }
   prompter.Clear();
 }
