@@ -30,8 +30,6 @@ constexpr int kChannelGrid = 0;
 constexpr int kFrequencyGrid = 2;
 constexpr int kFrequencyGridCols = 2;
 
-const QColor kHeaderTextColor(0, 0, 155);
-const QColor kLabelTextColor(0, 0, 255);
 const QColor kStripeColor(250, 250, 240);
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -112,8 +110,7 @@ QComboBox* HiddenList(QWidget* parent, const char* name, const QStringList& item
 // Colours of a grid: the header row, the labels, and a stripe on every second data row.
 void ColourGrid(FlexGrid* grid) {
   grid->setUpdatesEnabled(false);
-  for (int c = 0; c < grid->Cols(); ++c) grid->SetCellForeColor(0, c, kHeaderTextColor);
-  for (int r = 1; r < grid->Rows(); ++r) grid->SetCellForeColor(r, 0, kLabelTextColor);
+  grid->ColourHeadings();
   for (int r = 2; r < grid->Rows(); r += 2)
     for (int c = 1; c < grid->Cols(); ++c) grid->SetCellBackColor(r, c, kStripeColor);
   grid->setUpdatesEnabled(true);

@@ -137,6 +137,13 @@ double FlexGrid::RowHeight(int row) const {
   return row <= rowCount() ? Twips(rowHeight(row - 1)) : 0;
 }
 
+void FlexGrid::ColourHeadings() {
+  static const QColor kHeaderText(0, 0, 155);
+  static const QColor kLabelText(0, 0, 255);
+  for (int c = 0; c < Cols(); ++c) SetCellForeColor(0, c, kHeaderText);
+  for (int r = 1; r < Rows(); ++r) SetCellForeColor(r, 0, kLabelText);
+}
+
 void FlexGrid::SetCellForeColor(int row, int col, const QColor& color) {
   if (row == 0 && col == 0) {
     corner_->color = color;

@@ -38,6 +38,8 @@ class FlexGrid : public QTableWidget {
   double RowHeight(int row) const;
 
   void SetCellForeColor(int row, int col, const QColor& color);
+  // The program's grids write their header row in dark blue and their label column in blue.
+  void ColourHeadings();
   void SetCellBackColor(int row, int col, const QColor& color);
   // An invalid colour where the cell keeps the grid's own.
   QColor CellForeColor(int row, int col) const;

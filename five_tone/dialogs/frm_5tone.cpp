@@ -512,9 +512,8 @@ void Frm5Tone::InitCodeGrid() {
   const double widths[] = {400, 1200, 4300, 1600, 1800, 1050};
   for (int c = 0; c < Frm5ToneData::kGridCols; ++c) g->SetColWidth(c, widths[c]);
   for (int r = 1; r < kRows; ++r) g->SetTextMatrix(r, 0, QString::number(r - 1));
-  for (int c = 0; c < Frm5ToneData::kGridCols; ++c) g->SetCellForeColor(0, c, QColor(0, 0, 155));
+  g->ColourHeadings();
   for (int r = 1; r < kRows; ++r) {
-    g->SetCellForeColor(r, 0, QColor(0, 0, 255));
     // Column 1 is fixed: shown as the header is, never selected.
     QTableWidgetItem* type = g->item(r - 1, 0);
     type->setFlags(Qt::ItemIsEnabled);

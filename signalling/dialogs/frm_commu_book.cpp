@@ -33,8 +33,6 @@ constexpr double kColWidths[kCols] = {500, 1000, 1500};
 constexpr int kGridHeight = 4800;
 constexpr int kHelpCallId = 3702;
 constexpr int kHelpName = 3703;
-const QColor kHeaderTextColor(0, 0, 155);
-const QColor kNumberTextColor(0, 0, 255);
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -130,9 +128,8 @@ void FrmCommuBook::InitBookGrid() {
   for (int c = 0; c < kCols; ++c) {
     grid->SetColWidth(c, kColWidths[c]);
     width += kColWidths[c];
-    grid->SetCellForeColor(0, c, kHeaderTextColor);
   }
-  for (int r = 1; r < kRows; ++r) grid->SetCellForeColor(r, 0, kNumberTextColor);
+  grid->ColourHeadings();
   grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->setFixedSize(Px(width) + grid->verticalScrollBar()->sizeHint().width() + 2 * grid->frameWidth(),

@@ -49,8 +49,6 @@ constexpr int kHelpNameEditor = 3413;
 constexpr int kHelpCombo2 = 3414;
 constexpr int kHelpText2 = 3416;
 
-const QColor kHeaderTextColor(0, 0, 155);
-const QColor kNumberTextColor(0, 0, 255);
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
@@ -174,8 +172,7 @@ void Frm2Tone::InitCodeGrid() {
   grid->SetColWidth(0, kNumberColWidth);
   const double width = std::round((kGridWidth - kNumberColWidth - 300) / 3.0);
   for (int c = 1; c <= 3; ++c) grid->SetColWidth(c, width);
-  for (int c = 0; c <= 3; ++c) grid->SetCellForeColor(0, c, kHeaderTextColor);
-  for (int r = 1; r <= kCodes; ++r) grid->SetCellForeColor(r, 0, kNumberTextColor);
+  grid->ColourHeadings();
 }
 
 void Frm2Tone::ShowByData() {

@@ -25,6 +25,8 @@
 #include "five_tone/dialogs/frm_special.h"
 #include "main_window/command_table.h"
 #include "printing/print_texts.h"
+#include "signalling/dialogs/frm_dtmf.h"
+#include "signalling/dialogs/frm_dtmf_special.h"
 
 namespace {
 
@@ -34,6 +36,7 @@ const std::set<std::pair<QString, QString>> kEmptyOnPurpose = {
     {"FrmTestData", "Frame1"},  // a frame round the boxes, without caption
     {"Frm5Tone", "Frame2"},     // the info-code area, without caption
     {"FrmSpecial", "Frame1"},   // the target, the call type and the buttons, without caption
+    {"FrmDTMFSpecial", "Frame1"},  // the party-code frame, without caption
     {"FrmOption", "Frame1"},    // a frame round the shown check boxes, without caption
     // The PTT-ID code lists offer only the codes that are set: none may be.
     {"FrmCHBatch", "Combo1(11)"},
@@ -81,8 +84,10 @@ void ExpectFilled(const QWidget* w, const QString& where) {
 using Made = std::shared_ptr<QDialog>;
 std::vector<std::pair<std::string, std::function<Made()>>> AllDialogs() {
   std::vector<std::pair<std::string, std::function<Made()>>> all;
-  for (const auto& [command, make] : MainCommands::Dialogs())
-    all.emplace_back(command, [make] { return Made(make().release()); });
+  for (const auto& entry : MainCommands::Dialogs()) {
+    auto make = entry.second;
+    all.emplace_back(entry.first, [make] { return Made(make().release()); });
+  }
   auto owned = [](auto makeOwner, auto makeDialog) {
     return [=] {
       auto* owner = makeOwner();
@@ -92,6 +97,8 @@ std::vector<std::pair<std::string, std::function<Made()>>> AllDialogs() {
   auto frm5Tone = [] { return new Frm5Tone; };
   all.emplace_back("FrmSpecial", owned(frm5Tone, [](Frm5Tone& o) { return new FrmSpecial(o); }));
   all.emplace_back("Frm5ToneDefTS", owned(frm5Tone, [](Frm5Tone& o) { return new Frm5ToneDefTS(&o); }));
+  all.emplace_back("FrmDTMFSpecial",
+                   owned([] { return new FrmDTMF; }, [](FrmDTMF& o) { return new FrmDTMFSpecial(o); }));
   return all;
 }
 
@@ -109,8 +116,9 @@ class DialogContract : public DialogFixture {
 TEST_F(DialogContract, CoversEveryDialogOfTheProgram) {
   QStringList forms;
   for (const auto& [command, make] : MainCommands::Dialogs()) forms << make()->objectName();
-  for (const char* form : {"FrmModel", "FrmLanguage", "FrmComSet", "FrmPassWord", "FrmTestData", "FrmEMG", "frmAbout", "Frm2Tone", "FrmCHBatch",
-                           "FrmCommuBook", "FrmAlert", "FrmScan", "FrmPrintList"})
+  for (const char* form : {"FrmModel", "FrmLanguage", "FrmComSet", "FrmPassWord", "FrmTestData", "FrmEMG", "frmAbout",
+                           "FrmCHEdit", "FrmCHBatch", "FrmOption", "FrmNote", "FrmDTMF", "Frm2Tone", "FrmCommuBook",
+                           "FrmAlert", "FrmScan", "Frm5Tone", "FrmPrintList"})
     EXPECT_TRUE(forms.contains(form)) << form;
   EXPECT_TRUE(prompter.shown().empty());
 }

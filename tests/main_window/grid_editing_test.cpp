@@ -469,7 +469,9 @@ TEST_F(GridEditingTest, ListEditorsStoreOnlyWhatIsChosenInTheOpenList) {
         }
       }
       EXPECT_EQ(combo->view()->isVisible(), s.highlighted >= 0);
-      if (s.highlighted >= 0) EXPECT_EQ(combo->view()->currentIndex().row(), s.highlighted);
+      if (s.highlighted >= 0) {
+        EXPECT_EQ(combo->view()->currentIndex().row(), s.highlighted);
+      }
       EXPECT_EQ(c.field(*Memory(5)), s.stored);
       EXPECT_EQ(combo->currentText(), s.shown);
       EXPECT_EQ(Cell(5, c.col), s.shown);

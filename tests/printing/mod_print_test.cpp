@@ -258,10 +258,11 @@ TEST_F(PrintRunTest, FailuresEndTheRunAndSaySo) {
        false,
        {"The report could not be printed.\nno such record"}},
   };
+  int runs = 0;  // outlives the loop: the section stays registered for the runs below
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     prompter.Clear();
-    int runs = 0;
+    runs = 0;
     UseSection(0, [&] {
       ++runs;
       c.section();

@@ -156,7 +156,9 @@ TEST(BookFile, RefusesWhatIsNoBookFile) {
     const auto read = Within([&] { return BookFile::Read(dir.File("book.cb")); });
     ASSERT_TRUE(read.has_value()) << "the read returns";
     EXPECT_FALSE(read->has_value());
-    if (std::string(c.name) == "missing") EXPECT_FALSE(std::filesystem::exists(dir.File("book.cb"))) << "the read creates nothing";
+    if (std::string(c.name) == "missing") {
+      EXPECT_FALSE(std::filesystem::exists(dir.File("book.cb"))) << "the read creates nothing";
+    }
   }
   AnsiCodec::Select(AnsiCodec::CodePage::Windows1252);
 

@@ -166,10 +166,14 @@ TEST_F(BatchDialog, SelectAllAndNoneLeaveTheHiddenBoxesAlone) {
     OpenBatch();
     Click("CommandSelNone");
     for (int box = 0; box <= 20; ++box)
-      if (box != 18 && box != 19) EXPECT_FALSE(Control<QCheckBox>("Check2", box)->isChecked()) << box;
+      if (box != 18 && box != 19) {
+        EXPECT_FALSE(Control<QCheckBox>("Check2", box)->isChecked()) << box;
+      }
     Click("CommandSelAll");
     for (int box = 0; box <= 20; ++box)
-      if (box != 18 && box != 19) EXPECT_TRUE(Control<QCheckBox>("Check2", box)->isChecked()) << box;
+      if (box != 18 && box != 19) {
+        EXPECT_TRUE(Control<QCheckBox>("Check2", box)->isChecked()) << box;
+      }
     EXPECT_EQ(Control<QCheckBox>("Check2", 18)->isChecked(), talkaround);
     EXPECT_FALSE(Control<QCheckBox>("Check2", 19)->isChecked());
     EXPECT_FALSE(Control<QCheckBox>("Check2", 21)->isChecked());

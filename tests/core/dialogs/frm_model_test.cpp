@@ -81,7 +81,7 @@ TEST_F(FrmModelTest, ChangedBandAnsweredCancelKeepsEverything) {
 }
 
 TEST_F(FrmModelTest, ChangedBandAnsweredOkSwitchesTheVariantAndStartsNewData) {
-  auto& dlg = Open<FrmModel>();
+  Open<FrmModel>();
   Control<QComboBox>("Combo1", 1)->setCurrentIndex(1);
   prompter.Answer({Prompter::Answer::Ok});
   Click("CommandOK");
@@ -124,7 +124,7 @@ TEST_F(FrmModelTest, AnUnknownVariantShowsAsBandOneAndIsKeptByOk) {
   // A radio or a data file may carry a band code other than 0 and 1; its table is that of Band 1.
   ModMain::BandVariant = 5;
   ModPreFile::SetBandVariant(5);
-  auto& dlg = Open<FrmModel>();
+  Open<FrmModel>();
   EXPECT_EQ(Control<QComboBox>("Combo1", 1)->currentIndex(), 0);
   EXPECT_EQ(Lines(), Expected(0));
   Click("CommandOK");

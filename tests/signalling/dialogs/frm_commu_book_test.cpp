@@ -324,7 +324,9 @@ TEST_F(BookDialog, FileFailures) {
     EXPECT_EQ(prompter.texts(), std::vector<std::string>{"file error."});
     EXPECT_TRUE(Book().isVisible()) << "the dialog stays open";
     EXPECT_EQ(std::filesystem::status(path).type(), before) << "the file stays";
-    if (!contents.empty()) EXPECT_EQ(dir.Read(c.file), contents);
+    if (!contents.empty()) {
+      EXPECT_EQ(dir.Read(c.file), contents);
+    }
     EXPECT_EQ(ModGlobeV::CommBookFileName, path);
     CommBook expected = copy;
     if (c.save) BookFile::CommitCell(expected[2], 2, "OPEN");
