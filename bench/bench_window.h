@@ -14,6 +14,7 @@
 #include "main_window/frm_main.h"
 #include "platform/app_paths.h"
 #include "platform/qt_window_placement.h"
+#include "offscreen_main.h"
 
 // New data in English, band variant 0, the memory channels shown; the program folder is the
 // build's.
@@ -46,11 +47,3 @@ class BenchWindow {
   std::unique_ptr<frmMain> form;
 };
 
-inline int RunOffscreenBenchmarks(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -10,6 +10,7 @@
 #include "core/defaults.h"
 #include "core/globals.h"
 #include "five_tone/dialogs/frm_5tone.h"
+#include "full_configuration.h"
 
 namespace {
 
@@ -17,19 +18,7 @@ namespace {
 // in use in its own form (plain, repeat-coded, with the own ID, data, PTT-ID).
 void FullConfiguration() {
   ModDataDefine::InitAllData();
-  auto& f = ModGlobeV::DataImage.Functions.FiveTone;
-  f.OwnId.Assign("12345");
-  const char* forms[] = {"1E3", "678901E2345", "E1E2345E414243", "E612345", "67890B12345", "24680"};
-  for (int n = 0; n < 100; ++n) {
-    FiveToneCode& c = f.Codes[static_cast<std::size_t>(n)];
-    const std::string code = forms[n % 6];
-    c.EmptyFlag() = 0;
-    c.Code.SetRaw(code);
-    c.Length = static_cast<Byte>(code.size());
-    c.Standard = static_cast<Byte>(n % 16);
-    c.Period = 70;
-    c.Name.Assign("Call" + std::to_string(n));
-  }
+  FillFiveToneCalls(ModGlobeV::DataImage.Functions.FiveTone);
   ModGlobeV::DataImage.ChannelCount = kMaxChannels;
   for (int n = 1; n <= kMaxChannels; ++n) {
     ChannelRecord r = ModDataDefine::DefaultChannel(static_cast<Integer>(n), n % 2 ? "145.5" : "438.5");

@@ -120,11 +120,9 @@ void PrintChannelPage(ChannelForm& form, const std::vector<Integer>& numbers, in
 
 // One page of the section: header, title, the page's blocks (none without channels), footer.
 void PrintChannelPageFrame(ChannelForm* form, const std::vector<Integer>& numbers, int page) {
-  PrintPageHead();
-  PrintSectionTitle(ModFunLang::GetLangText(3009));
-  if (form) PrintChannelPage(*form, numbers, page);
-  PrintPageFoot();
-  Printer().NewPage();
+  PrintOnePage(ModFunLang::GetLangText(3009), [&] {
+    if (form) PrintChannelPage(*form, numbers, page);
+  });
 }
 
 }  // namespace

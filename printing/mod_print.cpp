@@ -35,13 +35,13 @@ std::array<SectionPrinter, kChoices>& Sections() {
       PrintChannelInfo,  // 0 channels
       nullptr,  // 1 hidden box
       nullptr,  // 2 hidden box
-      nullptr,  // 3 function settings
-      nullptr,  // 4 DTMF
-      nullptr,  // 5 2-Tone
-      nullptr,  // 6 5-Tone
-      nullptr,  // 7 communication book
-      nullptr,  // 8 embedded information
-      nullptr,  // 9 emergency alarm
+      PrintOption,  // 3 function settings
+      PrintDTMF,  // 4 DTMF
+      Print2Tone,  // 5 2-Tone
+      Print5Tone,  // 6 5-Tone
+      PrintCommBook,  // 7 communication book
+      PrintEmbeddedInfo,  // 8 embedded information
+      PrintEmergencyAlarm,  // 9 emergency alarm
   };
   return sections;
 }
@@ -160,6 +160,14 @@ void PrintSectionTitle(const std::string& title) {
   PageSurface& p = Printer();
   p.CurrentX = Column(5);
   p.Print(title + kCrLf + kCrLf);
+}
+
+void PrintOnePage(const std::string& title, const std::function<void()>& body) {
+  PrintPageHead();
+  PrintSectionTitle(title);
+  body();
+  PrintPageFoot();
+  Printer().NewPage();
 }
 
 void PrintPageHead() {

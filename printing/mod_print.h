@@ -31,7 +31,7 @@ extern std::int32_t RowTop;
 // Prints one section on the run's surface: called on a fresh page, it prints the header first
 // on each of its pages and ends with the footer and a new page. Throws on a failure.
 using SectionPrinter = std::function<void()>;
-// The section of a position; empty where there is none (the hidden boxes, sections not built).
+// The section of a position; empty where there is none (the hidden boxes).
 SectionPrinter Section(int position);
 bool HasSection(int position);
 // Tests put a section of their own at a position; the one it replaces is returned.
@@ -81,7 +81,19 @@ inline constexpr int kChannelsPerPage = 5;
 inline constexpr int kChannelBlockLines = 11;
 inline constexpr int kChannelBlockRows = 10;
 
-// The channel section (position 0).
+// One page of a section: the header, the title, what `body` prints, the footer and a new page.
+void PrintOnePage(const std::string& title, const std::function<void()>& body);
+
+// The sections, by position: 0 the channels; 3 the function settings, 4 DTMF, 5 2-Tone, 6 5-Tone,
+// 7 the communication book, 8 the embedded information, 9 the emergency alarm. Each reads what
+// its dialog's view shows (the book: its records as stored) and builds no dialog.
 void PrintChannelInfo();
+void PrintOption();
+void PrintDTMF();
+void Print2Tone();
+void Print5Tone();
+void PrintCommBook();
+void PrintEmbeddedInfo();
+void PrintEmergencyAlarm();
 
 }  // namespace ModPrint

@@ -13,7 +13,6 @@ using Binding::Member;
 constexpr int kTypeDtmf = 1;
 constexpr int kTypeFiveTone = 2;
 constexpr int kLabels = 10;  // Label1(0..9)
-constexpr int kGroupIndex = 7;  // the emergency group: never shown, never stored
 
 ModPubFun::ItemList Items(std::initializer_list<int> ids) { return Binding::LangTexts(ids); }
 

@@ -287,6 +287,7 @@ TEST_F(PrintRunTest, FailuresEndTheRunAndSaySo) {
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{"报表未能打印。\nOffice printer"});
 
   // Nothing printable chosen: the hidden positions and positions without a section.
+  UseSection(3, nullptr);
   const int dialogs = device.printDialogs;
   for (auto choice : {std::array<Integer, 10>{}, std::array<Integer, 10>{0, 1, 1}, std::array<Integer, 10>{0, 0, 0, 1}}) {
     ModPrint::PrintDone = -1;

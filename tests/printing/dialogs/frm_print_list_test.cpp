@@ -23,6 +23,9 @@
 
 namespace {
 
+// The boxes of the eight sections.
+const std::vector<int> kPrintable = {0, 3, 4, 5, 6, 7, 8, 9};
+
 // One page: header, a title, footer.
 void OnePage() {
   ModPrint::PrintPageHead();
@@ -120,7 +123,7 @@ TEST_F(FrmPrintListTest, OkWithoutATickWarns) {
     Load();
     if (c.selectAllThenClear) {
       Click("CommandSelAll");
-      EXPECT_EQ(Ticked(), std::vector<int>{0});
+      EXPECT_EQ(Ticked(), kPrintable);
       Click("CommandClrAll");
     }
     Click("Command1");
@@ -131,18 +134,18 @@ TEST_F(FrmPrintListTest, OkWithoutATickWarns) {
   EXPECT_EQ(device.printDialogs, 0);
 }
 
-// "Select all" ticks the boxes whose sections are there, never a hidden or disabled one: the
-// channels' box alone so far; a section put at a position counts at once.
+// "Select all" ticks the boxes whose sections are there, all eight shown boxes, never a hidden or
+// disabled one; a position without a section has its box disabled and left out.
 TEST_F(FrmPrintListTest, SelectAllTicksOnlyThePrintableBoxes) {
   Load();
-  for (int i = 3; i <= 9; ++i) EXPECT_FALSE(Box(i)->isEnabled()) << i;
+  for (int i : kPrintable) EXPECT_TRUE(Box(i)->isEnabled()) << i;
   Click("CommandSelAll");
-  EXPECT_EQ(Ticked(), std::vector<int>{0});
-  UseSection(5, OnePage);
+  EXPECT_EQ(Ticked(), kPrintable);
+  UseSection(5, nullptr);
   Load();
-  EXPECT_TRUE(Box(5)->isEnabled());
+  EXPECT_FALSE(Box(5)->isEnabled());
   Click("CommandSelAll");
-  EXPECT_EQ(Ticked(), (std::vector<int>{0, 5}));
+  EXPECT_EQ(Ticked(), (std::vector<int>{0, 3, 4, 6, 7, 8, 9}));
   Click("CommandClrAll");
   EXPECT_TRUE(Ticked().empty());
 }
@@ -210,7 +213,7 @@ TEST_F(FrmPrintListTest, SuccessClosesAndReopensClear) {
   Click("Command1");
   EXPECT_TRUE(Closed());
   EXPECT_EQ(ModPrint::PrintDone, -1);
-  EXPECT_EQ(ModPrint::PrintChoice, (std::array<Integer, 10>{1}));
+  EXPECT_EQ(ModPrint::PrintChoice, (std::array<Integer, 10>{1, 0, 0, 1, 1, 1, 1, 1, 1, 1}));
   EXPECT_TRUE(s.finished());
   EXPECT_TRUE(prompter.texts().empty());
   Load();

@@ -1,4 +1,5 @@
 // The report as a real PDF file through the printer's surface, read back with the poppler tools.
+#include <QApplication>
 #include <QPrinter>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <string>
 
 #include "core/channel_store.h"
+#include "core/language.h"
+#include "full_configuration.h"
 #include "print_fixture.h"
 #include "printing/dialogs/qt_page_surface.h"
 #include "temp_dir.h"
@@ -62,6 +65,14 @@ class PdfReportTest : public PrintFixture {
   // The text of the pages in reading order, without the blanks (the tool spaces texts by their
   // positions, not by their blanks).
   static std::string Text(const std::string& pdf) { return WithoutBlanks(Output("pdftotext -layout '" + pdf + "' -")); }
+  // The text of each page, without the blanks.
+  static std::vector<std::string> PageTexts(const std::string& pdf) {
+    const std::string all = Output("pdftotext -layout '" + pdf + "' -");
+    std::vector<std::string> pages;
+    std::size_t at = 0;
+    for (std::size_t ff; (ff = all.find('\f', at)) != std::string::npos; at = ff + 1) pages.push_back(WithoutBlanks(all.substr(at, ff - at)));
+    return pages;
+  }
 
   TempDir out;
 };
@@ -98,4 +109,62 @@ TEST_F(PdfReportTest, SevenChannelsOnTwoPages) {
                         "Channel 6", "- 2 -"})
     parts.push_back(p);
   ExpectInOrder(Text(pdf), parts);
+}
+
+// The function settings alone: one page, its title, rows and footer.
+TEST_F(PdfReportTest, FunctionSettingsOnOnePage) {
+  const std::string pdf = PrintPdf({3});
+  EXPECT_EQ(Pages(pdf), "1");
+  using ModFunLang::GetLangText;
+  ExpectInOrder(Text(pdf), {"LRP7140KR_USA Radio Programming Information", GetLangText(1701), GetLangText(1742),
+                            GetLangText(1702), GetLangText(1724), GetLangText(1733), "- 1 -"});
+}
+
+// Every section of a full configuration: as many pages as the last footer says, none blank, each
+// with its header, the section titles and the footers in order.
+TEST_F(PdfReportTest, EverySectionInOneDocument) {
+  FillFullConfiguration(7);
+  const std::string pdf = PrintPdf({0, 3, 4, 5, 6, 7, 8, 9});
+  const auto pages = PageTexts(pdf);
+  ASSERT_EQ(Pages(pdf), std::to_string(pages.size()));
+  const int fiveTonePages = static_cast<int>(pages.size()) - 8;
+  EXPECT_GE(fiveTonePages, 2);
+  std::vector<std::string> titles = {"Channel Information", "Channel Information", "Function Settings", "DTMF", "2-Tone",
+                                     "5-Tone"};
+  for (int k = 1; k < fiveTonePages; ++k) titles.push_back("5Tone");
+  for (const char* t : {"Communication Book", "Embedded Message", "Emergency Alarm"}) titles.push_back(t);
+  ASSERT_EQ(titles.size(), pages.size());
+  std::vector<std::string> inOrder;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    const std::string footer = "- " + std::to_string(i + 1) + " -";
+    ExpectInOrder(pages[i], {"LRP7140KR_USA Radio Programming Information", "Model Type", titles[i], footer});
+    inOrder.insert(inOrder.end(), {titles[i], footer});
+  }
+  ExpectInOrder(Text(pdf), inOrder);
+}
+
+// No section builds a dialog or any other widget: not in a run that goes through, nor in one that
+// fails part-way.
+TEST_F(PdfReportTest, NoWidgetIsBuilt) {
+  FillFullConfiguration(7);
+  const auto before = QApplication::allWidgets().size();
+  const struct {
+    const char* name;
+    int failAtDrawing;
+    bool alarmFails;
+  } cases[] = {{"the whole run", 0, false}, {"the printer fails", 400, false}, {"the last section fails", 0, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestSections sections;
+    if (c.alarmFails) sections.Use(9, [] { throw PrintError("no alarm"); });
+    surface = std::make_unique<RecordingSurface>();
+    surface->failAtDrawing = c.failAtDrawing;
+    device.Answer({surface.get()});
+    ModPrint::PrintChoice = {1, 0, 0, 1, 1, 1, 1, 1, 1, 1};
+    ModPrint::PrintSelected();
+    EXPECT_EQ(ModPrint::PrintDone, c.failAtDrawing == 0 && !c.alarmFails ? -1 : 0);
+    EXPECT_EQ(QApplication::allWidgets().size(), before);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
+  }
+  prompter.Clear();
 }
