@@ -71,16 +71,15 @@ void ApplyTxFrequency(const BatchInputs& in, Integer direction, Units k, Channel
     c.TxOffset.Assign("0");  // "0" and eight blanks, read as no offset
     return;
   }
+  const std::string rx = ModShowFreFun::StoredToFreqText(StoredText(c.RxFreq));
   Units tx;
   if (in.txMode == 1) {
-    const Units rx = UnitsOf(ModShowFreFun::StoredToFreqText(StoredText(c.RxFreq)));
     const Units offset = UnitsOf(in.text2[2]);
-    tx = direction == 2 ? rx + offset : direction == 1 ? rx - offset : rx;
+    tx = UnitsOf(rx) + (direction == 2 ? offset : direction == 1 ? -offset : 0);
   } else {
     tx = Stepped(UnitsOf(in.text2[3]), UnitsOf(in.text2[4], 100), k, in.txDown);
   }
   const std::string t = ModShowFreFun::ValidateFreqText(MHzText(tx), 0, false, false);
-  const std::string rx = ModShowFreFun::StoredToFreqText(StoredText(c.RxFreq));
   const Units d = UnitsOf(t) - UnitsOf(rx);
   c.OffsetDir = d > 0 ? 2 : d < 0 ? 1 : 0;
   const std::string offset = ModShowFreFun::ValidateOffsetText(NumberText::Format(FreqUnits::ToMHz(std::llabs(d)), "#0.00000"),
