@@ -20,18 +20,9 @@ namespace {
 using ModGlobeV::ChannelList;
 using Units = std::int64_t;
 
-// A box's text as a whole number (halves to even); 0 for a text that is no number.
-Units WholeValue(std::string_view text) {
-  const auto v = NumberText::ToDouble(text);
-  if (!v || !std::isfinite(*v)) return 0;
-  return static_cast<Units>(std::clamp(NumberText::RoundHalfEven(*v), -9e15, 9e15));
-}
-// A box's MHz text in 10 Hz; a kHz text (scale 100) likewise.
-Units UnitsOf(std::string_view text, double scale = FreqUnits::kPerMHz) {
-  const auto v = NumberText::ToDouble(text);
-  if (!v) return 0;
-  return static_cast<Units>(std::clamp(NumberText::RoundHalfEven(*v * scale), -9e15, 9e15));
-}
+// A box's text as a whole number; a MHz text in 10 Hz, a kHz text (scale 100) likewise.
+Units WholeValue(std::string_view text) { return CountOf(text, 1); }
+Units UnitsOf(std::string_view text, double scale = FreqUnits::kPerMHz) { return CountOf(text, scale); }
 std::string MHzText(Units u) { return NumberText::ToText(FreqUnits::ToMHz(u)); }
 std::string StoredText(const FixedText<9>& f) { return ModShowFreFun::TrimAtNul(f.Raw()); }
 
