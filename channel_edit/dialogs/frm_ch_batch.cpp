@@ -325,17 +325,20 @@ void FrmCHBatch::SetShowData() {
 }
 
 void FrmCHBatch::ShowBatchFun() {
-  for (int byte = 0; byte < static_cast<int>(kBatchFunSize); ++byte)
-    for (const std::string& name : ControlsOfByte(byte))
-      if (auto* w = findChild<QWidget*>(Q(name))) w->setVisible(BatchFun[static_cast<std::size_t>(byte)] != 0);
+  for (int byte = 0; byte < static_cast<int>(kBatchFunSize); ++byte) ShowFieldInputs(byte);
+}
+
+void FrmCHBatch::ShowFieldInputs(int byte) {
+  const bool selected = BatchFun[static_cast<std::size_t>(byte)] != 0;
+  for (const std::string& name : ControlsOfByte(byte))
+    if (auto* w = findChild<QWidget*>(Q(name))) w->setVisible(selected);
 }
 
 void FrmCHBatch::Check2_Click(int index) {
   if (BoxStoresByte(index)) {
-    const auto byte = static_cast<std::size_t>(ByteOfBox(index));
-    BatchFun[byte] = Check2_[index]->isChecked() ? 1 : 0;
-    for (const std::string& name : ControlsOfByte(static_cast<int>(byte)))
-      if (auto* w = findChild<QWidget*>(Q(name))) w->setVisible(BatchFun[byte] != 0);
+    const int byte = ByteOfBox(index);
+    BatchFun[static_cast<std::size_t>(byte)] = Check2_[index]->isChecked() ? 1 : 0;
+    ShowFieldInputs(byte);
   }
   SaveBatchOptions();
 }
