@@ -20,18 +20,9 @@ namespace {
 using ModGlobeV::ChannelList;
 using Units = std::int64_t;
 
-// A box's text as a whole number (halves to even); 0 for a text that is no number.
-Units WholeValue(std::string_view text) {
-  const auto v = NumberText::ToDouble(text);
-  if (!v || !std::isfinite(*v)) return 0;
-  return static_cast<Units>(std::clamp(NumberText::RoundHalfEven(*v), -9e15, 9e15));
-}
-// A box's MHz text in 10 Hz; a kHz text (scale 100) likewise.
-Units UnitsOf(std::string_view text, double scale = FreqUnits::kPerMHz) {
-  const auto v = NumberText::ToDouble(text);
-  if (!v) return 0;
-  return static_cast<Units>(std::clamp(NumberText::RoundHalfEven(*v * scale), -9e15, 9e15));
-}
+// A box's text as a whole number; a MHz text in 10 Hz, a kHz text (scale 100) likewise.
+Units WholeValue(std::string_view text) { return CountOf(text, 1); }
+Units UnitsOf(std::string_view text, double scale = FreqUnits::kPerMHz) { return CountOf(text, scale); }
 std::string MHzText(Units u) { return NumberText::ToText(FreqUnits::ToMHz(u)); }
 std::string StoredText(const FixedText<9>& f) { return ModShowFreFun::TrimAtNul(f.Raw()); }
 
@@ -71,16 +62,15 @@ void ApplyTxFrequency(const BatchInputs& in, Integer direction, Units k, Channel
     c.TxOffset.Assign("0");  // "0" and eight blanks, read as no offset
     return;
   }
+  const std::string rx = ModShowFreFun::StoredToFreqText(StoredText(c.RxFreq));
   Units tx;
   if (in.txMode == 1) {
-    const Units rx = UnitsOf(ModShowFreFun::StoredToFreqText(StoredText(c.RxFreq)));
     const Units offset = UnitsOf(in.text2[2]);
-    tx = direction == 2 ? rx + offset : direction == 1 ? rx - offset : rx;
+    tx = UnitsOf(rx) + (direction == 2 ? offset : direction == 1 ? -offset : 0);
   } else {
     tx = Stepped(UnitsOf(in.text2[3]), UnitsOf(in.text2[4], 100), k, in.txDown);
   }
   const std::string t = ModShowFreFun::ValidateFreqText(MHzText(tx), 0, false, false);
-  const std::string rx = ModShowFreFun::StoredToFreqText(StoredText(c.RxFreq));
   const Units d = UnitsOf(t) - UnitsOf(rx);
   c.OffsetDir = d > 0 ? 2 : d < 0 ? 1 : 0;
   const std::string offset = ModShowFreFun::ValidateOffsetText(NumberText::Format(FreqUnits::ToMHz(std::llabs(d)), "#0.00000"),

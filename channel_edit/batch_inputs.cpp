@@ -18,7 +18,8 @@ namespace ModCHBatch {
 namespace {
 
 // A count of 10 Hz (or any unit) from a value and its scale, halves to the even neighbour.
-// Held far inside 64 bits, so no text the boxes take can overflow it.
+// Held far inside 64 bits, so no text the boxes take can overflow it, nor a step of it over
+// every channel.
 std::int64_t Count(double value, double scale) {
   const double v = NumberText::RoundHalfEven(value * scale);
   if (!std::isfinite(v)) return 0;
@@ -36,6 +37,8 @@ std::int64_t Snap(std::int64_t n, std::int64_t base) {
 double ValueOr0(std::string_view text) { return NumberText::ToDouble(text).value_or(0.0); }
 
 }  // namespace
+
+std::int64_t CountOf(std::string_view text, double scale) { return Count(ValueOr0(text), scale); }
 
 std::vector<std::string> ToneListItems(std::string_view noToneText, std::string_view customToneText) {
   std::vector<std::string> items;
@@ -101,11 +104,11 @@ double StepDataFre(double f, bool receive) {
 }
 
 std::string StepDataFree(std::string_view text) {
-  return NumberText::Format(FreqUnits::ToMHz(Snap(Count(ValueOr0(text), 1e5), 0)), "#0.00000");
+  return NumberText::Format(FreqUnits::ToMHz(Snap(CountOf(text, 1e5), 0)), "#0.00000");
 }
 
 std::string StepData(std::string_view text) {
-  return NumberText::ToText(static_cast<double>(Snap(Count(ValueOr0(text), 100), 0)) / 100.0);
+  return NumberText::ToText(static_cast<double>(Snap(CountOf(text, 100), 0)) / 100.0);
 }
 
 std::string RangeBoxText(std::string_view text) {

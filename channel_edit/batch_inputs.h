@@ -30,6 +30,10 @@ void ParseToneText(std::string_view text, int p, Integer& type, Integer& ctcss, 
 // "M" gives 3); the default for an empty text or one that is then no number.
 Integer ParseNumberStripping(std::string_view text, Integer defaultValue, std::string_view characters);
 
+// A number text times scale as a whole count, halves to the even neighbour (a MHz text at scale
+// 100,000 in 10 Hz, a kHz text at 100); 0 for a text that is no number. Held far inside 64 bits.
+std::int64_t CountOf(std::string_view text, double scale);
+
 // ---- Repairs ----
 // The text when it is a number, else the default.
 std::string DefaultData(std::string_view text, std::string_view defaultText);

@@ -1,5 +1,6 @@
 #include "channel_edit/frm_ch_batch_view.h"
 
+#include "channel_edit/frm_ch_edit_view.h"
 #include "core/channel_texts.h"
 #include "core/globals.h"
 #include "core/language.h"
@@ -31,13 +32,11 @@ std::array<ModPubFun::ItemList, kBatchLists> Lists() {
   l[9].push_back(T(4031) + "1");
   l[9].push_back(T(4031) + "2");
   l[10] = {T(4071), T(4084), T(4085)};
-  const auto& functions = ModGlobeV::DataImage.Functions;
-  for (std::size_t k = 0; k < functions.Dtmf.Codes.size(); ++k)
-    if (functions.Dtmf.Codes[k].Length > 0) l[11].push_back("M" + std::to_string(k + 1));
-  for (std::size_t j = 0; j < functions.TwoTone.Entries.size(); ++j)
-    if (functions.TwoTone.Entries[j].Empty == 0) l[12].push_back(std::to_string(j));
-  for (std::size_t i = 0; i < functions.FiveTone.Codes.size(); ++i)
-    if (functions.FiveTone.Codes[i].Empty == 0) l[13].push_back(std::to_string(i));
+  const auto& dtmf = ModGlobeV::DataImage.Functions.Dtmf.Codes;
+  for (std::size_t k = 0; k < dtmf.size(); ++k)
+    if (dtmf[k].Length > 0) l[11].push_back("M" + std::to_string(k + 1));
+  l[12] = TwoToneCodeItems();
+  l[13] = FiveToneCodeItems();
   l[14] = {T(1755), "Skip", "P Scan"};
   l[15] = {T(1755)};
   for (char c = 'A'; c <= 'J'; ++c) l[15].push_back(std::string(1, c));

@@ -45,6 +45,15 @@ void ShowTone(DialogView& view, int side, int type, Integer ctcss, Integer dcs, 
   inverted.checked = type == 2 ? Ticked(invert) : 0;
 }
 
+// The numbers of the codes that hold one (Empty 0).
+template <class Codes>
+ItemList SetCodeNumbers(const Codes& codes) {
+  ItemList numbers;
+  for (std::size_t k = 0; k < codes.size(); ++k)
+    if (codes[k].Empty == 0) numbers.push_back(std::to_string(k));
+  return numbers;
+}
+
 // The item of a code list equal to the stored number, else item 0; none in an empty list.
 int CodeItem(const ItemList& items, Integer number) {
   return ModPubFun::SelectComboTextPosition(items, std::to_string(number));
@@ -132,15 +141,12 @@ void FrmCHEditLists(DialogView& view) {
   ItemList dtmf;
   for (int n = 1; n <= 16; ++n) dtmf.push_back("M" + std::to_string(n));
   SetItems(view, "Combo4(0)", dtmf);
-  const FunctionSet& f = ModGlobeV::DataImage.Functions;
-  ItemList twoTone, fiveTone;
-  for (std::size_t k = 0; k < f.TwoTone.Entries.size(); ++k)
-    if (f.TwoTone.Entries[k].Empty == 0) twoTone.push_back(std::to_string(k));
-  for (std::size_t k = 0; k < f.FiveTone.Codes.size(); ++k)
-    if (f.FiveTone.Codes[k].Empty == 0) fiveTone.push_back(std::to_string(k));
-  SetItems(view, "Combo4(1)", twoTone);
-  SetItems(view, "Combo4(2)", fiveTone);
+  SetItems(view, "Combo4(1)", TwoToneCodeItems());
+  SetItems(view, "Combo4(2)", FiveToneCodeItems());
 }
+
+ItemList TwoToneCodeItems() { return SetCodeNumbers(ModGlobeV::DataImage.Functions.TwoTone.Entries); }
+ItemList FiveToneCodeItems() { return SetCodeNumbers(ModGlobeV::DataImage.Functions.FiveTone.Codes); }
 
 std::vector<int> OfferedSquelchModes(int governingToneType, bool signalling) {
   if (governingToneType <= 0) return signalling ? std::vector<int>{0, 2} : std::vector<int>{0};

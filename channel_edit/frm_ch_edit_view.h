@@ -80,6 +80,11 @@ std::string TxFrequencyText(const std::string& rx, const std::string& offset, in
 const std::vector<std::string>& ChannelFieldControls();
 const std::vector<std::string>& ChannelValueControls();
 
+// The numbers (from 0) of the 2-Tone entries and of the 5-Tone calls of the live configuration
+// that hold a code: the items of a channel's PTT-ID code lists, here and in the batch dialog.
+ModPubFun::ItemList TwoToneCodeItems();
+ModPubFun::ItemList FiveToneCodeItems();
+
 // The record the dialog opens on: a memory channel by number, a limit or hyper channel by its
 // slot; a blank channel of that number for a memory number not in the list or an unused limit
 // channel (hyper channels show as stored); the buffer itself for any other kind. A limit number

@@ -1,10 +1,10 @@
 // The channel section of the report: every memory channel in use, in channel-number order, five
 // a page, each a title line and ten rows in the words of the channel dialog's view.
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "channel_edit/frm_ch_edit_view.h"
+#include "core/channel_store.h"
 #include "core/channel_texts.h"
 #include "core/frequency_text.h"
 #include "core/globals.h"
@@ -107,7 +107,7 @@ void PrintChannelBlock(ChannelForm& form, const ChannelRecord& r) {
 
 // The first channel in use with that number.
 const ChannelRecord& ChannelByNumber(Integer number) {
-  const auto end = ModGlobeV::ChannelList.begin() + ModGlobeV::DataImage.ChannelCount;
+  const auto end = ModGlobeV::ChannelList.begin() + ModShowFreFun::MemoryChannelCount();
   return *std::find_if(ModGlobeV::ChannelList.begin(), end, [&](const ChannelRecord& r) { return r.Number == number; });
 }
 
@@ -128,7 +128,7 @@ void PrintChannelPageFrame(ChannelForm* form, const std::vector<Integer>& number
 }  // namespace
 
 void PrintChannelInfo() {
-  const int count = std::clamp<int>(ModGlobeV::DataImage.ChannelCount, 0, kMaxChannels);
+  const int count = ModShowFreFun::MemoryChannelCount();
   std::vector<Integer> numbers;
   for (int i = 0; i < count; ++i) numbers.push_back(ModGlobeV::ChannelList[static_cast<std::size_t>(i)].Number);
   std::sort(numbers.begin(), numbers.end());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/globals.h"
+#include "core/list_rules.h"
 #include "core/trim_at_nul.h"
 #include "five_tone/five_tone_calls.h"
 #include "five_tone/five_tone_lists.h"
@@ -22,8 +23,7 @@ constexpr float kBreakPercent = 95;
 
 // The item at a position of a list, "" outside it.
 std::string ItemAt(const ModPubFun::ItemList& items, int position) {
-  return position >= 0 && position < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(position)]
-                                                                     : std::string();
+  return ModPubFun::GetComboItemOrDefault(position, items, -1);
 }
 
 // What the section prints beside the copy: the dialog's view and the lists and headings it reads.

@@ -27,18 +27,11 @@
 #include "platform/main_window_hooks.h"
 
 using namespace ModCHBatch;
+using ViewControls::NewControl;
 
 namespace {
 
-QString Name(const char* base, int index) { return QString::fromStdString(ControlName(base, index)); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-template <class W>
-W* Make(QWidget* parent, const QString& name) {
-  auto* w = new W(parent);
-  w->setObjectName(name);
-  return w;
-}
 
 bool Digit(char32_t c) { return c >= '0' && c <= '9'; }
 bool DigitOrPoint(char32_t c) { return Digit(c) || c == '.'; }
@@ -84,8 +77,8 @@ FrmCHBatch::FrmCHBatch(QWidget* parent) : QDialog(parent) {
   pages->addWidget(Frame1_, 0, 0);
   pages->addWidget(Frame2_, 0, 0);
 
-  CommandApply_ = Make<QPushButton>(this, "CommandApply");
-  CommandClose_ = Make<QPushButton>(this, "CommandClose");
+  CommandApply_ = NewControl<QPushButton>(this, "CommandApply");
+  CommandClose_ = NewControl<QPushButton>(this, "CommandClose");
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(CommandApply_);
@@ -140,17 +133,17 @@ FrmCHBatch::FrmCHBatch(QWidget* parent) : QDialog(parent) {
 
 void FrmCHBatch::BuildRangeRow() {
   rangeRow_ = new QWidget(this);
-  Label1_ = Make<QLabel>(rangeRow_, "Label1");
-  Label2_ = Make<QLabel>(rangeRow_, "Label2");
+  Label1_ = NewControl<QLabel>(rangeRow_, "Label1");
+  Label2_ = NewControl<QLabel>(rangeRow_, "Label2");
   auto* group = new QButtonGroup(this);
   for (int i = 0; i < 2; ++i) {
-    Options_[1].push_back(Make<QRadioButton>(rangeRow_, Name("Option1", i)));
+    Options_[1].push_back(NewControl<QRadioButton>(rangeRow_, "Option1", i));
     group->addButton(Options_[1][i]);
-    Text1_[i] = Make<QLineEdit>(rangeRow_, Name("Text1", i));
+    Text1_[i] = NewControl<QLineEdit>(rangeRow_, "Text1", i);
     Text1_[i]->setFixedWidth(40);
   }
-  Check4_ = Make<QCheckBox>(rangeRow_, "Check4");
-  CommandFun_ = Make<QPushButton>(rangeRow_, "CommandFun");
+  Check4_ = NewControl<QCheckBox>(rangeRow_, "Check4");
+  CommandFun_ = NewControl<QPushButton>(rangeRow_, "CommandFun");
   auto* row = new QHBoxLayout(rangeRow_);
   row->setContentsMargins(0, 0, 0, 0);
   for (QWidget* w : std::initializer_list<QWidget*>{Label1_, Options_[1][0], Options_[1][1], Text1_[0], Label2_,
@@ -163,28 +156,28 @@ void FrmCHBatch::BuildRangeRow() {
 }
 
 QFrame* FrmCHBatch::BuildInputPage() {
-  auto* frame = Make<QFrame>(this, "Frame1");
+  auto* frame = NewControl<QFrame>(this, "Frame1");
   frame->setFrameShape(QFrame::StyledPanel);
   auto option = [this, frame](int group, int count) {
     auto* buttons = new QButtonGroup(frame);
     for (int i = 0; i < count; ++i) {
-      Options_[group].push_back(Make<QRadioButton>(frame, Name(("Option" + std::to_string(group)).c_str(), i)));
+      Options_[group].push_back(NewControl<QRadioButton>(frame, "Option" + std::to_string(group), i));
       buttons->addButton(Options_[group].back());
     }
   };
-  for (int i : {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}) Label3_[i] = Make<QLabel>(frame, Name("Label3", i));
-  for (int i = 0; i < 8; ++i) Label4_[i] = RightAligned(Make<QLabel>(frame, Name("Label4", i)));
+  for (int i : {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}) Label3_[i] = NewControl<QLabel>(frame, "Label3", i);
+  for (int i = 0; i < 8; ++i) Label4_[i] = RightAligned(NewControl<QLabel>(frame, "Label4", i));
   for (int i = 0; i < 10; ++i) {
-    Text2_[i] = Make<QLineEdit>(frame, Name("Text2", i));
+    Text2_[i] = NewControl<QLineEdit>(frame, "Text2", i);
     Text2_[i]->setFixedWidth(kText2Rules[i].width);
   }
-  for (int i = 0; i < 16; ++i) Combo1_[i] = Make<QComboBox>(frame, Name("Combo1", i));
-  for (int i = 0; i < 3; ++i) Check3_[i] = Make<QCheckBox>(frame, Name("Check3", i));
-  for (int i : {0, 1, 3, 4, 5}) Check1_[i] = Make<QCheckBox>(frame, Name("Check1", i));
+  for (int i = 0; i < 16; ++i) Combo1_[i] = NewControl<QComboBox>(frame, "Combo1", i);
+  for (int i = 0; i < 3; ++i) Check3_[i] = NewControl<QCheckBox>(frame, "Check3", i);
+  for (int i : {0, 1, 3, 4, 5}) Check1_[i] = NewControl<QCheckBox>(frame, "Check1", i);
   for (auto [group, count] : {std::pair{2, 2}, {3, 3}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {9, 2}, {10, 2}}) option(group, count);
-  Text3_ = Make<QLineEdit>(frame, "Text3");
+  Text3_ = NewControl<QLineEdit>(frame, "Text3");
   Text3_->setFixedWidth(56);
-  Label5_ = Make<QLabel>(frame, "Label5");
+  Label5_ = NewControl<QLabel>(frame, "Label5");
 
   // Left: the rows of the receive and transmit frequencies, the tones and the name.
   auto* left = new QGridLayout;
@@ -239,11 +232,11 @@ QFrame* FrmCHBatch::BuildInputPage() {
 }
 
 QFrame* FrmCHBatch::BuildSelectionPage() {
-  auto* frame = Make<QFrame>(this, "Frame2");
+  auto* frame = NewControl<QFrame>(this, "Frame2");
   frame->setFrameShape(QFrame::StyledPanel);
-  for (int i = 0; i < static_cast<int>(Check2_.size()); ++i) Check2_[i] = Make<QCheckBox>(frame, Name("Check2", i));
-  CommandSelAll_ = Make<QPushButton>(frame, "CommandSelAll");
-  CommandSelNone_ = Make<QPushButton>(frame, "CommandSelNone");
+  for (int i = 0; i < static_cast<int>(Check2_.size()); ++i) Check2_[i] = NewControl<QCheckBox>(frame, "Check2", i);
+  CommandSelAll_ = NewControl<QPushButton>(frame, "CommandSelAll");
+  CommandSelNone_ = NewControl<QPushButton>(frame, "CommandSelNone");
   auto* grid = new QGridLayout;
   const std::vector<int> columns[2] = {{0, 1, 2, 3, 4, 14, 15, 16, 17}, {5, 6, 7, 8, 9, 10, 11, 12, 13, 20}};
   for (int c = 0; c < 2; ++c)
@@ -332,17 +325,20 @@ void FrmCHBatch::SetShowData() {
 }
 
 void FrmCHBatch::ShowBatchFun() {
-  for (int byte = 0; byte < static_cast<int>(kBatchFunSize); ++byte)
-    for (const std::string& name : ControlsOfByte(byte))
-      if (auto* w = findChild<QWidget*>(Q(name))) w->setVisible(BatchFun[static_cast<std::size_t>(byte)] != 0);
+  for (int byte = 0; byte < static_cast<int>(kBatchFunSize); ++byte) ShowFieldInputs(byte);
+}
+
+void FrmCHBatch::ShowFieldInputs(int byte) {
+  const bool selected = BatchFun[static_cast<std::size_t>(byte)] != 0;
+  for (const std::string& name : ControlsOfByte(byte))
+    if (auto* w = findChild<QWidget*>(Q(name))) w->setVisible(selected);
 }
 
 void FrmCHBatch::Check2_Click(int index) {
   if (BoxStoresByte(index)) {
-    const auto byte = static_cast<std::size_t>(ByteOfBox(index));
-    BatchFun[byte] = Check2_[index]->isChecked() ? 1 : 0;
-    for (const std::string& name : ControlsOfByte(static_cast<int>(byte)))
-      if (auto* w = findChild<QWidget*>(Q(name))) w->setVisible(BatchFun[byte] != 0);
+    const int byte = ByteOfBox(index);
+    BatchFun[static_cast<std::size_t>(byte)] = Check2_[index]->isChecked() ? 1 : 0;
+    ShowFieldInputs(byte);
   }
   SaveBatchOptions();
 }

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -73,6 +72,8 @@ class FrmCHBatch : public QDialog {
   void SetTabOrder();
   // The page of the page flag, and the page button's caption.
   void ShowPage();
+  // The inputs of a field shown while its byte is selected, hidden otherwise.
+  void ShowFieldInputs(int byte);
   QRadioButton* Option(int group, int index) const;
   void SetBoxText(QLineEdit* box, const std::string& text);
 

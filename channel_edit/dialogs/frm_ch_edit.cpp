@@ -66,31 +66,28 @@ FrmCHEdit::FrmCHEdit(QWidget* parent) : QDialog(parent) {
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setFixedSize(Px(kClientWidth), Px(kClientHeight));
 
-  auto named = [](QWidget* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-  };
-  for (int i = 0; i < 11; ++i) named(Text1_[i] = new QLineEdit(this), QString("Text1(%1)").arg(i));
-  named(Text2_ = new QLineEdit(this), "Text2");
-  named(Text3_ = new QLineEdit(this), "Text3");
-  for (int i = 0; i < 18; ++i) named(Combo1_[i] = new QComboBox(this), QString("Combo1(%1)").arg(i));
-  named(Combo2_ = new QComboBox(this), "Combo2");
-  for (int i = 0; i < 4; ++i) named(Combo3_[i] = new QComboBox(this), QString("Combo3(%1)").arg(i));
-  for (int i = 0; i < 3; ++i) named(Combo4_[i] = new QComboBox(this), QString("Combo4(%1)").arg(i));
-  named(Check1_ = new QCheckBox(this), "Check1");
-  for (int i = 0; i < 2; ++i) named(Check2_[i] = new QCheckBox(this), QString("Check2(%1)").arg(i));
-  named(Check3_ = new QCheckBox(this), "Check3");
-  named(Check5_ = new QCheckBox(this), "Check5");
-  named(Check6_ = new QCheckBox(this), "Check6");
-  named(Check7_ = new QCheckBox(this), "Check7");
-  for (int i = 0; i < 4; ++i) named(Label1_[i] = new QLabel(this), QString("Label1(%1)").arg(i));
-  for (int i = 0; i < 18; ++i) named(Label2_[i] = new QLabel(this), QString("Label2(%1)").arg(i));
-  named(Label3_ = new QLabel(this), "Label3");
-  named(Label4_ = new QLabel(this), "Label4");
+  using ViewControls::NewControl;
+  for (int i = 0; i < 11; ++i) Text1_[i] = NewControl<QLineEdit>(this, "Text1", i);
+  Text2_ = NewControl<QLineEdit>(this, "Text2");
+  Text3_ = NewControl<QLineEdit>(this, "Text3");
+  for (int i = 0; i < 18; ++i) Combo1_[i] = NewControl<QComboBox>(this, "Combo1", i);
+  Combo2_ = NewControl<QComboBox>(this, "Combo2");
+  for (int i = 0; i < 4; ++i) Combo3_[i] = NewControl<QComboBox>(this, "Combo3", i);
+  for (int i = 0; i < 3; ++i) Combo4_[i] = NewControl<QComboBox>(this, "Combo4", i);
+  Check1_ = NewControl<QCheckBox>(this, "Check1");
+  for (int i = 0; i < 2; ++i) Check2_[i] = NewControl<QCheckBox>(this, "Check2", i);
+  Check3_ = NewControl<QCheckBox>(this, "Check3");
+  Check5_ = NewControl<QCheckBox>(this, "Check5");
+  Check6_ = NewControl<QCheckBox>(this, "Check6");
+  Check7_ = NewControl<QCheckBox>(this, "Check7");
+  for (int i = 0; i < 4; ++i) Label1_[i] = NewControl<QLabel>(this, "Label1", i);
+  for (int i = 0; i < 18; ++i) Label2_[i] = NewControl<QLabel>(this, "Label2", i);
+  Label3_ = NewControl<QLabel>(this, "Label3");
+  Label4_ = NewControl<QLabel>(this, "Label4");
   for (QLabel* label : Label1_) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   for (QLabel* label : Label2_) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  named(Frame1_ = new QGroupBox(this), "Frame1");
-  for (int i = 0; i < 2; ++i) named(Check4_[i] = new QCheckBox(Frame1_), QString("Check4(%1)").arg(i));
+  Frame1_ = NewControl<QGroupBox>(this, "Frame1");
+  for (int i = 0; i < 2; ++i) Check4_[i] = NewControl<QCheckBox>(Frame1_, "Check4", i);
 
   // Enter never presses OK; Escape runs Cancel.
   auto* buttons = new QWidget(this);

@@ -1,9 +1,9 @@
 #include "printing/dialogs/frm_print_list.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 
 #include <algorithm>
-#include <QPushButton>
 
 #include "core/dialogs/form_language.h"
 #include "core/dialogs/ok_cancel_row.h"
@@ -38,14 +38,12 @@ FrmPrintList::FrmPrintList(QWidget* parent) : QDialog(parent) {
       {1, TwipUnits::Rect(480, 3720, 1935, 225)}, {2, TwipUnits::Rect(480, 4080, 1935, 225)},
   };
   for (const Place& b : boxes) {
-    auto* box = new QCheckBox(this);
-    box->setObjectName(QString("Check1(%1)").arg(b.index));
+    auto* box = ViewControls::NewControl<QCheckBox>(this, "Check1", b.index);
     box->setGeometry(b.rect);
     Check1_[static_cast<std::size_t>(b.index)] = box;
   }
   const auto button = [this](const char* name, QRect rect) {
-    auto* b = new QPushButton(this);
-    b->setObjectName(name);
+    auto* b = ViewControls::NewControl<QPushButton>(this, name);
     b->setGeometry(rect);
     return b;
   };

@@ -129,6 +129,28 @@ TEST_F(BatchApply, FrequenciesCreateAndChangeTheChannelsOfTheRange) {
   }
 }
 
+// A stored receive frequency that is not a number is converted once per channel for its
+// transmit side: one "Not IsNumeric" more than an apply that writes no field (whose reference
+// repair reads the channel too), whichever transmit mode reads it.
+TEST_F(BatchApply, AReceiveFrequencyThatIsNoNumberIsReportedOncePerChannel) {
+  auto messages = [this](int mode, const Options& options) {
+    ModGlobeV::DataImage.ChannelCount = 0;
+    AddChannels({{1, "430"}});
+    Channel(1).RxFreq.SetRaw("12A");
+    prompter.Clear();
+    BatchInputs in = Range(1, 1);
+    in.txMode = mode;
+    in.text2[2] = "5";
+    Apply(in, options);
+    for (const std::string& text : prompter.texts()) EXPECT_EQ(text, "Not IsNumeric");
+    return prompter.texts().size();
+  };
+  for (int mode : {1, 2}) {
+    SCOPED_TRACE(mode);
+    EXPECT_EQ(messages(mode, Only({kTxFreqByte})), messages(mode, Options{}) + 1);
+  }
+}
+
 TEST_F(BatchApply, ASecondApplyGivesTheSameList) {
   BatchInputs in = Range(1, 40);
   in.text2[0] = "145.00625";

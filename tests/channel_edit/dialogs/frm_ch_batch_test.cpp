@@ -94,6 +94,7 @@ TEST_F(BatchDialog, BoxesTakeOnlyTheirCharacters) {
     box->clear();
     QTest::keyClicks(box, row.typed);
     box->insert(row.pasted);
+    // Ctrl+V is dropped: the clipboard's "9" never arrives.
     QApplication::clipboard()->setText("9");
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box->text().toStdString(), row.expected);
