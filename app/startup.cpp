@@ -28,11 +28,12 @@ frmSplash* Run() {
   ModFunLang::SetLanguage(chinese ? 2 : 1);
   ModFunLang::UseQtTexts();
 
+  // Read first: FactoryFres decides which channels the model template gives the new data.
+  ModMain::ReadSetupIni();
   // The constants, new data with the model template, the message tables and the feature
   // switches: the state every test starts from too.
   ModMain::InitProgramState();
 
-  ModMain::ReadSetupIni();
   // A saved port the system no longer lists gives way to the first one it lists.
   ModSetComm2::CheckSavedComPort();
   if (ModGlobeV::IsFirstRun) {

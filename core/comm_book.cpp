@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "core/trim_at_nul.h"
 #include "core/globals.h"
 #include "core/pub_fun.h"
+#include "core/trim_at_nul.h"
 
 namespace ModCommBook {
 namespace {

@@ -5,9 +5,9 @@
 // channel count do not count.
 #include "core/channel_store.h"
 #include "core/data_files.h"
-#include "core/trim_at_nul.h"
 #include "core/globals.h"
 #include "core/test_data_hooks.h"
+#include "core/trim_at_nul.h"
 
 namespace ModPreFile {
 namespace {

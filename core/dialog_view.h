@@ -41,7 +41,7 @@ std::string ControlName(std::string_view base, int index = -1);
 
 class DialogView {
  public:
-  // The window's caption.
+  // The window's caption; empty in a view of some controls only, which leaves the window's own.
   std::string caption;
 
   // The control of that name, created empty (and placed last) when the view has none yet.

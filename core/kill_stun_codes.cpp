@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "core/trim_at_nul.h"
 #include "core/pub_fun.h"
+#include "core/trim_at_nul.h"
 
 namespace ModSelfKillStun {
 

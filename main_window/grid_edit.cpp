@@ -1,10 +1,10 @@
 #include "main_window/grid_edit.h"
-#include "core/trim_at_nul.h"
 
 #include "core/channel_store.h"
 #include "core/frequency_text.h"
 #include "core/globals.h"
 #include "core/reference_repair.h"
+#include "core/trim_at_nul.h"
 #include "platform/number_text.h"
 #include "platform/prompter.h"
 

@@ -1,5 +1,4 @@
 #include "main_window/grid_rows.h"
-#include "core/trim_at_nul.h"
 
 #include <algorithm>
 
@@ -9,6 +8,7 @@
 #include "core/globals.h"
 #include "core/hyper_bands.h"
 #include "core/language.h"
+#include "core/trim_at_nul.h"
 #include "platform/number_text.h"
 #include "platform/prompter.h"
 

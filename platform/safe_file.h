@@ -39,7 +39,7 @@ struct ReadResult {
 ReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes);
 // Record 1 of a file of fixed-length records: its first `size` bytes, Short when it holds fewer.
 // Bytes after the record are never read. For Setting.ini, BatchFun.ini, the test-data files,
-// the channel records of a data file and the 1,400-byte communication-book files.
+// the main record of a template and the 1,400-byte communication-book files.
 ReadResult ReadRecord(const std::string& path, std::size_t size);
 // The whole file; TooLarge, without reading it, when it is larger than maxBytes.
 ReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes);

@@ -33,7 +33,7 @@ extern Integer ProgressTotal;
 // bitmaps, which decide the skip list of the second phase.
 constexpr Long kReadPhase1First = ImageMap::kAlarm.first;
 constexpr Long kReadPhase0Last = kReadPhase1First - ImageMap::kBlockSize;
-constexpr Long kLastBlock = ImageMap::kImageSize - ImageMap::kBlockSize;
+constexpr Long kLastBlock = ImageMap::kLastBlock;
 
 // Appends the range start .. start + length - 1, or extends the last range when it ends right
 // before start. A range that finds the list full is not stored: its blocks are then sent, not

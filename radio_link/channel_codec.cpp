@@ -1,5 +1,4 @@
 #include "radio_link/channel_codec.h"
-#include "core/trim_at_nul.h"
 
 #include <algorithm>
 #include <array>
@@ -10,6 +9,7 @@
 #include "core/globals.h"
 #include "core/hyper_bands.h"
 #include "core/hyper_channel.h"
+#include "core/trim_at_nul.h"
 #include "platform/number_text.h"
 #include "radio_link/image_bytes.h"
 #include "radio_link/image_map.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/comm_book.h"
-#include "core/trim_at_nul.h"
 #include "core/globals.h"
 #include "core/note_codes.h"
+#include "core/trim_at_nul.h"
 #include "platform/ansi_codec.h"
 #include "platform/number_text.h"
 #include "radio_link/image_bytes.h"

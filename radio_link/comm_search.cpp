@@ -1,7 +1,7 @@
 #include "radio_link/comm_search.h"
 
-#include "core/trim_at_nul.h"
 #include "core/globals.h"
+#include "core/trim_at_nul.h"
 #include "platform/number_text.h"
 #include "platform/port_table.h"
 #include "platform/profile_ini.h"

@@ -1,10 +1,10 @@
 #include "radio_link/dtmf_codec.h"
-#include "core/trim_at_nul.h"
 
 #include <string>
 
 #include "core/frequency_text.h"
 #include "core/globals.h"
+#include "core/trim_at_nul.h"
 #include "platform/number_text.h"
 #include "radio_link/image_bytes.h"
 #include "radio_link/image_map.h"

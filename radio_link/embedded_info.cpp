@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/trim_at_nul.h"
 #include "core/globals.h"
+#include "core/trim_at_nul.h"
 #include "platform/ansi_codec.h"
 #include "radio_link/image_bytes.h"
 

@@ -4,8 +4,8 @@
 #include <iterator>
 #include <string>
 
-#include "core/trim_at_nul.h"
 #include "core/globals.h"
+#include "core/trim_at_nul.h"
 #include "radio_link/image_bytes.h"
 #include "radio_link/image_map.h"
 

@@ -1,8 +1,8 @@
 #include "radio_link/image_bytes.h"
 
-#include "core/trim_at_nul.h"
 #include "core/globals.h"
 #include "core/pub_fun.h"
+#include "core/trim_at_nul.h"
 #include "platform/ansi_codec.h"
 #include "platform/prompter.h"
 #include "radio_link/comm_image.h"

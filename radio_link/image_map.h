@@ -30,6 +30,7 @@ inline constexpr int kBlockSize = 16;
 inline constexpr int kReadStart = 0x0020;   // a read requests 0x0020-0x7FFF
 inline constexpr int kWriteStart = 0x0100;  // a write sends 0x0100-0x7FFF
 inline constexpr int kImageLast = 0x7FFF;
+inline constexpr int kLastBlock = kImageLast + 1 - kBlockSize;  // the highest block an exchange reaches
 inline constexpr Range kEmbeddedRead{0x0020, 0x00FF};
 
 // ---- The areas ----

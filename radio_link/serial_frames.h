@@ -33,7 +33,7 @@ constexpr std::uint8_t kModelReply = 0x49;   // 'I'
 constexpr int kLinkReplyLength = 3;          // "VZ" 06
 constexpr int kModelReplyLength = 16;
 constexpr int kAckReplyLength = 1;           // 06, or 0A after a write frame
-constexpr Long kLastBlockAddress = ImageMap::kImageSize - ImageMap::kBlockSize;  // highest block a frame is built for
+constexpr Long kLastBlockAddress = ImageMap::kLastBlock;  // highest block a frame is built for
 
 // What this program is made for; the identification is compared with them.
 inline const std::string kProgramModelId = "VZ714KR";

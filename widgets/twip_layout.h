@@ -9,7 +9,7 @@ namespace TwipUnits {
 
 // The control's geometry, given in twips.
 inline void Place(QWidget* w, double left, double top, double width, double height) {
-  w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+  w->setGeometry(Rect(left, top, width, height));
 }
 
 // The label sized to its caption and moved so that it ends `gap` twips left of its control,

@@ -1,9 +1,10 @@
 #pragma once
-// The key filter of the program's text boxes. The clipboard keys are swallowed, Enter goes to the
-// box's owner, and a character above 126 or a printable character the box's rule refuses never
-// arrives. A validator holds every other change (a paste by mouse, an input method) to the same
-// rules, so nothing the keys refuse gets in another way; characters the box already held when
-// the program set its text may stay, and may be deleted.
+// The key filter of the program's text boxes. The clipboard keys are swallowed (unless the box
+// takes them), Enter goes to the box's owner, and a character above 126 (unless the box takes
+// those of the code page) or a printable character the box's rule refuses never arrives. A
+// validator holds every other change (a paste by mouse, an input method) to the same rules, so
+// nothing the keys refuse gets in another way; characters the box already held when the program
+// set its text may stay, and may be deleted.
 #include <functional>
 #include <string_view>
 

@@ -110,7 +110,8 @@ bool Read(const QWidget* w, ControlView& c) {
 
 void ShowView(QWidget* form, const DialogView& view) {
   if (!form) return;
-  if (form->isWindow()) form->setWindowTitle(Q(view.caption));
+  // A view of some controls only (a refilled list, the boxes OK rewrote) has no caption.
+  if (form->isWindow() && !view.caption.empty()) form->setWindowTitle(Q(view.caption));
   for (const auto& [name, control] : view.Controls())
     if (auto* w = form->findChild<QWidget*>(Q(name))) Show(w, control);
 }

@@ -15,7 +15,8 @@ namespace ViewControls {
 // caption, a text box's text (through TextKeys::SetText), a list's items (refilled only when
 // they differ) and selection, a list box's lines and selected line (-1: none), a check box's
 // caption and tick (2 and above: grey), a tab control's tab captions and current tab;
-// visibility and enabled state where the view sets them. The window takes the view's caption.
+// visibility and enabled state where the view sets them. The window takes the view's caption,
+// where it has one; controls the view does not name keep what they show.
 // Grids fill themselves from `cells`. No change handler runs: a dialog calls the handlers its
 // load runs itself, after this.
 void ShowView(QWidget* form, const DialogView& view);

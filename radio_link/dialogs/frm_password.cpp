@@ -8,8 +8,8 @@
 
 #include "core/dialogs/form_language.h"
 #include "core/dialogs/ok_cancel_row.h"
-#include "core/trim_at_nul.h"
 #include "core/language.h"
+#include "core/trim_at_nul.h"
 #include "radio_link/radio_password.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "app/frm_splash.h"
+#include "core/data_files.h"
 #include "core/globals.h"
 #include "core/test_data.h"
 #include "main_window/frm_main.h"
@@ -266,6 +267,35 @@ TEST_F(StartupTest, AGoneSavedPortIsReplacedByTheFirstListed) {
   ASSERT_NE(Startup::Run(), nullptr);
   EXPECT_EQ(ModGlobeV::ComPort, 35);
   EXPECT_EQ(ProfileIni::ReadString(dir.File("language/mysetup.ini"), "language", "comPort"), "35");
+}
+
+// The model template gives new data its channels 1 to 4, or every channel when mysetup.ini has
+// FactoryFres: the setting is read before the program's data are first made.
+TEST_F(StartupTest, TheTemplateGivesEveryChannelOnlyWithFactoryFres) {
+  ::DataImage image;
+  image.ChannelCount = 3;
+  ModPreFile::ChannelArray channels{};
+  for (int i = 0; i < 3; ++i) {
+    channels[static_cast<std::size_t>(i)].Used = 1;
+    channels[static_cast<std::size_t>(i)].Number = static_cast<Integer>(1 + 4 * i);  // 1, 5, 9
+  }
+  std::filesystem::create_directories(dir.File("Init"));
+  dir.Write("Init/VZ714KR_0.dat", ToBytes(image));
+  dir.Write("Init/VZ714KR_0.fre", ModPreFile::ChannelFileBytes(channels, 3));
+  for (const auto& [factoryFres, numbers] : {std::pair<int, std::vector<int>>{0, {1}}, {1, {1, 5, 9}}}) {
+    SCOPED_TRACE(factoryFres);
+    dir.Write("language/mysetup.ini", "[language]\nFactoryFres=" + std::to_string(factoryFres) + "\n");
+    ProfileIni::ClearCache();
+    ASSERT_NE(Startup::Run(), nullptr);
+    std::vector<int> loaded;
+    for (int i = 0; i < ModGlobeV::DataImage.ChannelCount; ++i)
+      loaded.push_back(ModGlobeV::ChannelList[static_cast<std::size_t>(i)].Number);
+    EXPECT_EQ(loaded, numbers);
+    QApplication::processEvents();  // no picture: the main window opens now
+    if (MainForm()) MainForm()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  ModGlobeV::FactoryFres = 0;
 }
 
 // The factory marker file beside the program switches the test-data menu item and tree page on.

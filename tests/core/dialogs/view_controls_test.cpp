@@ -1,0 +1,91 @@
+// Between a form's controls and a dialog's view: what ShowView fills, what ReadControls reads
+// back, and what a view of some controls only leaves alone.
+#include "core/dialogs/view_controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ViewControls::NewControl;
+
+// A form with one control of each kind a view fills.
+struct Form : QDialog {
+  Form() {
+    setWindowTitle("Own caption");
+    NewControl<QLabel>(this, "Label1", 0);
+    NewControl<QComboBox>(this, "Combo1", 3)->addItems({"Old", "Items"});
+    NewControl<QLineEdit>(this, "Text1", 2);
+    NewControl<QCheckBox>(this, "Check1");
+    NewControl<QListWidget>(this, "List1");
+    NewControl<QGroupBox>(this, "Frame1");
+    auto* tabs = NewControl<QTabWidget>(this, "SSTab1");
+    for (int i = 0; i < 2; ++i) tabs->addTab(new QWidget(tabs), "tab");
+  }
+};
+
+DialogView FullView() {
+  DialogView view;
+  view.caption = "Scan";
+  view.SetText("Label1(0)", "Priority");
+  view.SetList("Combo1(3)", {"Off", "On"}, 1);
+  view.SetText("Text1(2)", "145.5");
+  view["Check1"].text = "Beep";
+  view.SetChecked("Check1", 1);
+  view.SetList("List1", {"1 note", "2 note"}, 0);
+  view.SetText("Frame1", "Dealer");
+  view.SetList("SSTab1", {"First", "Second"}, 1);
+  view["Combo1(3)"].enabled = false;
+  view["Text1(2)"].visible = false;
+  return view;
+}
+
+}  // namespace
+
+// Every control the view names shows its part of the view, and reads back as it.
+TEST(ViewControls, ShowViewFillsEachKindAndReadControlsGivesItBack) {
+  Form form;
+  const DialogView view = FullView();
+  ViewControls::ShowView(&form, view);
+  const DialogView read = ViewControls::ReadControls(&form);
+  EXPECT_EQ(form.windowTitle().toStdString(), "Scan");
+  EXPECT_EQ(read.caption, "Scan");
+  for (const auto& [name, expected] : view.Controls()) {
+    SCOPED_TRACE(name);
+    const ControlView* shown = read.Find(name);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Shown(), expected.Shown());
+    EXPECT_EQ(shown->index, expected.index);
+    EXPECT_EQ(shown->checked, expected.checked);
+    if (!expected.items.empty()) {
+      EXPECT_EQ(shown->items, expected.items);
+    }
+    EXPECT_EQ(shown->visible, expected.visible.value_or(true));
+    EXPECT_EQ(shown->enabled, expected.enabled.value_or(true));
+  }
+}
+
+// A view of some controls (a list refilled, the boxes OK rewrote) changes those only: the window
+// keeps its caption and every other control what it showed.
+TEST(ViewControls, AViewOfSomeControlsLeavesTheRestAndTheCaption) {
+  Form form;
+  ViewControls::ShowView(&form, FullView());
+  DialogView some;
+  some.SetText("Text1(2)", "146");
+  ViewControls::ShowView(&form, some);
+  const DialogView read = ViewControls::ReadControls(&form);
+  EXPECT_EQ(form.windowTitle().toStdString(), "Scan");
+  EXPECT_EQ(read.Text("Text1(2)"), "146");
+  EXPECT_EQ(read.Find("Text1(2)")->visible, false) << "a view that does not set it keeps the state";
+  EXPECT_EQ(read.Shown("Combo1(3)"), "On");
+  EXPECT_EQ(read.Text("Label1(0)"), "Priority");
+  EXPECT_EQ(read.Checked("Check1"), 1);
+}
