@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -85,7 +85,7 @@ FrmDTMF::FrmDTMF(QWidget* parent) : QDialog(parent) {
       Text3_->setObjectName("Text3");
       Place(Text3_, kComboLeft, kRowTop[i], kComboWidth, kBoxHeight);
       TextKeys::Install(Text3_, {.accepts = IsDigit, .onEnter = enterMovesOn(Text3_), .selectOnFocus = true, .maxLength = 3});
-      Text3_->installEventFilter(this);
+      ControlKeys::OnFocusLeft(Text3_, [this] { Text3_LostFocus(); });
       Combo1_[i] = new QComboBox(this);  // a list of off and the keys, never touched
       Combo1_[i]->setObjectName("Combo1(4)");
       Place(Combo1_[i], kComboLeft, 8280, kComboWidth, kRowHeight);
@@ -217,13 +217,8 @@ void FrmDTMF::CommandSpecial_Click() {
 }
 
 bool FrmDTMF::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
+  if (event->type() == QEvent::FocusIn)
     for (int i = 0; i < Boxes::kCount; ++i)
       if (watched == Text2_[static_cast<std::size_t>(i)]) Text2_GotFocus(i);
-  } else if (event->type() == QEvent::FocusOut && watched == Text3_) {
-    // The focus leaving the box, not the window losing it to another window.
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) Text3_LostFocus();
-  }
   return QDialog::eventFilter(watched, event);
 }

@@ -1,7 +1,6 @@
 #include "signalling/dialogs/frm_dtmf_special.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,7 +60,7 @@ FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF& owner) : QDialog(&owner), owner_(owner) 
                              .onEnter = [this] { ControlKeys::MoveFocusOn(Text1_); },
                              .selectOnFocus = true,
                              .maxLength = 3});
-  Text1_->installEventFilter(this);
+  ControlKeys::OnFocusLeft(Text1_, [this] { Text1_LostFocus(); });
   ControlKeys::EnterAsTabOnListsChecksAndButtons(this);
   setTabOrder(Combo1_, Text1_);
   setTabOrder(Text1_, CommandOK_);
@@ -97,11 +96,3 @@ void FrmDTMFSpecial::CommandOK_Click() {
 }
 
 void FrmDTMFSpecial::CommandCancel_Click() { reject(); }
-
-bool FrmDTMFSpecial::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut && watched == Text1_) {
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) Text1_LostFocus();
-  }
-  return QDialog::eventFilter(watched, event);
-}

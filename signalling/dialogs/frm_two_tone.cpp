@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +14,7 @@
 #include <QTabWidget>
 
 #include "core/dialogs/combo_helpers.h"
+#include "core/dialogs/control_keys.h"
 #include "core/dialogs/form_language.h"
 #include "core/dialogs/ok_cancel_row.h"
 #include "core/dialogs/text_keys.h"
@@ -130,7 +130,7 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent) {
                                   .selectOnFocus = true,
                                   .wholeText = AtMostOnePoint,
                                   .maxLength = kToneTextLength});
-    Text2_[i]->installEventFilter(this);
+    ControlKeys::OnFocusLeft(Text2_[i], [this, i] { Text2_LostFocus(i); });
   }
 
   // Enter never presses OK; Escape is Cancel.
@@ -141,13 +141,6 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent) {
   connect(CommandCancel_, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
 
   Form_Load();
-}
-
-bool Frm2Tone::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut)
-    for (int i = 0; i < kToneBoxes; ++i)
-      if (watched == Text2_[i]) Text2_LostFocus(i);
-  return QDialog::eventFilter(watched, event);
 }
 
 void Frm2Tone::Form_Load() {

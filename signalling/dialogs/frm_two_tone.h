@@ -46,9 +46,6 @@ class Frm2Tone : public QDialog {
   int CurTone2Col() const { return CurTone2Col_; }
   bool IsLoaded() const { return loaded_; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void InitCodeGrid();
   void ShowByData();

@@ -132,6 +132,24 @@ TEST_F(Frm2ToneTest, ToneBoxTakesDigitsAndOnePointAndIsRepairedWhenLeft) {
   }
 }
 
+// Switching to another window or a popup is no leave: the tone being typed stays as typed.
+TEST_F(Frm2ToneTest, AToneBoxIsNotRepairedWhenOnlyTheWindowLosesTheFocus) {
+  Show();
+  Control<QTabWidget>("SSTab1")->setCurrentIndex(1);
+  auto* box = Control<QLineEdit>("Text2", 0);
+  box->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(box, Qt::Key_Backspace);
+  QTest::keyClicks(box, "32");
+  for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+    QFocusEvent out(QEvent::FocusOut, reason);
+    QApplication::sendEvent(box, &out);
+    EXPECT_EQ(box->text(), "32") << reason;
+  }
+  QTest::keyClick(box, Qt::Key_Tab);
+  EXPECT_EQ(box->text(), "288") << "leaving it for another control repairs it";
+}
+
 // Enter walks tone A, tone B, name, then the next row's tone A; the last row wraps to the first.
 TEST_F(Frm2ToneTest, EnterWalksTheTable) {
   const TwoToneSet before = ModGlobeV::DataImage.Functions.TwoTone;
