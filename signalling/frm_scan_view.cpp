@@ -42,10 +42,6 @@ int LabelText(int j) {
   }
 }
 
-void Apply(const Enables& enables, DialogView& view) {
-  for (const auto& [name, on] : enables) view[name].enabled = on;
-}
-
 }  // namespace
 
 ModPubFun::ItemList MasterRevertList() {
@@ -144,7 +140,7 @@ DialogView FrmScanView(ScanSet& working) {
   ControlView& masterList = view["Combo2"];
   masterList.items = master;
   masterList.visible = false;
-  Apply(ScanEnables(view.Index("Combo1(0)"), view.Index("Combo1(1)")), view);
+  ApplyEnables(ScanEnables(view.Index("Combo1(0)"), view.Index("Combo1(1)")), view);
   ModGlobeV::DataImage.Functions.Scan = working;
   return view;
 }

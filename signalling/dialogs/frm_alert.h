@@ -32,8 +32,6 @@ class FrmAlert : public QDialog {
   const AlarmSet& WorkingCopy() const { return alarm_; }
 
  private:
-  void Apply(const AlertRules::Enables& enables);
-
   AlarmSet alarm_;
   std::array<QLabel*, 10> Label1_{};
   std::array<QComboBox*, 10> Combo1_{};

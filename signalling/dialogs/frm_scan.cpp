@@ -12,6 +12,7 @@
 #include "core/dialogs/ok_cancel_row.h"
 #include "core/dialogs/view_controls.h"
 #include "core/globals.h"
+#include "signalling/dialogs/form_helpers.h"
 #include "widgets/twips.h"
 
 namespace {
@@ -93,8 +94,7 @@ void FrmScan::InitRevertList() {
 }
 
 void FrmScan::EnablePriorityChannel() {
-  for (const auto& [name, on] : ScanRules::ScanEnables(Combo1_[0]->currentIndex(), Combo1_[1]->currentIndex()))
-    if (auto* w = findChild<QWidget*>(QString::fromStdString(name))) w->setEnabled(on);
+  ApplyEnables(ScanRules::ScanEnables(Combo1_[0]->currentIndex(), Combo1_[1]->currentIndex()), this);
 }
 
 void FrmScan::Combo1_Click(int index) {
