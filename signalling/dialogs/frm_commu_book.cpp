@@ -16,6 +16,7 @@
 #include "core/globals.h"
 #include "platform/file_dialogs.h"
 #include "signalling/comm_book_file.h"
+#include "signalling/dialogs/form_helpers.h"
 #include "signalling/frm_commu_book_view.h"
 #include "widgets/cell_editor.h"
 #include "widgets/flex_grid.h"
@@ -38,14 +39,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 bool CallIdChar(char32_t c) { return BookFile::CellAccepts(kCallIdCol, c); }
 bool NameChar(char32_t c) { return BookFile::CellAccepts(kNameCol, c); }
-
-// The grid's cells of the view, rows first..last.
-void ShowRows(FlexGrid* grid, const DialogView& view, int first, int last) {
-  const auto& cells = view.Find("MSFlexGrid1")->cells;
-  for (int r = first; r <= last; ++r)
-    for (int c = 0; c < kCols; ++c)
-      grid->SetTextMatrix(r, c, Q(cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
-}
 
 }  // namespace
 
@@ -119,7 +112,7 @@ void FrmCommuBook::ChangShowByLanguage() {
   setWindowTitle(Q(view.caption));
   CommandInput_->setText(Q(view.Text("CommandInput")));
   CommandOutput_->setText(Q(view.Text("CommandOutput")));
-  ShowRows(MSFlexGrid1_, view, 0, 0);
+  ShowGridRows(MSFlexGrid1_, *view.Find("MSFlexGrid1"), 0, 0);
 }
 
 void FrmCommuBook::InitBookGrid() {
@@ -140,7 +133,9 @@ void FrmCommuBook::GetBookData() { ModGlobeV::CommBookEdit = ModGlobeV::DataImag
 
 void FrmCommuBook::SetBookData() { ModGlobeV::DataImage.CommBook = ModGlobeV::CommBookEdit; }
 
-void FrmCommuBook::ShowBookData() { ShowRows(MSFlexGrid1_, FrmCommuBookView(ModGlobeV::CommBookEdit), 1, kRows - 1); }
+void FrmCommuBook::ShowBookData() {
+  ShowGridRows(MSFlexGrid1_, *FrmCommuBookView(ModGlobeV::CommBookEdit).Find("MSFlexGrid1"), 1, kRows - 1);
+}
 
 void FrmCommuBook::FreLoadBookFile() {
   if (!::FreLoadBookFile(ModGlobeV::CommBookEdit)) return;

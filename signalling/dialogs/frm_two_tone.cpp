@@ -22,6 +22,7 @@
 #include "core/globals.h"
 #include "core/reference_repair.h"
 #include "platform/number_text.h"
+#include "signalling/dialogs/form_helpers.h"
 #include "signalling/frm_two_tone_view.h"
 #include "signalling/two_tone_rules.h"
 #include "widgets/cell_editor.h"
@@ -174,10 +175,7 @@ void Frm2Tone::ShowByData() {
   if (edit.Header[kHeaderSideTone] > 1) edit.Header[kHeaderSideTone] = 0;
   const DialogView view = Frm2ToneView(edit);
   ViewControls::ShowView(this, view);
-  const auto& cells = view.Find("MSHFlexGrid1")->cells;
-  for (std::size_t r = 0; r < cells.size(); ++r)
-    for (std::size_t c = 0; c < cells[r].size(); ++c)
-      MSHFlexGrid1_->SetTextMatrix(static_cast<int>(r), static_cast<int>(c), Q(cells[r][c]));
+  ShowGridRows(MSHFlexGrid1_, *view.Find("MSHFlexGrid1"), 0, kCodes);
   ModPubFun::SelectAndRun(Combo2_[0], Combo2_[0]->currentIndex(), [this] { Combo2_Click(0); });
 }
 
