@@ -27,7 +27,7 @@
 #include "signalling/two_tone_rules.h"
 #include "widgets/cell_editor.h"
 #include "widgets/flex_grid.h"
-#include "widgets/twips.h"
+#include "widgets/twip_layout.h"
 
 namespace {
 
@@ -186,23 +186,19 @@ void Frm2Tone::AlignLabels() {
     const int height = w->sizeHint().height();
     w->setGeometry(Px(left), std::max(0, Px(top) - strip), Px(width), height);
   };
-  auto labelBefore = [](QLabel* label, const QWidget* control) {
-    label->adjustSize();
-    label->move(control->x() - label->width() - Px(kLabelGap), control->y() + (control->height() - label->height()) / 2);
-  };
   for (int i = 0; i < 5; ++i) {
     place(Combo1_[i], 3480, 600 + 480 * i, 855);
-    labelBefore(Label1_[i], Combo1_[i]);
+    TwipUnits::PlaceLabelLeftOf(Label1_[i], Combo1_[i], kLabelGap);
   }
   place(Check1_, 1920, 3000, 2295);
   Check1_->resize(std::max(Check1_->width(), Check1_->sizeHint().width()), Check1_->height());
   MSHFlexGrid1_->setGeometry(Px(kGridLeft), std::max(0, Px(kGridTop) - strip), Px(kGridWidth), Px(kGridHeight));
   place(Combo2_[0], 2880, 720, 1335);
   place(Combo2_[1], 2880, 1200, 2535);
-  for (int i = 0; i < 2; ++i) labelBefore(Label2_[i], Combo2_[i]);
+  for (int i = 0; i < 2; ++i) TwipUnits::PlaceLabelLeftOf(Label2_[i], Combo2_[i], kLabelGap);
   for (int i = 0; i < kToneBoxes; ++i) {
     place(Text2_[i], 2880, 2160 + 360 * i, 1335);
-    labelBefore(Label3_[i], Text2_[i]);
+    TwipUnits::PlaceLabelLeftOf(Label3_[i], Text2_[i], kLabelGap);
   }
 }
 
