@@ -21,6 +21,7 @@
 namespace {
 
 using TwipUnits::Place;
+using ViewControls::NewControl;
 using TwipUnits::Px;
 
 constexpr int kLabelGap = 100;
@@ -35,10 +36,8 @@ FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF& owner) : QDialog(&owner), owner_(owner) 
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setFixedSize(Px(3930), Px(2625));
 
-  Label1_ = new QLabel(this);
-  Label1_->setObjectName("Label1");
-  Combo1_ = new QComboBox(this);
-  Combo1_->setObjectName("Combo1(0)");
+  Label1_ = NewControl<QLabel>(this, "Label1");
+  Combo1_ = NewControl<QComboBox>(this, "Combo1", 0);
   Place(Combo1_, 2040, 240, 1575, 315);
   connect(Combo1_, &QComboBox::activated, this, [this] { Combo1_Click(); });
 
@@ -48,13 +47,10 @@ FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF& owner) : QDialog(&owner), owner_(owner) 
   connect(CommandOK_, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
   connect(CommandCancel_, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
 
-  Frame1_ = new QGroupBox(this);
-  Frame1_->setObjectName("Frame1");
+  Frame1_ = NewControl<QGroupBox>(this, "Frame1");
   Place(Frame1_, 120, 1440, 3735, 1095);
-  Label2_ = new QLabel(Frame1_);
-  Label2_->setObjectName("Label2");
-  Text1_ = new QLineEdit(Frame1_);
-  Text1_->setObjectName("Text1");
+  Label2_ = NewControl<QLabel>(Frame1_, "Label2");
+  Text1_ = NewControl<QLineEdit>(Frame1_, "Text1");
   Place(Text1_, 1920, 360, 975, 270);
   TextKeys::Install(Text1_, {.accepts = IsDigit,
                              .onEnter = [this] { ControlKeys::MoveFocusOn(Text1_); },

@@ -54,12 +54,7 @@ constexpr int kHelpText2 = 3416;
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
-template <class W>
-W* Named(QWidget* parent, const char* base, int index = -1) {
-  auto* w = new W(parent);
-  w->setObjectName(Q(ControlName(base, index)));
-  return w;
-}
+using ViewControls::NewControl;
 
 void SetHelpId(QWidget* w, int id) { w->setProperty("HelpContextID", id); }
 
@@ -74,7 +69,7 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent) {
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setFixedSize(Px(9735), Px(5880));
 
-  SSTab1_ = Named<QTabWidget>(this, "SSTab1");
+  SSTab1_ = NewControl<QTabWidget>(this, "SSTab1");
   SSTab1_->setGeometry(Px(120), Px(240), Px(9375), Px(4575));
   auto* encode = new QWidget;
   auto* decode = new QWidget;
@@ -83,14 +78,14 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent) {
   connect(SSTab1_, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
 
   for (int i = 0; i < 5; ++i) {
-    Label1_[i] = Named<QLabel>(encode, "Label1", i);
-    Combo1_[i] = Named<QComboBox>(encode, "Combo1", i);
+    Label1_[i] = NewControl<QLabel>(encode, "Label1", i);
+    Combo1_[i] = NewControl<QComboBox>(encode, "Combo1", i);
     SetHelpId(Combo1_[i], kHelpCombo1 + i);
   }
-  Check1_ = Named<QCheckBox>(encode, "Check1");
+  Check1_ = NewControl<QCheckBox>(encode, "Check1");
   SetHelpId(Check1_, kHelpCheck1);
 
-  MSHFlexGrid1_ = Named<FlexGrid>(encode, "MSHFlexGrid1");
+  MSHFlexGrid1_ = NewControl<FlexGrid>(encode, "MSHFlexGrid1");
   // The table scrolls to the cell it opens itself; any other scroll is the user's.
   MSHFlexGrid1_->setAutoScroll(false);
   connect(MSHFlexGrid1_, &QTableWidget::currentCellChanged, this, [this] { MSHFlexGrid1_EnterCell(); });
@@ -98,8 +93,8 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent) {
   for (QScrollBar* bar : {MSHFlexGrid1_->verticalScrollBar(), MSHFlexGrid1_->horizontalScrollBar()})
     connect(bar, &QScrollBar::valueChanged, this, [this] { MSHFlexGrid1_Scroll(); });
 
-  Text1_ = Named<QLineEdit>(encode, "Text1");
-  Text3_ = Named<QLineEdit>(encode, "Text3");
+  Text1_ = NewControl<QLineEdit>(encode, "Text1");
+  Text3_ = NewControl<QLineEdit>(encode, "Text3");
   SetHelpId(Text3_, kHelpNameEditor);
   for (QLineEdit* editor : {Text1_, Text3_}) {
     editor->setAlignment(Qt::AlignCenter);
@@ -116,14 +111,14 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent) {
                              .maxLength = kNameLength});
 
   for (int i = 0; i < 2; ++i) {
-    Label2_[i] = Named<QLabel>(decode, "Label2", i);
-    Combo2_[i] = Named<QComboBox>(decode, "Combo2", i);
+    Label2_[i] = NewControl<QLabel>(decode, "Label2", i);
+    Combo2_[i] = NewControl<QComboBox>(decode, "Combo2", i);
     SetHelpId(Combo2_[i], kHelpCombo2 + i);
     connect(Combo2_[i], &QComboBox::currentIndexChanged, this, [this, i] { Combo2_Click(i); });
   }
   for (int i = 0; i < kToneBoxes; ++i) {
-    Label3_[i] = Named<QLabel>(decode, "Label3", i);
-    Text2_[i] = Named<QLineEdit>(decode, "Text2", i);
+    Label3_[i] = NewControl<QLabel>(decode, "Label3", i);
+    Text2_[i] = NewControl<QLineEdit>(decode, "Text2", i);
     Text2_[i]->setAlignment(Qt::AlignCenter);
     SetHelpId(Text2_[i], kHelpText2 + i);
     TextKeys::Install(Text2_[i], {.accepts = IsToneChar,
