@@ -87,12 +87,6 @@ bool HasDigit(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool IsToneChar(char32_t c) { return (c >= U'0' && c <= U'9') || c == U'.'; }
-
-bool AtMostOnePoint(std::string_view text) { return std::count(text.begin(), text.end(), '.') <= 1; }
-
-bool IsNameChar(char32_t c) { return c >= 32 && c <= 126 && c != U'\\' && c != U'~'; }
-
 std::string ToneBoxText(const Byte (&header)[24], int box) {
   const Byte low = header[kHeaderToneBoxes + 2 * box];
   const Byte high = header[kHeaderToneBoxes + 2 * box + 1];

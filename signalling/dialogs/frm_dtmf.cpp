@@ -47,7 +47,6 @@ constexpr int kMemoryWidth = 2775;
 
 // Code boxes take the DTMF keys; "a".."d" arrive as "A".."D".
 bool IsDtmfKey(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'D') || c == U'*' || c == U'#'; }
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 using ViewControls::NewControl;
 
@@ -79,7 +78,7 @@ FrmDTMF::FrmDTMF(QWidget* parent) : QDialog(parent) {
       // The own ID takes the place of a list in the combo column.
       Text3_ = NewControl<QLineEdit>(this, "Text3");
       Place(Text3_, kComboLeft, kRowTop[i], kComboWidth, kBoxHeight);
-      TextKeys::Install(Text3_, {.accepts = IsDigit, .onEnter = enterMovesOn(Text3_), .selectOnFocus = true, .maxLength = 3});
+      TextKeys::Install(Text3_, {.accepts = TextKeys::IsDigit, .onEnter = enterMovesOn(Text3_), .selectOnFocus = true, .maxLength = 3});
       ControlKeys::OnFocusLeft(Text3_, [this] { Text3_LostFocus(); });
       Combo1_[i] = NewControl<QComboBox>(this, "Combo1", i);  // a list of off and the keys, never touched
       Place(Combo1_[i], kComboLeft, 8280, kComboWidth, kRowHeight);

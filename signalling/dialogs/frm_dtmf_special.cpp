@@ -26,7 +26,6 @@ using TwipUnits::Px;
 
 constexpr int kLabelGap = 100;
 
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 }  // namespace
 
@@ -52,7 +51,7 @@ FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF& owner) : QDialog(&owner), owner_(owner) 
   Label2_ = NewControl<QLabel>(Frame1_, "Label2");
   Text1_ = NewControl<QLineEdit>(Frame1_, "Text1");
   Place(Text1_, 1920, 360, 975, 270);
-  TextKeys::Install(Text1_, {.accepts = IsDigit,
+  TextKeys::Install(Text1_, {.accepts = TextKeys::IsDigit,
                              .onEnter = [this] { ControlKeys::MoveFocusOn(Text1_); },
                              .selectOnFocus = true,
                              .maxLength = 3});

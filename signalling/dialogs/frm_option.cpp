@@ -50,10 +50,6 @@ QLabel* NewLabel(QWidget* parent, std::string_view base, int index = -1) {
   return label;
 }
 
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-// A power-on character: any printable one but "\" and "~", which the radio cannot show.
-bool IsPowerOnChar(char32_t c) { return c != U'\\' && c != U'~'; }
-
 // A label and its control in a row of a grid: the label right-aligned, ending the gap before it.
 void AddPair(QGridLayout* grid, int row, QLabel* label, QWidget* control) {
   grid->addWidget(label, row, 0, Qt::AlignRight | Qt::AlignVCenter);
@@ -98,7 +94,7 @@ FrmOption::FrmOption(QWidget* parent) : QDialog(parent) {
       continue;
     }
     QLineEdit* box = Text1_[i];
-    TextKeys::Install(box, {.accepts = IsPowerOnChar,
+    TextKeys::Install(box, {.accepts = TextKeys::IsRadioTextChar,
                             .onEnter = [box] { ControlKeys::MoveFocusOn(box); },
                             .selectOnFocus = true,
                             .codePageChars = true,
@@ -107,7 +103,7 @@ FrmOption::FrmOption(QWidget* parent) : QDialog(parent) {
   }
   Text2_ = NewControl<QLineEdit>(this, "Text2");
   Text2_->setFixedWidth(kNumberBoxWidth);
-  TextKeys::Install(Text2_, {.accepts = IsDigit,
+  TextKeys::Install(Text2_, {.accepts = TextKeys::IsDigit,
                              .onEnter = [this] { ControlKeys::MoveFocusOn(Text2_); },
                              .selectOnFocus = true,
                              .maxLength = kPasswordLength});
@@ -115,7 +111,7 @@ FrmOption::FrmOption(QWidget* parent) : QDialog(parent) {
     QLineEdit* box = Text4_[i] = NewControl<QLineEdit>(this, "Text4", i);
     box->setFixedWidth(kNumberBoxWidth);
     // The program's own text may be longer than four digits (a value from the radio).
-    TextKeys::Install(box, {.accepts = IsDigit,
+    TextKeys::Install(box, {.accepts = TextKeys::IsDigit,
                             .onEnter = [box] { ControlKeys::MoveFocusOn(box); },
                             .selectOnFocus = true,
                             .maxLength = kScramblerLength});

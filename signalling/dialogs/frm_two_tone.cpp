@@ -100,12 +100,12 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent) {
     editor->setAlignment(Qt::AlignCenter);
     new CellEditor(editor, MSHFlexGrid1_, CellEditor::Height::Cell);
   }
-  TextKeys::Install(Text1_, {.accepts = IsToneChar,
+  TextKeys::Install(Text1_, {.accepts = TextKeys::IsDigitOrPoint,
                              .onEnter = [this] { Text1_Enter(); },
                              .selectOnFocus = true,
-                             .wholeText = AtMostOnePoint,
+                             .wholeText = TextKeys::AtMostOnePoint,
                              .maxLength = kToneTextLength});
-  TextKeys::Install(Text3_, {.accepts = IsNameChar,
+  TextKeys::Install(Text3_, {.accepts = TextKeys::IsRadioTextChar,
                              .onEnter = [this] { Text3_Enter(); },
                              .selectOnFocus = true,
                              .maxLength = kNameLength});
@@ -121,10 +121,10 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent) {
     Text2_[i] = NewControl<QLineEdit>(decode, "Text2", i);
     Text2_[i]->setAlignment(Qt::AlignCenter);
     SetHelpId(Text2_[i], kHelpText2 + i);
-    TextKeys::Install(Text2_[i], {.accepts = IsToneChar,
+    TextKeys::Install(Text2_[i], {.accepts = TextKeys::IsDigitOrPoint,
                                   .onEnter = [this] { focusNextChild(); },
                                   .selectOnFocus = true,
-                                  .wholeText = AtMostOnePoint,
+                                  .wholeText = TextKeys::AtMostOnePoint,
                                   .maxLength = kToneTextLength});
     ControlKeys::OnFocusLeft(Text2_[i], [this, i] { Text2_LostFocus(i); });
   }
