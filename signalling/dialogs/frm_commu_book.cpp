@@ -10,6 +10,7 @@
 #include "core/dialogs/control_keys.h"
 #include "core/dialogs/form_language.h"
 #include "core/dialogs/ok_cancel_row.h"
+#include "core/dialogs/qt_text.h"
 #include "core/dialogs/text_keys.h"
 #include "core/dialogs/text_menu_hook.h"
 #include "core/dialogs/view_controls.h"
@@ -35,7 +36,6 @@ constexpr int kGridHeight = 4800;
 constexpr int kHelpCallId = 3702;
 constexpr int kHelpName = 3703;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 bool CallIdChar(char32_t c) { return BookFile::CellAccepts(kCallIdCol, c); }
 bool NameChar(char32_t c) { return BookFile::CellAccepts(kNameCol, c); }
@@ -153,7 +153,7 @@ void FrmCommuBook::FreSaveBookFile() {
 void FrmCommuBook::SaveGridCell(int row, int col) {
   if (row < 1 || row >= kRows || (col != kCallIdCol && col != kNameCol)) return;
   CommBookEntry& entry = ModGlobeV::CommBookEdit[static_cast<std::size_t>(row - 1)];
-  MSFlexGrid1_->SetTextMatrix(row, col, Q(BookFile::CommitCell(entry, col, Text1_->text().toStdString())));
+  MSFlexGrid1_->SetTextMatrix(row, col, Q(BookFile::CommitCell(entry, col, S(Text1_->text()))));
 }
 
 void FrmCommuBook::MoveCellEditor() {

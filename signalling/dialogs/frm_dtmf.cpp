@@ -13,6 +13,7 @@
 #include "core/dialogs/control_keys.h"
 #include "core/dialogs/form_language.h"
 #include "core/dialogs/ok_cancel_row.h"
+#include "core/dialogs/qt_text.h"
 #include "core/dialogs/text_keys.h"
 #include "core/dialogs/view_controls.h"
 #include "core/globals.h"
@@ -191,7 +192,7 @@ void FrmDTMF::CommandOK_Click() {
     accept();
     return;
   }
-  if (auto* box = findChild<QLineEdit*>(QString::fromStdString(refused))) box->setFocus();
+  if (auto* box = findChild<QLineEdit*>(Q(refused))) box->setFocus();
 }
 
 void FrmDTMF::CommandCancel_Click() { reject(); }

@@ -11,6 +11,7 @@
 #include "core/dialogs/control_keys.h"
 #include "core/dialogs/form_language.h"
 #include "core/dialogs/ok_cancel_row.h"
+#include "core/dialogs/qt_text.h"
 #include "core/dialogs/text_keys.h"
 #include "core/dialogs/view_controls.h"
 #include "signalling/dialogs/frm_dtmf.h"
@@ -80,13 +81,13 @@ void FrmDTMFSpecial::Combo1_Click() {
   else if (type == DtmfRules::kCallPttId) Frame1_->hide();
 }
 
-void FrmDTMFSpecial::Text1_LostFocus() { TextKeys::SetText(Text1_, QString::fromStdString(DtmfRules::FillOnRight(Text1_->text().toStdString()))); }
+void FrmDTMFSpecial::Text1_LostFocus() { TextKeys::SetText(Text1_, Q(DtmfRules::FillOnRight(S(Text1_->text())))); }
 
 void FrmDTMFSpecial::CommandOK_Click() {
   const std::optional<std::string> code =
-      FrmDTMFSpecialCode(ViewControls::ReadControls(this), owner_.Combo1(5)->currentText().toStdString(),
-                         owner_.Text3()->text().toStdString());
-  if (code) TextKeys::SetText(owner_.Text2(owner_.CurDTMFEditID), QString::fromStdString(*code));
+      FrmDTMFSpecialCode(ViewControls::ReadControls(this), S(owner_.Combo1(5)->currentText()),
+                         S(owner_.Text3()->text()));
+  if (code) TextKeys::SetText(owner_.Text2(owner_.CurDTMFEditID), Q(*code));
   accept();
 }
 

@@ -10,6 +10,7 @@
 #include "core/dialogs/combo_helpers.h"
 #include "core/dialogs/form_language.h"
 #include "core/dialogs/ok_cancel_row.h"
+#include "core/dialogs/qt_text.h"
 #include "core/dialogs/view_controls.h"
 #include "core/globals.h"
 #include "signalling/dialogs/form_helpers.h"
@@ -105,9 +106,9 @@ void FrmScan::Combo1_Click(int index) {
       // The revert choice moves into the list of the new mode, or to its first item.
       InitRevertList();
       EnablePriorityChannel();
-      scan_.RevertChannel = ScanRules::RevertChannelOf(master, Combo1_[6]->currentText().toStdString());
+      scan_.RevertChannel = ScanRules::RevertChannelOf(master, S(Combo1_[6]->currentText()));
       break;
-    case 6: scan_.RevertChannel = ScanRules::RevertChannelOf(master, Combo1_[6]->currentText().toStdString()); break;
+    case 6: scan_.RevertChannel = ScanRules::RevertChannelOf(master, S(Combo1_[6]->currentText())); break;
     default: break;
   }
 }

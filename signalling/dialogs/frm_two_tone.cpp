@@ -17,6 +17,7 @@
 #include "core/dialogs/control_keys.h"
 #include "core/dialogs/form_language.h"
 #include "core/dialogs/ok_cancel_row.h"
+#include "core/dialogs/qt_text.h"
 #include "core/dialogs/text_keys.h"
 #include "core/dialogs/view_controls.h"
 #include "core/globals.h"
@@ -51,8 +52,6 @@ constexpr int kHelpCombo2 = 3414;
 constexpr int kHelpText2 = 3416;
 
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
 
 using ViewControls::NewControl;
 
