@@ -50,6 +50,8 @@ struct Options {
   // A typed character 32..126 that the box takes moves the focus on, as Tab does (with
   // maxLength 1 and selectOnFocus: one box per character). One above 126 leaves it there.
   bool moveOnAfterChar = false;
+  // Enter moves the focus on, as Tab does, and is swallowed; an onEnter runs instead.
+  bool enterMovesOn = false;
 };
 
 // Installs the filter and the validator on a box; a second install replaces the first.

@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "core/comm_book.h"
-#include "core/dialogs/control_keys.h"
 #include "core/dialogs/form_language.h"
 #include "core/dialogs/ok_cancel_row.h"
 #include "core/dialogs/qt_text.h"
@@ -169,10 +168,10 @@ void FrmCommuBook::MoveCellEditor() {
   const bool callId = col == kCallIdCol;
   Text1_->setProperty("HelpContextID", callId ? kHelpCallId : kHelpName);
   TextKeys::Install(Text1_, {.accepts = callId ? CallIdChar : NameChar,
-                             .onEnter = [this] { ControlKeys::MoveFocusOn(Text1_); },
                              .selectOnFocus = true,
                              .upperCase = true,
-                             .maxLength = callId ? BookFile::kCallIdLength : BookFile::kNameLength});
+                             .maxLength = callId ? BookFile::kCallIdLength : BookFile::kNameLength,
+                             .enterMovesOn = true});
   TextKeys::SetText(Text1_, MSFlexGrid1_->TextMatrix(row, col));
   CellEditor::Of(Text1_)->Place(row, col);
   Text1_->show();

@@ -71,7 +71,6 @@ FrmDTMF::FrmDTMF(QWidget* parent) : QDialog(parent) {
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setFixedSize(Px(kClientWidth), Px(kClientHeight));
 
-  auto enterMovesOn = [](QWidget* w) { return [w] { ControlKeys::MoveFocusOn(w); }; };
   for (int i = 0; i < 13; ++i) {
     Label3_[i] = NewControl<QLabel>(this, "Label3", i);
     Label3_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -79,7 +78,7 @@ FrmDTMF::FrmDTMF(QWidget* parent) : QDialog(parent) {
       // The own ID takes the place of a list in the combo column.
       Text3_ = NewControl<QLineEdit>(this, "Text3");
       Place(Text3_, kComboLeft, kRowTop[i], kComboWidth, kBoxHeight);
-      TextKeys::Install(Text3_, {.accepts = TextKeys::IsDigit, .onEnter = enterMovesOn(Text3_), .selectOnFocus = true, .maxLength = 3});
+      TextKeys::Install(Text3_, {.accepts = TextKeys::IsDigit, .selectOnFocus = true, .maxLength = 3, .enterMovesOn = true});
       ControlKeys::OnFocusLeft(Text3_, [this] { Text3_LostFocus(); });
       Combo1_[i] = NewControl<QComboBox>(this, "Combo1", i);  // a list of off and the keys, never touched
       Place(Combo1_[i], kComboLeft, 8280, kComboWidth, kRowHeight);
@@ -92,11 +91,11 @@ FrmDTMF::FrmDTMF(QWidget* parent) : QDialog(parent) {
   Check1_ = NewControl<QCheckBox>(this, "Check1");
   Place(Check1_, 1440, 3960, 3000, kRowHeight);
 
-  auto newCodeBox = [this, &enterMovesOn](QWidget* parent, int i) {
+  auto newCodeBox = [this](QWidget* parent, int i) {
     Text2_[i] = NewControl<QLineEdit>(parent, "Text2", i);
     const int length = i == Boxes::kKill || i == Boxes::kStun ? 14 : 24;
-    TextKeys::Install(Text2_[i], {.accepts = IsDtmfKey, .onEnter = enterMovesOn(Text2_[i]), .selectOnFocus = true,
-                                  .upperCase = true, .maxLength = length});
+    TextKeys::Install(Text2_[i], {.accepts = IsDtmfKey, .selectOnFocus = true, .upperCase = true, .maxLength = length,
+                                  .enterMovesOn = true});
     Text2_[i]->installEventFilter(this);
   };
   // The PTT-ID, kill and stun codes, each under its label.
@@ -130,7 +129,7 @@ FrmDTMF::FrmDTMF(QWidget* parent) : QDialog(parent) {
   Place(Frame2_, 9720, 120, 3855, 735);
   Text1_ = NewControl<QLineEdit>(Frame2_, "Text1");
   Place(Text1_, 120, 360, 3615, kBoxHeight);
-  TextKeys::Install(Text1_, {.accepts = IsDtmfKey, .onEnter = enterMovesOn(Text1_), .upperCase = true, .maxLength = 24});
+  TextKeys::Install(Text1_, {.accepts = IsDtmfKey, .upperCase = true, .maxLength = 24, .enterMovesOn = true});
 
   // Enter moves on everywhere; only a click (or Space) on OK stores.
   MakeOkCancelButtons(this, CommandOK_, CommandCancel_, OkCancel::NoDefault);

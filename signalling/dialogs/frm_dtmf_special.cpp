@@ -52,10 +52,7 @@ FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF& owner) : QDialog(&owner), owner_(owner) 
   Label2_ = NewControl<QLabel>(Frame1_, "Label2");
   Text1_ = NewControl<QLineEdit>(Frame1_, "Text1");
   Place(Text1_, 1920, 360, 975, 270);
-  TextKeys::Install(Text1_, {.accepts = TextKeys::IsDigit,
-                             .onEnter = [this] { ControlKeys::MoveFocusOn(Text1_); },
-                             .selectOnFocus = true,
-                             .maxLength = 3});
+  TextKeys::Install(Text1_, {.accepts = TextKeys::IsDigit, .selectOnFocus = true, .maxLength = 3, .enterMovesOn = true});
   ControlKeys::OnFocusLeft(Text1_, [this] { Text1_LostFocus(); });
   ControlKeys::EnterAsTabOnListsChecksAndButtons(this);
   setTabOrder(Combo1_, Text1_);

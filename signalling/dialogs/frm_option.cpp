@@ -95,26 +95,26 @@ FrmOption::FrmOption(QWidget* parent) : QDialog(parent) {
     }
     QLineEdit* box = Text1_[i];
     TextKeys::Install(box, {.accepts = TextKeys::IsRadioTextChar,
-                            .onEnter = [box] { ControlKeys::MoveFocusOn(box); },
                             .selectOnFocus = true,
                             .codePageChars = true,
                             .maxLength = 1,
-                            .moveOnAfterChar = true});
+                            .moveOnAfterChar = true,
+                            .enterMovesOn = true});
   }
   Text2_ = NewControl<QLineEdit>(this, "Text2");
   Text2_->setFixedWidth(kNumberBoxWidth);
   TextKeys::Install(Text2_, {.accepts = TextKeys::IsDigit,
-                             .onEnter = [this] { ControlKeys::MoveFocusOn(Text2_); },
                              .selectOnFocus = true,
-                             .maxLength = kPasswordLength});
+                             .maxLength = kPasswordLength,
+                             .enterMovesOn = true});
   for (int i = 0; i < 2; ++i) {
     QLineEdit* box = Text4_[i] = NewControl<QLineEdit>(this, "Text4", i);
     box->setFixedWidth(kNumberBoxWidth);
     // The program's own text may be longer than four digits (a value from the radio).
     TextKeys::Install(box, {.accepts = TextKeys::IsDigit,
-                            .onEnter = [box] { ControlKeys::MoveFocusOn(box); },
                             .selectOnFocus = true,
-                            .maxLength = kScramblerLength});
+                            .maxLength = kScramblerLength,
+                            .enterMovesOn = true});
     Label5_[i] = NewLabel(this, "Label5", i);
   }
   Text3_ = NewControl<QLineEdit>(this, "Text3");

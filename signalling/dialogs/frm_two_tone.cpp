@@ -121,10 +121,10 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent) {
     Text2_[i]->setAlignment(Qt::AlignCenter);
     SetHelpId(Text2_[i], kHelpText2 + i);
     TextKeys::Install(Text2_[i], {.accepts = TextKeys::IsDigitOrPoint,
-                                  .onEnter = [this] { focusNextChild(); },
                                   .selectOnFocus = true,
                                   .wholeText = TextKeys::AtMostOnePoint,
-                                  .maxLength = kToneTextLength});
+                                  .maxLength = kToneTextLength,
+                                  .enterMovesOn = true});
     ControlKeys::OnFocusLeft(Text2_[i], [this, i] { Text2_LostFocus(i); });
   }
 
