@@ -1,6 +1,5 @@
 #include "signalling/dialogs/form_helpers.h"
 
-#include <QString>
 #include <QWidget>
 
 #include "core/dialogs/qt_text.h"

@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/dialogs/combo_helpers.h"
 #include "core/dialogs/form_language.h"
 #include "core/dialogs/ok_cancel_row.h"
 #include "core/dialogs/view_controls.h"
 #include "core/globals.h"
 #include "signalling/dialogs/form_helpers.h"
+#include "signalling/frm_alert_view.h"
 #include "widgets/twips.h"
 
 namespace {

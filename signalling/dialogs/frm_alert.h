@@ -6,7 +6,6 @@
 #include <array>
 
 #include "core/records.h"
-#include "signalling/frm_alert_view.h"
 
 class QCheckBox;
 class QComboBox;
@@ -28,8 +27,6 @@ class FrmAlert : public QDialog {
   void Check1_Click();
   void CommandOK_Click();
   void CommandCancel_Click();
-
-  const AlarmSet& WorkingCopy() const { return alarm_; }
 
  private:
   AlarmSet alarm_;

@@ -1,6 +1,5 @@
 #include "signalling/dialogs/frm_note.h"
 
-#include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 

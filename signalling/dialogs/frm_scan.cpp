@@ -14,6 +14,7 @@
 #include "core/dialogs/view_controls.h"
 #include "core/globals.h"
 #include "signalling/dialogs/form_helpers.h"
+#include "signalling/frm_scan_view.h"
 #include "widgets/twips.h"
 
 namespace {
