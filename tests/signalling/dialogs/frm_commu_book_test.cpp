@@ -15,6 +15,7 @@
 #include "bounded_call.h"
 #include "core/defaults.h"
 #include "dialog_fixture.h"
+#include "grid_view_checks.h"
 #include "signalling/comm_book_file.h"
 #include "signalling/frm_commu_book_view.h"
 #include "widgets/flex_grid.h"
@@ -89,17 +90,7 @@ TEST_F(BookDialog, ShowsTheViewOfTheLiveBook) {
   for (Integer language : {1, 2}) {
     UseLanguage(language);
     Open<FrmCommuBook>();
-    DialogView view = FrmCommuBookView(ModGlobeV::DataImage.CommBook);
-    const auto cells = view.Find("MSFlexGrid1")->cells;
-    DialogView rest;  // the grid is compared cell by cell below
-    rest.caption = view.caption;
-    for (const auto& [name, control] : view.Controls())
-      if (name != "MSFlexGrid1") rest[name] = control;
-    ExpectShows(rest);
-    for (int r = 0; r <= 100; ++r)
-      for (int c = 0; c < 3; ++c)
-        EXPECT_EQ(Grid()->TextMatrix(r, c).toStdString(), cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
-            << r << "," << c;
+    ExpectShowsViewWithGrid(Dialog(), FrmCommuBookView(ModGlobeV::DataImage.CommBook), "MSFlexGrid1");
   }
   EXPECT_EQ(Grid()->Rows(), 101);
   EXPECT_EQ(Grid()->Cols(), 3);

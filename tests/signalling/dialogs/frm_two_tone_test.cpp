@@ -19,6 +19,7 @@
 #include "core/defaults.h"
 #include "core/dialogs/text_keys.h"
 #include "dialog_fixture.h"
+#include "grid_view_checks.h"
 #include "signalling/frm_two_tone_view.h"
 #include "tests/main_window/main_window_fixture.h"
 #include "widgets/flex_grid.h"
@@ -71,15 +72,6 @@ class Frm2ToneTest : public DialogFixture {
 };
 
 using At = std::tuple<int, int, const char*>;
-
-// The view without its grid, which the dialog's table shows (compared cell by cell).
-DialogView WithoutGrid(const DialogView& view) {
-  DialogView v;
-  v.caption = view.caption;
-  for (const auto& [name, control] : view.Controls())
-    if (name != "MSHFlexGrid1") v[name] = control;
-  return v;
-}
 
 }  // namespace
 
@@ -332,14 +324,9 @@ TEST_F(Frm2ToneTest, DialogAndViewAgree) {
   for (Integer language : {1, 2}) {
     UseLanguage(language);
     Open<Frm2Tone>();
-    const DialogView view = Frm2ToneView(twoTone);
-    ExpectShows(WithoutGrid(view));
-    const auto& cells = view.Find("MSHFlexGrid1")->cells;
+    ExpectShowsViewWithGrid(Dialog(), Frm2ToneView(twoTone), "MSHFlexGrid1");
     ASSERT_EQ(Grid()->Rows(), 25);
     ASSERT_EQ(Grid()->Cols(), 4);
-    for (int r = 0; r < 25; ++r)
-      for (int c = 0; c < 4; ++c)
-        EXPECT_EQ(Cell(r, c).toStdString(), cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]) << r << "," << c;
   }
 }
 
