@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -160,10 +161,16 @@ TEST_F(BookDialog, EnterMovesOnAndEnteringACellCommits) {
   EXPECT_EQ(CommBookEdit[1].Name.Raw(), std::string("\0      ", 7));
   EXPECT_EQ(Grid()->TextMatrix(1, 1), "");
 
-  // The label column opens no editor.
+  // Neither the label column nor a click outside the cells moves the editor.
   ClickCell(3, 1);
+  QHeaderView* labels = Grid()->verticalHeader();
+  QTest::mouseClick(labels->viewport(), Qt::LeftButton, {},
+                    QPoint(labels->width() / 2, labels->sectionViewportPosition(4) + labels->sectionSize(4) / 2));
   QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, QPoint(-1, -1));  // outside any cell
   EXPECT_EQ(Book().CurBookEditRow(), 3);
+  EXPECT_EQ(Book().CurBookEditCol(), 1);
+  EXPECT_EQ(Grid()->Row(), 3);
+  EXPECT_FALSE(Editor()->isHidden());
 }
 
 // OK commits the open cell, stores the copy and sorts the live book: the IDs "123", "12", "13",
