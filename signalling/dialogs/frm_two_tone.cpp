@@ -198,7 +198,6 @@ void Frm2Tone::AlignLabels() {
 void Frm2Tone::Combo2_Click(int index) {
   if (index != 0) return;
   const int format = Combo2_[0]->currentIndex();
-  for (int k = 0; k < kToneBoxes; ++k) Text2_[k]->setEnabled(false);
   for (int k = 0; k < kToneBoxes; ++k) Text2_[k]->setEnabled(FormatUsesBox(format, k));
 }
 
