@@ -33,13 +33,7 @@ std::string Bytes(const CommBook& book) {
 
 class BookDialog : public DialogFixture {
  protected:
-  FrmCommuBook& OpenShown() {
-    FrmCommuBook& d = Open<FrmCommuBook>();
-    d.show();
-    d.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-    return d;
-  }
+  FrmCommuBook& OpenShown() { return DialogFixture::OpenShown<FrmCommuBook>(); }
   FrmCommuBook& Book() const { return *static_cast<FrmCommuBook*>(Dialog()); }
   FlexGrid* Grid() const { return Control<FlexGrid>("MSFlexGrid1"); }
   QLineEdit* Editor() const { return Control<QLineEdit>("Text1"); }

@@ -28,15 +28,7 @@ namespace {
 
 class Frm2ToneTest : public DialogFixture {
  protected:
-  // The dialog shown and active, so that focus moves as for a user.
-  Frm2Tone& Show() {
-    Frm2Tone& form = Open<Frm2Tone>();
-    form.show();
-    form.activateWindow();
-    QApplication::setActiveWindow(&form);
-    QApplication::processEvents();
-    return form;
-  }
+  Frm2Tone& Show() { return OpenShown<Frm2Tone>(); }
   FlexGrid* Grid() const { return Control<FlexGrid>("MSHFlexGrid1"); }
   QLineEdit* ToneEditor() const { return Control<QLineEdit>("Text1"); }
   QLineEdit* NameEditor() const { return Control<QLineEdit>("Text3"); }
