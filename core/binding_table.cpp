@@ -76,4 +76,10 @@ ModPubFun::ItemList Numbers(int first, int last, int step) {
   return items;
 }
 
+ModPubFun::ItemList Tenths(int first, int last) {
+  ModPubFun::ItemList items;
+  for (int n = first; n <= last; ++n) items.push_back(std::to_string(n / 10) + "." + std::to_string(n % 10));
+  return items;
+}
+
 }  // namespace Binding

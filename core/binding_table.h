@@ -155,5 +155,7 @@ std::string ValueText(const Table<R>& table, std::string_view control, const R& 
 ModPubFun::ItemList LangTexts(std::initializer_list<int> ids);    // section OTHER
 ModPubFun::ItemList OptionTexts(std::initializer_list<int> keys);  // section OPTION
 ModPubFun::ItemList Numbers(int first, int last, int step = 1);   // "first", ..., "last"
+// Tenths first/10 .. last/10 (first, last >= 0) with one decimal: Tenths(5, 10) is "0.5" .. "1.0".
+ModPubFun::ItemList Tenths(int first, int last);
 
 }  // namespace Binding

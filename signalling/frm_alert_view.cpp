@@ -24,10 +24,6 @@ ModPubFun::ItemList Cycles() {
   return items;
 }
 
-void Apply(const Enables& enables, DialogView& view) {
-  for (const auto& [name, on] : enables) view[name].enabled = on;
-}
-
 }  // namespace
 
 Enables AlarmModeEnables(int position) {
@@ -105,9 +101,9 @@ DialogView FrmAlertView(const AlarmSet& alarm) {
   Binding::Load(Bindings(), alarm, view);
   view["Combo1(2)"] = IdCodeList(view.Index("Combo1(1)"), alarm.IdCode);
   for (const char* group : {"Label1(7)", "Combo1(7)"}) view[group].visible = false;
-  Apply(AlarmModeEnables(view.Index("Combo1(0)")), view);
-  Apply(ChannelSelectEnables(view.Index("Combo1(6)")), view);
-  Apply(AutoDetectEnables(view.Checked("Check1")), view);
+  ApplyEnables(AlarmModeEnables(view.Index("Combo1(0)")), view);
+  ApplyEnables(ChannelSelectEnables(view.Index("Combo1(6)")), view);
+  ApplyEnables(AutoDetectEnables(view.Checked("Check1")), view);
   return view;
 }
 

@@ -3,17 +3,14 @@
 // without a window. The dialog works on its own copy of the AlarmSet; only OK writes the live
 // record. The printed report reads the same view.
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/binding_table.h"
 #include "core/dialog_view.h"
 #include "core/records.h"
+#include "signalling/control_enables.h"
 
 namespace AlertRules {
-
-// Controls a handler enables (true) or disables (false), by name.
-using Enables = std::vector<std::pair<std::string, bool>>;
 
 // Alarm mode (Combo1(0)) at a position: 0 enables the alarm time and disables the ID type, ID
 // code, transmit and receive times; any other position the reverse.

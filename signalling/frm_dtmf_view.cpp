@@ -34,12 +34,6 @@ ItemList Memories() {
   for (int m = 1; m <= Boxes::kMemories; ++m) items.push_back("M" + std::to_string(m));
   return items;
 }
-// 0.0 to 25.0 seconds in tenths: position k is k / 10.
-ItemList ResetTimes() {
-  ItemList items;
-  for (int k = 0; k <= 250; ++k) items.push_back(NumberText::Format(k / 10.0, "0.0"));
-  return items;
-}
 ItemList PauseTimes() {
   ItemList items = Binding::Numbers(5, 75);
   items.insert(items.begin(), Off());
@@ -115,7 +109,7 @@ DialogView FrmDTMFView(DtmfSet& live) {
   Binding::Load(FrmDTMFBindings(), live, view);
 
   // Found by their text; a value no item shows shows item 0, and the record keeps it until OK.
-  const ItemList reset = ResetTimes();
+  const ItemList reset = Binding::Tenths(0, 250);  // 0.0 to 25.0 seconds: position k is k / 10
   view.SetList(List(10), reset, ModPubFun::SelectComboTextPosition(reset, NumberText::Format(live.ResetTime / 10.0, "#0.0")));
   const ItemList postSend = Binding::Numbers(10, 2500, 10);
   view.SetList(List(11), postSend, ModPubFun::SelectComboTextPosition(postSend, std::to_string(live.PostSendDelay * 10)));

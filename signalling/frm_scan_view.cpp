@@ -16,13 +16,6 @@ constexpr int kHiddenLists[] = {3, 5, 11, 12};
 
 std::string T() { return ModFunLang::GetLangText(2403); }
 
-// The items "first/10" .. "last/10" formatted "0.0".
-ModPubFun::ItemList Tenths(int first, int last) {
-  ModPubFun::ItemList items;
-  for (int i = first; i <= last; ++i) items.push_back(std::to_string(i / 10) + "." + std::to_string(i % 10));
-  return items;
-}
-
 ModPubFun::ItemList PriorityModes() {
   const std::string off = ModFunLang::GetLangText(2430);
   return {off, T() + "1", T() + "2", T() + "1" + " + " + T() + "2"};
@@ -40,10 +33,6 @@ int LabelText(int j) {
     case 5: return 0;
     default: return 2400 + j;
   }
-}
-
-void Apply(const Enables& enables, DialogView& view) {
-  for (const auto& [name, on] : enables) view[name].enabled = on;
 }
 
 }  // namespace
@@ -144,7 +133,7 @@ DialogView FrmScanView(ScanSet& working) {
   ControlView& masterList = view["Combo2"];
   masterList.items = master;
   masterList.visible = false;
-  Apply(ScanEnables(view.Index("Combo1(0)"), view.Index("Combo1(1)")), view);
+  ApplyEnables(ScanEnables(view.Index("Combo1(0)"), view.Index("Combo1(1)")), view);
   ModGlobeV::DataImage.Functions.Scan = working;
   return view;
 }

@@ -4,17 +4,14 @@
 // channel the priority mode does not offer, an entry tone above 1) and writes it back to the live
 // record at once, so the repairs stay after Cancel; OK writes the whole copy.
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/binding_table.h"
 #include "core/dialog_view.h"
 #include "core/records.h"
+#include "signalling/control_enables.h"
 
 namespace ScanRules {
-
-// Controls a handler enables (true) or disables (false), by name.
-using Enables = std::vector<std::pair<std::string, bool>>;
 
 // The master revert list (Combo2): the eight revert choices whose position RevertChannel holds.
 ModPubFun::ItemList MasterRevertList();

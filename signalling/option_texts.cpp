@@ -20,10 +20,7 @@ Long ScramblerFromText(std::string_view text) {
   const auto hz = NumberText::ToDouble(text);
   if (!hz) return 0;
   const auto v = static_cast<std::int64_t>(NumberText::RoundHalfEven(*hz * 2 / kScramblerUnit));
-  std::int64_t hi = v / 256;
-  if (hi > 255) hi %= 256;
-  const std::int64_t lo = v % 256;
-  return static_cast<Long>(hi * 256 + lo);
+  return static_cast<Long>(v % 65536);
 }
 
 std::string PasswordText(const FixedText<7>& stored) { return ModShowFreFun::TrimAtNul(stored.Value()); }

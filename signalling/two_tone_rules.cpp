@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/binding_table.h"
 #include "core/trim_at_nul.h"
 #include "platform/number_text.h"
 
@@ -50,12 +51,6 @@ std::string ToneText(int tenths) { return NumberText::Format(tenths / 10.0, "#0.
 
 std::string Shortest(double hz) { return NumberText::ToText(hz); }
 
-ModPubFun::ItemList TenthsItems(int first, int last, const char* pattern) {
-  ModPubFun::ItemList items;
-  for (int k = first; k <= last; ++k) items.push_back(NumberText::Format(k / 10.0, pattern));
-  return items;
-}
-
 }  // namespace
 
 const DecodeFormat& FormatAt(int position) {
@@ -67,7 +62,7 @@ bool FormatUsesBox(int position, int box) {
   return box == f.first || box == f.second;
 }
 
-ModPubFun::ItemList TimeItems() { return TenthsItems(5, 100, "#0.0"); }
+ModPubFun::ItemList TimeItems() { return Binding::Tenths(5, 100); }
 
 ModPubFun::ItemList DelayItems() {
   ModPubFun::ItemList items;
@@ -75,7 +70,7 @@ ModPubFun::ItemList DelayItems() {
   return items;
 }
 
-ModPubFun::ItemList ResetTimeItems() { return TenthsItems(0, 250, "0.0"); }
+ModPubFun::ItemList ResetTimeItems() { return Binding::Tenths(0, 250); }
 
 ModPubFun::ItemList FormatItems() {
   ModPubFun::ItemList items;
@@ -86,12 +81,6 @@ ModPubFun::ItemList FormatItems() {
 bool HasDigit(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
-
-bool IsToneChar(char32_t c) { return (c >= U'0' && c <= U'9') || c == U'.'; }
-
-bool AtMostOnePoint(std::string_view text) { return std::count(text.begin(), text.end(), '.') <= 1; }
-
-bool IsNameChar(char32_t c) { return c >= 32 && c <= 126 && c != U'\\' && c != U'~'; }
 
 std::string ToneBoxText(const Byte (&header)[24], int box) {
   const Byte low = header[kHeaderToneBoxes + 2 * box];

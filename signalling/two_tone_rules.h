@@ -51,11 +51,7 @@ ModPubFun::ItemList FormatItems();     // Combo2(0): "A-B" .. "Long C"
 // Whether a text holds a digit. A tone text without one ("", ".") counts as empty.
 bool HasDigit(std::string_view text);
 
-// Keys of the tone boxes and the tone editor: digits and ".", at most one "." in the text.
-bool IsToneChar(char32_t c);
-bool AtMostOnePoint(std::string_view text);
-// Keys of the name editor: every printable character but "\" and "~".
-bool IsNameChar(char32_t c);
+// What a tone box or the tone editor, and the name editor, take by typing.
 inline constexpr int kToneTextLength = 6;
 inline constexpr int kNameLength = 7;
 

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace ControlKeys {
@@ -13,6 +14,7 @@ namespace {
 constexpr const char* kTabFilterName = "EnterAsTabFilter";
 constexpr const char* kPressFilterName = "EnterPressesFilter";
 constexpr const char* kActionFilterName = "EnterActionFilter";
+constexpr const char* kFocusLeftFilterName = "FocusLeftFilter";
 
 // Enter (either key) on the control runs the action and goes no further; a list whose drop-down
 // is open keeps Enter for its choice.
@@ -44,6 +46,25 @@ void InstallEnter(QWidget* control, const char* name, std::function<void()> acti
   new EnterFilter(control, name, std::move(action));
 }
 
+class FocusLeftFilter : public QObject {
+ public:
+  FocusLeftFilter(QWidget* control, std::function<void()> action) : QObject(control), action_(std::move(action)) {
+    setObjectName(kFocusLeftFilterName);
+    control->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::FocusOut) return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) action_();
+    return false;
+  }
+
+ private:
+  std::function<void()> action_;
+};
+
 }  // namespace
 
 void EnterPresses(QWidget* button) {
@@ -60,6 +81,11 @@ void MoveFocusOn(QWidget* control) {
   if (!control) return;
   QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
   QApplication::sendEvent(control, &tab);
+}
+
+void OnFocusLeft(QWidget* control, std::function<void()> action) {
+  if (!control || control->findChild<QObject*>(kFocusLeftFilterName, Qt::FindDirectChildrenOnly)) return;
+  new FocusLeftFilter(control, std::move(action));
 }
 
 void EnterAsTab(QWidget* control) {

@@ -24,4 +24,10 @@ void OnEnter(QWidget* control, std::function<void()> action);
 // Moves the focus from the control to the next one in the tab order, as Tab does.
 void MoveFocusOn(QWidget* control);
 
+// The action runs each time the focus leaves the control for another control of the program
+// (Tab, Enter moving on, a click, another dialog opening), not when the window only loses the
+// focus to another application or to a popup: a box's leave repair must not rewrite a text the
+// user is still typing when switching windows.
+void OnFocusLeft(QWidget* control, std::function<void()> action);
+
 }  // namespace ControlKeys

@@ -106,8 +106,9 @@ class Filter : public QObject {
     if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (IsClipboardKey(key)) return !options_.clipboardKeys;
-    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && options_.onEnter) {
-      options_.onEnter();
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (options_.onEnter || options_.enterMovesOn)) {
+      if (options_.onEnter) options_.onEnter();
+      else ControlKeys::MoveFocusOn(box_);
       return true;
     }
     const std::u32string text = key->text().toStdU32String();

@@ -5,6 +5,7 @@
 // validator holds every other change (a paste by mouse, an input method) to the same rules, so
 // nothing the keys refuse gets in another way; characters the box already held when the program
 // set its text may stay, and may be deleted.
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -19,6 +20,13 @@ using CharRule = bool (*)(char32_t);
 // Whether a whole text (UTF-8) may stand in the box, e.g. "at most one '.'": a rule no single
 // character can decide.
 using TextRule = bool (*)(std::string_view);
+
+// Rules many boxes share.
+inline bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+inline bool IsDigitOrPoint(char32_t c) { return IsDigit(c) || c == U'.'; }
+// Every printable character but "\" and "~", which the radio cannot show.
+inline bool IsRadioTextChar(char32_t c) { return c != U'\\' && c != U'~'; }
+inline bool AtMostOnePoint(std::string_view text) { return std::count(text.begin(), text.end(), '.') <= 1; }
 
 struct Options {
   CharRule accepts = nullptr;
@@ -43,6 +51,8 @@ struct Options {
   // A typed character 32..126 that the box takes moves the focus on, as Tab does (with
   // maxLength 1 and selectOnFocus: one box per character). One above 126 leaves it there.
   bool moveOnAfterChar = false;
+  // Enter moves the focus on, as Tab does, and is swallowed; an onEnter runs instead.
+  bool enterMovesOn = false;
 };
 
 // Installs the filter and the validator on a box; a second install replaces the first.

@@ -9,11 +9,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/dialogs/combo_helpers.h"
 #include "core/dialogs/form_language.h"
 #include "core/dialogs/ok_cancel_row.h"
 #include "core/dialogs/view_controls.h"
 #include "core/globals.h"
+#include "signalling/dialogs/form_helpers.h"
+#include "signalling/frm_alert_view.h"
 #include "widgets/twips.h"
 
 namespace {
@@ -107,25 +108,20 @@ void FrmAlert::ShowByData() {
   Check1_Click();
 }
 
-void FrmAlert::Apply(const AlertRules::Enables& enables) {
-  for (const auto& [name, on] : enables)
-    if (auto* w = findChild<QWidget*>(QString::fromStdString(name))) w->setEnabled(on);
-}
-
 void FrmAlert::Combo1_Click(int index) {
   const int position = Combo1_[index]->currentIndex();
   switch (index) {
-    case 0: Apply(AlertRules::AlarmModeEnables(position)); break;
+    case 0: ApplyEnables(AlertRules::AlarmModeEnables(position), this); break;
     case 1:
       // The code stored in the copy as loaded: switching the type back returns to it.
       ViewControls::ShowControl(Combo1_[2], AlertRules::IdCodeList(position, alarm_.IdCode));
       break;
-    case 6: Apply(AlertRules::ChannelSelectEnables(position)); break;
+    case 6: ApplyEnables(AlertRules::ChannelSelectEnables(position), this); break;
     default: break;
   }
 }
 
-void FrmAlert::Check1_Click() { Apply(AlertRules::AutoDetectEnables(Check1_->isChecked() ? 1 : 0)); }
+void FrmAlert::Check1_Click() { ApplyEnables(AlertRules::AutoDetectEnables(Check1_->isChecked() ? 1 : 0), this); }
 
 void FrmAlert::CommandOK_Click() {
   FrmAlertStore(ViewControls::ReadControls(this), alarm_);

@@ -6,7 +6,6 @@
 #include <array>
 
 #include "core/records.h"
-#include "signalling/frm_alert_view.h"
 
 class QCheckBox;
 class QComboBox;
@@ -29,11 +28,7 @@ class FrmAlert : public QDialog {
   void CommandOK_Click();
   void CommandCancel_Click();
 
-  const AlarmSet& WorkingCopy() const { return alarm_; }
-
  private:
-  void Apply(const AlertRules::Enables& enables);
-
   AlarmSet alarm_;
   std::array<QLabel*, 10> Label1_{};
   std::array<QComboBox*, 10> Combo1_{};

@@ -7,15 +7,16 @@
 #include <QVBoxLayout>
 
 #include "core/comm_book.h"
-#include "core/dialogs/control_keys.h"
 #include "core/dialogs/form_language.h"
 #include "core/dialogs/ok_cancel_row.h"
+#include "core/dialogs/qt_text.h"
 #include "core/dialogs/text_keys.h"
 #include "core/dialogs/text_menu_hook.h"
 #include "core/dialogs/view_controls.h"
 #include "core/globals.h"
 #include "platform/file_dialogs.h"
 #include "signalling/comm_book_file.h"
+#include "signalling/dialogs/form_helpers.h"
 #include "signalling/frm_commu_book_view.h"
 #include "widgets/cell_editor.h"
 #include "widgets/flex_grid.h"
@@ -34,18 +35,9 @@ constexpr int kGridHeight = 4800;
 constexpr int kHelpCallId = 3702;
 constexpr int kHelpName = 3703;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 bool CallIdChar(char32_t c) { return BookFile::CellAccepts(kCallIdCol, c); }
 bool NameChar(char32_t c) { return BookFile::CellAccepts(kNameCol, c); }
-
-// The grid's cells of the view, rows first..last.
-void ShowRows(FlexGrid* grid, const DialogView& view, int first, int last) {
-  const auto& cells = view.Find("MSFlexGrid1")->cells;
-  for (int r = first; r <= last; ++r)
-    for (int c = 0; c < kCols; ++c)
-      grid->SetTextMatrix(r, c, Q(cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
-}
 
 }  // namespace
 
@@ -119,7 +111,7 @@ void FrmCommuBook::ChangShowByLanguage() {
   setWindowTitle(Q(view.caption));
   CommandInput_->setText(Q(view.Text("CommandInput")));
   CommandOutput_->setText(Q(view.Text("CommandOutput")));
-  ShowRows(MSFlexGrid1_, view, 0, 0);
+  ShowGridRows(MSFlexGrid1_, *view.Find("MSFlexGrid1"), 0, 0);
 }
 
 void FrmCommuBook::InitBookGrid() {
@@ -140,7 +132,9 @@ void FrmCommuBook::GetBookData() { ModGlobeV::CommBookEdit = ModGlobeV::DataImag
 
 void FrmCommuBook::SetBookData() { ModGlobeV::DataImage.CommBook = ModGlobeV::CommBookEdit; }
 
-void FrmCommuBook::ShowBookData() { ShowRows(MSFlexGrid1_, FrmCommuBookView(ModGlobeV::CommBookEdit), 1, kRows - 1); }
+void FrmCommuBook::ShowBookData() {
+  ShowGridRows(MSFlexGrid1_, *FrmCommuBookView(ModGlobeV::CommBookEdit).Find("MSFlexGrid1"), 1, kRows - 1);
+}
 
 void FrmCommuBook::FreLoadBookFile() {
   if (!::FreLoadBookFile(ModGlobeV::CommBookEdit)) return;
@@ -158,7 +152,7 @@ void FrmCommuBook::FreSaveBookFile() {
 void FrmCommuBook::SaveGridCell(int row, int col) {
   if (row < 1 || row >= kRows || (col != kCallIdCol && col != kNameCol)) return;
   CommBookEntry& entry = ModGlobeV::CommBookEdit[static_cast<std::size_t>(row - 1)];
-  MSFlexGrid1_->SetTextMatrix(row, col, Q(BookFile::CommitCell(entry, col, Text1_->text().toStdString())));
+  MSFlexGrid1_->SetTextMatrix(row, col, Q(BookFile::CommitCell(entry, col, S(Text1_->text()))));
 }
 
 void FrmCommuBook::MoveCellEditor() {
@@ -174,10 +168,10 @@ void FrmCommuBook::MoveCellEditor() {
   const bool callId = col == kCallIdCol;
   Text1_->setProperty("HelpContextID", callId ? kHelpCallId : kHelpName);
   TextKeys::Install(Text1_, {.accepts = callId ? CallIdChar : NameChar,
-                             .onEnter = [this] { ControlKeys::MoveFocusOn(Text1_); },
                              .selectOnFocus = true,
                              .upperCase = true,
-                             .maxLength = callId ? BookFile::kCallIdLength : BookFile::kNameLength});
+                             .maxLength = callId ? BookFile::kCallIdLength : BookFile::kNameLength,
+                             .enterMovesOn = true});
   TextKeys::SetText(Text1_, MSFlexGrid1_->TextMatrix(row, col));
   CellEditor::Of(Text1_)->Place(row, col);
   Text1_->show();

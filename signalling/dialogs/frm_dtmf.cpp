@@ -2,17 +2,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
+#include <QEvent>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/dialogs/combo_helpers.h"
 #include "core/dialogs/control_keys.h"
 #include "core/dialogs/form_language.h"
 #include "core/dialogs/ok_cancel_row.h"
+#include "core/dialogs/qt_text.h"
 #include "core/dialogs/text_keys.h"
 #include "core/dialogs/view_controls.h"
 #include "core/globals.h"
@@ -47,13 +46,8 @@ constexpr int kMemoryWidth = 2775;
 
 // Code boxes take the DTMF keys; "a".."d" arrive as "A".."D".
 bool IsDtmfKey(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'D') || c == U'*' || c == U'#'; }
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
-QLabel* NewLabel(QWidget* parent, const QString& name) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  return label;
-}
+using ViewControls::NewControl;
 
 // A view without the code boxes' texts.
 DialogView WithoutCodes(DialogView view) {
@@ -75,75 +69,65 @@ FrmDTMF::FrmDTMF(QWidget* parent) : QDialog(parent) {
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setFixedSize(Px(kClientWidth), Px(kClientHeight));
 
-  auto enterMovesOn = [](QWidget* w) { return [w] { ControlKeys::MoveFocusOn(w); }; };
   for (int i = 0; i < 13; ++i) {
-    Label3_[i] = NewLabel(this, QString("Label3(%1)").arg(i));
+    Label3_[i] = NewControl<QLabel>(this, "Label3", i);
     Label3_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (i == kOwnIdRow) {
       // The own ID takes the place of a list in the combo column.
-      Text3_ = new QLineEdit(this);
-      Text3_->setObjectName("Text3");
+      Text3_ = NewControl<QLineEdit>(this, "Text3");
       Place(Text3_, kComboLeft, kRowTop[i], kComboWidth, kBoxHeight);
-      TextKeys::Install(Text3_, {.accepts = IsDigit, .onEnter = enterMovesOn(Text3_), .selectOnFocus = true, .maxLength = 3});
-      Text3_->installEventFilter(this);
-      Combo1_[i] = new QComboBox(this);  // a list of off and the keys, never touched
-      Combo1_[i]->setObjectName("Combo1(4)");
+      TextKeys::Install(Text3_, {.accepts = TextKeys::IsDigit, .selectOnFocus = true, .maxLength = 3, .enterMovesOn = true});
+      ControlKeys::OnFocusLeft(Text3_, [this] { Text3_LostFocus(); });
+      Combo1_[i] = NewControl<QComboBox>(this, "Combo1", i);  // a list of off and the keys, never touched
       Place(Combo1_[i], kComboLeft, 8280, kComboWidth, kRowHeight);
       continue;
     }
-    Combo1_[i] = new QComboBox(this);
-    Combo1_[i]->setObjectName(QString("Combo1(%1)").arg(i));
+    Combo1_[i] = NewControl<QComboBox>(this, "Combo1", i);
     Place(Combo1_[i], kComboLeft, kRowTop[i], i == 7 ? kWideComboWidth : kComboWidth, kRowHeight);
     connect(Combo1_[i], &QComboBox::activated, this, [this, i] { Combo1_Click(i); });
   }
-  Check1_ = new QCheckBox(this);
-  Check1_->setObjectName("Check1");
+  Check1_ = NewControl<QCheckBox>(this, "Check1");
   Place(Check1_, 1440, 3960, 3000, kRowHeight);
 
-  auto newCodeBox = [this, &enterMovesOn](QWidget* parent, int i) {
-    Text2_[i] = new QLineEdit(parent);
-    Text2_[i]->setObjectName(QString("Text2(%1)").arg(i));
+  auto newCodeBox = [this](QWidget* parent, int i) {
+    Text2_[i] = NewControl<QLineEdit>(parent, "Text2", i);
     const int length = i == Boxes::kKill || i == Boxes::kStun ? 14 : 24;
-    TextKeys::Install(Text2_[i], {.accepts = IsDtmfKey, .onEnter = enterMovesOn(Text2_[i]), .selectOnFocus = true,
-                                  .upperCase = true, .maxLength = length});
+    TextKeys::Install(Text2_[i], {.accepts = IsDtmfKey, .selectOnFocus = true, .upperCase = true, .maxLength = length,
+                                  .enterMovesOn = true});
     Text2_[i]->installEventFilter(this);
   };
   // The PTT-ID, kill and stun codes, each under its label.
   for (int k = 0; k < 4; ++k) {
     const int i = Boxes::kMemories + k;
-    Label1_[i] = NewLabel(this, QString("Label1(%1)").arg(i));
+    Label1_[i] = NewControl<QLabel>(this, "Label1", i);
     Place(Label1_[i], kCodeBoxLeft, kLowerBoxTop[k] - 285, kCodeBoxWidth, 255);
     newCodeBox(this, i);
     Place(Text2_[i], kCodeBoxLeft, kLowerBoxTop[k], kCodeBoxWidth, kBoxHeight);
   }
 
-  Frame1_ = new QGroupBox(this);
-  Frame1_->setObjectName("Frame1");
+  Frame1_ = NewControl<QGroupBox>(this, "Frame1");
   Place(Frame1_, 5520, 120, 3855, 7095);
   for (int i = 0; i < Boxes::kMemories; ++i) {
-    Label1_[i] = NewLabel(Frame1_, QString("Label1(%1)").arg(i));
+    Label1_[i] = NewControl<QLabel>(Frame1_, "Label1", i);
     Label1_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Place(Label1_[i], 120, 360 + 360 * i, kMemoryLeft - 120 - kLabelGap, kBoxHeight);
     newCodeBox(Frame1_, i);
     Place(Text2_[i], kMemoryLeft, 360 + 360 * i, kMemoryWidth, kBoxHeight);
   }
-  CommandSpecial_ = new QPushButton(Frame1_);
-  CommandSpecial_->setObjectName("CommandSpecial");
+  CommandSpecial_ = NewControl<QPushButton>(Frame1_, "CommandSpecial");
   CommandSpecial_->setAutoDefault(false);
   Place(CommandSpecial_, kMemoryLeft, 6240, kMemoryWidth, 375);
   connect(CommandSpecial_, &QPushButton::clicked, this, [this] { CommandSpecial_Click(); });
-  Label2_ = NewLabel(Frame1_, "Label2");
+  Label2_ = NewControl<QLabel>(Frame1_, "Label2");
   Label2_->setAlignment(Qt::AlignCenter);
   Place(Label2_, 120, 6720, 3615, 255);
 
   // A decode box that shows and stores nothing, never seen.
-  Frame2_ = new QGroupBox(this);
-  Frame2_->setObjectName("Frame2");
+  Frame2_ = NewControl<QGroupBox>(this, "Frame2");
   Place(Frame2_, 9720, 120, 3855, 735);
-  Text1_ = new QLineEdit(Frame2_);
-  Text1_->setObjectName("Text1");
+  Text1_ = NewControl<QLineEdit>(Frame2_, "Text1");
   Place(Text1_, 120, 360, 3615, kBoxHeight);
-  TextKeys::Install(Text1_, {.accepts = IsDtmfKey, .onEnter = enterMovesOn(Text1_), .upperCase = true, .maxLength = 24});
+  TextKeys::Install(Text1_, {.accepts = IsDtmfKey, .upperCase = true, .maxLength = 24, .enterMovesOn = true});
 
   // Enter moves on everywhere; only a click (or Space) on OK stores.
   MakeOkCancelButtons(this, CommandOK_, CommandCancel_, OkCancel::NoDefault);
@@ -205,7 +189,7 @@ void FrmDTMF::CommandOK_Click() {
     accept();
     return;
   }
-  if (auto* box = findChild<QLineEdit*>(QString::fromStdString(refused))) box->setFocus();
+  if (auto* box = findChild<QLineEdit*>(Q(refused))) box->setFocus();
 }
 
 void FrmDTMF::CommandCancel_Click() { reject(); }
@@ -217,13 +201,8 @@ void FrmDTMF::CommandSpecial_Click() {
 }
 
 bool FrmDTMF::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
+  if (event->type() == QEvent::FocusIn)
     for (int i = 0; i < Boxes::kCount; ++i)
       if (watched == Text2_[static_cast<std::size_t>(i)]) Text2_GotFocus(i);
-  } else if (event->type() == QEvent::FocusOut && watched == Text3_) {
-    // The focus leaving the box, not the window losing it to another window.
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) Text3_LostFocus();
-  }
   return QDialog::eventFilter(watched, event);
 }

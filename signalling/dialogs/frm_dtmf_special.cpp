@@ -1,9 +1,7 @@
 #include "signalling/dialogs/frm_dtmf_special.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +10,7 @@
 #include "core/dialogs/control_keys.h"
 #include "core/dialogs/form_language.h"
 #include "core/dialogs/ok_cancel_row.h"
+#include "core/dialogs/qt_text.h"
 #include "core/dialogs/text_keys.h"
 #include "core/dialogs/view_controls.h"
 #include "signalling/dialogs/frm_dtmf.h"
@@ -22,11 +21,11 @@
 namespace {
 
 using TwipUnits::Place;
+using ViewControls::NewControl;
 using TwipUnits::Px;
 
 constexpr int kLabelGap = 100;
 
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 }  // namespace
 
@@ -36,10 +35,8 @@ FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF& owner) : QDialog(&owner), owner_(owner) 
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setFixedSize(Px(3930), Px(2625));
 
-  Label1_ = new QLabel(this);
-  Label1_->setObjectName("Label1");
-  Combo1_ = new QComboBox(this);
-  Combo1_->setObjectName("Combo1(0)");
+  Label1_ = NewControl<QLabel>(this, "Label1");
+  Combo1_ = NewControl<QComboBox>(this, "Combo1", 0);
   Place(Combo1_, 2040, 240, 1575, 315);
   connect(Combo1_, &QComboBox::activated, this, [this] { Combo1_Click(); });
 
@@ -49,19 +46,13 @@ FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF& owner) : QDialog(&owner), owner_(owner) 
   connect(CommandOK_, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
   connect(CommandCancel_, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
 
-  Frame1_ = new QGroupBox(this);
-  Frame1_->setObjectName("Frame1");
+  Frame1_ = NewControl<QGroupBox>(this, "Frame1");
   Place(Frame1_, 120, 1440, 3735, 1095);
-  Label2_ = new QLabel(Frame1_);
-  Label2_->setObjectName("Label2");
-  Text1_ = new QLineEdit(Frame1_);
-  Text1_->setObjectName("Text1");
+  Label2_ = NewControl<QLabel>(Frame1_, "Label2");
+  Text1_ = NewControl<QLineEdit>(Frame1_, "Text1");
   Place(Text1_, 1920, 360, 975, 270);
-  TextKeys::Install(Text1_, {.accepts = IsDigit,
-                             .onEnter = [this] { ControlKeys::MoveFocusOn(Text1_); },
-                             .selectOnFocus = true,
-                             .maxLength = 3});
-  Text1_->installEventFilter(this);
+  TextKeys::Install(Text1_, {.accepts = TextKeys::IsDigit, .selectOnFocus = true, .maxLength = 3, .enterMovesOn = true});
+  ControlKeys::OnFocusLeft(Text1_, [this] { Text1_LostFocus(); });
   ControlKeys::EnterAsTabOnListsChecksAndButtons(this);
   setTabOrder(Combo1_, Text1_);
   setTabOrder(Text1_, CommandOK_);
@@ -86,22 +77,14 @@ void FrmDTMFSpecial::Combo1_Click() {
   else if (type == DtmfRules::kCallPttId) Frame1_->hide();
 }
 
-void FrmDTMFSpecial::Text1_LostFocus() { TextKeys::SetText(Text1_, QString::fromStdString(DtmfRules::FillOnRight(Text1_->text().toStdString()))); }
+void FrmDTMFSpecial::Text1_LostFocus() { TextKeys::SetText(Text1_, Q(DtmfRules::FillOnRight(S(Text1_->text())))); }
 
 void FrmDTMFSpecial::CommandOK_Click() {
   const std::optional<std::string> code =
-      FrmDTMFSpecialCode(ViewControls::ReadControls(this), owner_.Combo1(5)->currentText().toStdString(),
-                         owner_.Text3()->text().toStdString());
-  if (code) TextKeys::SetText(owner_.Text2(owner_.CurDTMFEditID), QString::fromStdString(*code));
+      FrmDTMFSpecialCode(ViewControls::ReadControls(this), S(owner_.Combo1(5)->currentText()),
+                         S(owner_.Text3()->text()));
+  if (code) TextKeys::SetText(owner_.Text2(owner_.CurDTMFEditID), Q(*code));
   accept();
 }
 
 void FrmDTMFSpecial::CommandCancel_Click() { reject(); }
-
-bool FrmDTMFSpecial::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut && watched == Text1_) {
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) Text1_LostFocus();
-  }
-  return QDialog::eventFilter(watched, event);
-}

@@ -26,9 +26,6 @@ class FrmDTMFSpecial : public QDialog {
   // The party code filled on the right to three digits.
   void Text1_LostFocus();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   FrmDTMF& owner_;
   QComboBox* Combo1_;

@@ -1,6 +1,5 @@
 #include "signalling/dialogs/frm_note.h"
 
-#include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -18,13 +17,11 @@ FrmNote::FrmNote(QWidget* parent) : QDialog(parent) {
   setModal(true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-  List1_ = new QListWidget(this);
-  List1_->setObjectName("List1");
+  List1_ = ViewControls::NewControl<QListWidget>(this, "List1");
   List1_->setSelectionMode(QAbstractItemView::SingleSelection);
   List1_->setSortingEnabled(false);
   List1_->setGeometry(TwipUnits::Rect(120, 120, 3615, 4560));
-  CommandDel_ = new QPushButton(this);
-  CommandDel_->setObjectName("CommandDel");
+  CommandDel_ = ViewControls::NewControl<QPushButton>(this, "CommandDel");
   CommandDel_->setAutoDefault(false);
   CommandDel_->setGeometry(TwipUnits::Rect(4080, 720, 1215, 375));
   // The buttons stand at their own places, not in the row.

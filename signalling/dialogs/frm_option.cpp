@@ -42,24 +42,13 @@ constexpr int kRightColumn[] = {15, 16, 17, 19, 20, 21, 22, 23, 24, 25, 26, 27, 
 constexpr int kHiddenChecks[] = {0, 2, 3, 4, 5};
 constexpr int kFrameChecks[] = {1, 6, 7, 8};
 
-QString Name(const char* base, int index) { return QString::fromStdString(ControlName(base, index)); }
+using ViewControls::NewControl;
 
-template <class W>
-W* New(QWidget* parent, const QString& name) {
-  auto* w = new W(parent);
-  w->setObjectName(name);
-  return w;
-}
-
-QLabel* NewLabel(QWidget* parent, const QString& name) {
-  auto* label = New<QLabel>(parent, name);
+QLabel* NewLabel(QWidget* parent, std::string_view base, int index = -1) {
+  auto* label = NewControl<QLabel>(parent, base, index);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return label;
 }
-
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-// A power-on character: any printable one but "\" and "~", which the radio cannot show.
-bool IsPowerOnChar(char32_t c) { return c != U'\\' && c != U'~'; }
 
 // A label and its control in a row of a grid: the label right-aligned, ending the gap before it.
 void AddPair(QGridLayout* grid, int row, QLabel* label, QWidget* control) {
@@ -83,21 +72,21 @@ FrmOption::FrmOption(QWidget* parent) : QDialog(parent) {
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
   for (int i = 0; i < kLists; ++i) {
-    Combo1_[i] = New<QComboBox>(this, Name("Combo1", i));
+    Combo1_[i] = NewControl<QComboBox>(this, "Combo1", i);
     Combo1_[i]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    Label1_[i] = NewLabel(this, Name("Label1", i));
+    Label1_[i] = NewLabel(this, "Label1", i);
     connect(Combo1_[i], &QComboBox::activated, this, [this, i] { Combo1_Click(i); });
   }
   for (int i = 0; i < kChecks; ++i) {
-    Check1_[i] = New<QCheckBox>(this, Name("Check1", i));
+    Check1_[i] = NewControl<QCheckBox>(this, "Check1", i);
     connect(Check1_[i], &QCheckBox::clicked, this, [this, i] { Check1_Click(i); });
   }
-  Check2_ = New<QCheckBox>(this, "Check2");
+  Check2_ = NewControl<QCheckBox>(this, "Check2");
   connect(Check2_, &QCheckBox::clicked, this, [this] { Check2_Click(); });
 
   // Power-on text: one character per box; typing one moves on to the next box.
   for (int i = 0; i < kTextBoxes; ++i) {
-    Text1_[i] = New<QLineEdit>(this, Name("Text1", i));
+    Text1_[i] = NewControl<QLineEdit>(this, "Text1", i);
     Text1_[i]->setFixedWidth(kCharBoxWidth);
     Text1_[i]->setAlignment(Qt::AlignCenter);
     if (i >= kPowerOnBoxes) {
@@ -105,30 +94,30 @@ FrmOption::FrmOption(QWidget* parent) : QDialog(parent) {
       continue;
     }
     QLineEdit* box = Text1_[i];
-    TextKeys::Install(box, {.accepts = IsPowerOnChar,
-                            .onEnter = [box] { ControlKeys::MoveFocusOn(box); },
+    TextKeys::Install(box, {.accepts = TextKeys::IsRadioTextChar,
                             .selectOnFocus = true,
                             .codePageChars = true,
                             .maxLength = 1,
-                            .moveOnAfterChar = true});
+                            .moveOnAfterChar = true,
+                            .enterMovesOn = true});
   }
-  Text2_ = New<QLineEdit>(this, "Text2");
+  Text2_ = NewControl<QLineEdit>(this, "Text2");
   Text2_->setFixedWidth(kNumberBoxWidth);
-  TextKeys::Install(Text2_, {.accepts = IsDigit,
-                             .onEnter = [this] { ControlKeys::MoveFocusOn(Text2_); },
+  TextKeys::Install(Text2_, {.accepts = TextKeys::IsDigit,
                              .selectOnFocus = true,
-                             .maxLength = kPasswordLength});
+                             .maxLength = kPasswordLength,
+                             .enterMovesOn = true});
   for (int i = 0; i < 2; ++i) {
-    QLineEdit* box = Text4_[i] = New<QLineEdit>(this, Name("Text4", i));
+    QLineEdit* box = Text4_[i] = NewControl<QLineEdit>(this, "Text4", i);
     box->setFixedWidth(kNumberBoxWidth);
     // The program's own text may be longer than four digits (a value from the radio).
-    TextKeys::Install(box, {.accepts = IsDigit,
-                            .onEnter = [box] { ControlKeys::MoveFocusOn(box); },
+    TextKeys::Install(box, {.accepts = TextKeys::IsDigit,
                             .selectOnFocus = true,
-                            .maxLength = kScramblerLength});
-    Label5_[i] = NewLabel(this, Name("Label5", i));
+                            .maxLength = kScramblerLength,
+                            .enterMovesOn = true});
+    Label5_[i] = NewLabel(this, "Label5", i);
   }
-  Text3_ = New<QLineEdit>(this, "Text3");
+  Text3_ = NewControl<QLineEdit>(this, "Text3");
   Label2_ = NewLabel(this, "Label2");
   Label3_ = NewLabel(this, "Label3");
   Label4_ = NewLabel(this, "Label4");
@@ -160,7 +149,7 @@ FrmOption::FrmOption(QWidget* parent) : QDialog(parent) {
   columns->addLayout(right);
 
   // The shown check boxes in the frame.
-  Frame1_ = New<QGroupBox>(this, "Frame1");
+  Frame1_ = NewControl<QGroupBox>(this, "Frame1");
   auto* checks = new QGridLayout(Frame1_);
   for (int n = 0; n < 4; ++n) {
     Check1_[kFrameChecks[n]]->setParent(Frame1_);

@@ -10,8 +10,11 @@
 #include "core/dialogs/combo_helpers.h"
 #include "core/dialogs/form_language.h"
 #include "core/dialogs/ok_cancel_row.h"
+#include "core/dialogs/qt_text.h"
 #include "core/dialogs/view_controls.h"
 #include "core/globals.h"
+#include "signalling/dialogs/form_helpers.h"
+#include "signalling/frm_scan_view.h"
 #include "widgets/twips.h"
 
 namespace {
@@ -93,8 +96,7 @@ void FrmScan::InitRevertList() {
 }
 
 void FrmScan::EnablePriorityChannel() {
-  for (const auto& [name, on] : ScanRules::ScanEnables(Combo1_[0]->currentIndex(), Combo1_[1]->currentIndex()))
-    if (auto* w = findChild<QWidget*>(QString::fromStdString(name))) w->setEnabled(on);
+  ApplyEnables(ScanRules::ScanEnables(Combo1_[0]->currentIndex(), Combo1_[1]->currentIndex()), this);
 }
 
 void FrmScan::Combo1_Click(int index) {
@@ -105,9 +107,9 @@ void FrmScan::Combo1_Click(int index) {
       // The revert choice moves into the list of the new mode, or to its first item.
       InitRevertList();
       EnablePriorityChannel();
-      scan_.RevertChannel = ScanRules::RevertChannelOf(master, Combo1_[6]->currentText().toStdString());
+      scan_.RevertChannel = ScanRules::RevertChannelOf(master, S(Combo1_[6]->currentText()));
       break;
-    case 6: scan_.RevertChannel = ScanRules::RevertChannelOf(master, Combo1_[6]->currentText().toStdString()); break;
+    case 6: scan_.RevertChannel = ScanRules::RevertChannelOf(master, S(Combo1_[6]->currentText())); break;
     default: break;
   }
 }

@@ -7,7 +7,6 @@
 #include <array>
 
 #include "core/records.h"
-#include "signalling/frm_scan_view.h"
 
 class QCheckBox;
 class QComboBox;
@@ -30,8 +29,6 @@ class FrmScan : public QDialog {
   void Combo1_Click(int index);
   void CommandOK_Click();
   void CommandCancel_Click();
-
-  const ScanSet& WorkingCopy() const { return scan_; }
 
  private:
   ScanSet scan_;

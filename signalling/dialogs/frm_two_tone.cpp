@@ -4,8 +4,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,18 +13,21 @@
 #include <QTabWidget>
 
 #include "core/dialogs/combo_helpers.h"
+#include "core/dialogs/control_keys.h"
 #include "core/dialogs/form_language.h"
 #include "core/dialogs/ok_cancel_row.h"
+#include "core/dialogs/qt_text.h"
 #include "core/dialogs/text_keys.h"
 #include "core/dialogs/view_controls.h"
 #include "core/globals.h"
 #include "core/reference_repair.h"
 #include "platform/number_text.h"
+#include "signalling/dialogs/form_helpers.h"
 #include "signalling/frm_two_tone_view.h"
 #include "signalling/two_tone_rules.h"
 #include "widgets/cell_editor.h"
 #include "widgets/flex_grid.h"
-#include "widgets/twips.h"
+#include "widgets/twip_layout.h"
 
 namespace {
 
@@ -50,15 +51,8 @@ constexpr int kHelpCombo2 = 3414;
 constexpr int kHelpText2 = 3416;
 
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
 
-template <class W>
-W* Named(QWidget* parent, const char* base, int index = -1) {
-  auto* w = new W(parent);
-  w->setObjectName(Q(ControlName(base, index)));
-  return w;
-}
+using ViewControls::NewControl;
 
 void SetHelpId(QWidget* w, int id) { w->setProperty("HelpContextID", id); }
 
@@ -73,7 +67,7 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent) {
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setFixedSize(Px(9735), Px(5880));
 
-  SSTab1_ = Named<QTabWidget>(this, "SSTab1");
+  SSTab1_ = NewControl<QTabWidget>(this, "SSTab1");
   SSTab1_->setGeometry(Px(120), Px(240), Px(9375), Px(4575));
   auto* encode = new QWidget;
   auto* decode = new QWidget;
@@ -82,14 +76,14 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent) {
   connect(SSTab1_, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
 
   for (int i = 0; i < 5; ++i) {
-    Label1_[i] = Named<QLabel>(encode, "Label1", i);
-    Combo1_[i] = Named<QComboBox>(encode, "Combo1", i);
+    Label1_[i] = NewControl<QLabel>(encode, "Label1", i);
+    Combo1_[i] = NewControl<QComboBox>(encode, "Combo1", i);
     SetHelpId(Combo1_[i], kHelpCombo1 + i);
   }
-  Check1_ = Named<QCheckBox>(encode, "Check1");
+  Check1_ = NewControl<QCheckBox>(encode, "Check1");
   SetHelpId(Check1_, kHelpCheck1);
 
-  MSHFlexGrid1_ = Named<FlexGrid>(encode, "MSHFlexGrid1");
+  MSHFlexGrid1_ = NewControl<FlexGrid>(encode, "MSHFlexGrid1");
   // The table scrolls to the cell it opens itself; any other scroll is the user's.
   MSHFlexGrid1_->setAutoScroll(false);
   connect(MSHFlexGrid1_, &QTableWidget::currentCellChanged, this, [this] { MSHFlexGrid1_EnterCell(); });
@@ -97,40 +91,40 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent) {
   for (QScrollBar* bar : {MSHFlexGrid1_->verticalScrollBar(), MSHFlexGrid1_->horizontalScrollBar()})
     connect(bar, &QScrollBar::valueChanged, this, [this] { MSHFlexGrid1_Scroll(); });
 
-  Text1_ = Named<QLineEdit>(encode, "Text1");
-  Text3_ = Named<QLineEdit>(encode, "Text3");
+  Text1_ = NewControl<QLineEdit>(encode, "Text1");
+  Text3_ = NewControl<QLineEdit>(encode, "Text3");
   SetHelpId(Text3_, kHelpNameEditor);
   for (QLineEdit* editor : {Text1_, Text3_}) {
     editor->setAlignment(Qt::AlignCenter);
     new CellEditor(editor, MSHFlexGrid1_, CellEditor::Height::Cell);
   }
-  TextKeys::Install(Text1_, {.accepts = IsToneChar,
+  TextKeys::Install(Text1_, {.accepts = TextKeys::IsDigitOrPoint,
                              .onEnter = [this] { Text1_Enter(); },
                              .selectOnFocus = true,
-                             .wholeText = AtMostOnePoint,
+                             .wholeText = TextKeys::AtMostOnePoint,
                              .maxLength = kToneTextLength});
-  TextKeys::Install(Text3_, {.accepts = IsNameChar,
+  TextKeys::Install(Text3_, {.accepts = TextKeys::IsRadioTextChar,
                              .onEnter = [this] { Text3_Enter(); },
                              .selectOnFocus = true,
                              .maxLength = kNameLength});
 
   for (int i = 0; i < 2; ++i) {
-    Label2_[i] = Named<QLabel>(decode, "Label2", i);
-    Combo2_[i] = Named<QComboBox>(decode, "Combo2", i);
+    Label2_[i] = NewControl<QLabel>(decode, "Label2", i);
+    Combo2_[i] = NewControl<QComboBox>(decode, "Combo2", i);
     SetHelpId(Combo2_[i], kHelpCombo2 + i);
     connect(Combo2_[i], &QComboBox::currentIndexChanged, this, [this, i] { Combo2_Click(i); });
   }
   for (int i = 0; i < kToneBoxes; ++i) {
-    Label3_[i] = Named<QLabel>(decode, "Label3", i);
-    Text2_[i] = Named<QLineEdit>(decode, "Text2", i);
+    Label3_[i] = NewControl<QLabel>(decode, "Label3", i);
+    Text2_[i] = NewControl<QLineEdit>(decode, "Text2", i);
     Text2_[i]->setAlignment(Qt::AlignCenter);
     SetHelpId(Text2_[i], kHelpText2 + i);
-    TextKeys::Install(Text2_[i], {.accepts = IsToneChar,
-                                  .onEnter = [this] { focusNextChild(); },
+    TextKeys::Install(Text2_[i], {.accepts = TextKeys::IsDigitOrPoint,
                                   .selectOnFocus = true,
-                                  .wholeText = AtMostOnePoint,
-                                  .maxLength = kToneTextLength});
-    Text2_[i]->installEventFilter(this);
+                                  .wholeText = TextKeys::AtMostOnePoint,
+                                  .maxLength = kToneTextLength,
+                                  .enterMovesOn = true});
+    ControlKeys::OnFocusLeft(Text2_[i], [this, i] { Text2_LostFocus(i); });
   }
 
   // Enter never presses OK; Escape is Cancel.
@@ -141,13 +135,6 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent) {
   connect(CommandCancel_, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
 
   Form_Load();
-}
-
-bool Frm2Tone::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut)
-    for (int i = 0; i < kToneBoxes; ++i)
-      if (watched == Text2_[i]) Text2_LostFocus(i);
-  return QDialog::eventFilter(watched, event);
 }
 
 void Frm2Tone::Form_Load() {
@@ -181,10 +168,7 @@ void Frm2Tone::ShowByData() {
   if (edit.Header[kHeaderSideTone] > 1) edit.Header[kHeaderSideTone] = 0;
   const DialogView view = Frm2ToneView(edit);
   ViewControls::ShowView(this, view);
-  const auto& cells = view.Find("MSHFlexGrid1")->cells;
-  for (std::size_t r = 0; r < cells.size(); ++r)
-    for (std::size_t c = 0; c < cells[r].size(); ++c)
-      MSHFlexGrid1_->SetTextMatrix(static_cast<int>(r), static_cast<int>(c), Q(cells[r][c]));
+  ShowGridRows(MSHFlexGrid1_, *view.Find("MSHFlexGrid1"), 0, kCodes);
   ModPubFun::SelectAndRun(Combo2_[0], Combo2_[0]->currentIndex(), [this] { Combo2_Click(0); });
 }
 
@@ -195,30 +179,25 @@ void Frm2Tone::AlignLabels() {
     const int height = w->sizeHint().height();
     w->setGeometry(Px(left), std::max(0, Px(top) - strip), Px(width), height);
   };
-  auto labelBefore = [](QLabel* label, const QWidget* control) {
-    label->adjustSize();
-    label->move(control->x() - label->width() - Px(kLabelGap), control->y() + (control->height() - label->height()) / 2);
-  };
   for (int i = 0; i < 5; ++i) {
     place(Combo1_[i], 3480, 600 + 480 * i, 855);
-    labelBefore(Label1_[i], Combo1_[i]);
+    TwipUnits::PlaceLabelLeftOf(Label1_[i], Combo1_[i], kLabelGap);
   }
   place(Check1_, 1920, 3000, 2295);
   Check1_->resize(std::max(Check1_->width(), Check1_->sizeHint().width()), Check1_->height());
   MSHFlexGrid1_->setGeometry(Px(kGridLeft), std::max(0, Px(kGridTop) - strip), Px(kGridWidth), Px(kGridHeight));
   place(Combo2_[0], 2880, 720, 1335);
   place(Combo2_[1], 2880, 1200, 2535);
-  for (int i = 0; i < 2; ++i) labelBefore(Label2_[i], Combo2_[i]);
+  for (int i = 0; i < 2; ++i) TwipUnits::PlaceLabelLeftOf(Label2_[i], Combo2_[i], kLabelGap);
   for (int i = 0; i < kToneBoxes; ++i) {
     place(Text2_[i], 2880, 2160 + 360 * i, 1335);
-    labelBefore(Label3_[i], Text2_[i]);
+    TwipUnits::PlaceLabelLeftOf(Label3_[i], Text2_[i], kLabelGap);
   }
 }
 
 void Frm2Tone::Combo2_Click(int index) {
   if (index != 0) return;
   const int format = Combo2_[0]->currentIndex();
-  for (int k = 0; k < kToneBoxes; ++k) Text2_[k]->setEnabled(false);
   for (int k = 0; k < kToneBoxes; ++k) Text2_[k]->setEnabled(FormatUsesBox(format, k));
 }
 

@@ -41,13 +41,9 @@ class Frm2Tone : public QDialog {
   // cell was first entered.
   void SaveGridCell(int row, int col);
 
-  // The cell whose editor is open (0 for none yet) and whether the load has finished.
+  // The cell whose editor is open (0 for none yet).
   int CurTone2Row() const { return CurTone2Row_; }
   int CurTone2Col() const { return CurTone2Col_; }
-  bool IsLoaded() const { return loaded_; }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void InitCodeGrid();

@@ -141,6 +141,8 @@ TEST(BindingTable, ListsFromLanguageTextsFollowTheLanguage) {
   }
   ModFunLang::SetLanguage(1);
   EXPECT_EQ(Binding::Numbers(5, 15, 5), (ModPubFun::ItemList{"5", "10", "15"}));
+  EXPECT_EQ(Binding::Tenths(0, 1), (ModPubFun::ItemList{"0.0", "0.1"}));
+  EXPECT_EQ(Binding::Tenths(99, 101), (ModPubFun::ItemList{"9.9", "10.0", "10.1"}));
 }
 
 // A channel reference shows its channel, the lowest one when its channel is gone and none for

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <set>
 
 #include "core/globals.h"
 #include "core/language.h"
@@ -13,7 +12,7 @@
 #include "core/trim_at_nul.h"
 #include "scripted_prompter.h"
 #include "signalling/frm_dtmf_special_view.h"
-#include "view_fixture.h"
+#include "signalling_fixture.h"
 
 namespace {
 
@@ -126,8 +125,7 @@ TEST_F(FrmDTMFViewTest, ListItemsAreFilledAndDistinct) {
       SCOPED_TRACE(ControlName("Combo1", i) + (language == 1 ? " English" : " Chinese"));
       const auto& items = view.Find(ControlName("Combo1", i))->items;
       EXPECT_FALSE(items.empty());
-      EXPECT_EQ(std::set<std::string>(items.begin(), items.end()).size(), items.size());
-      for (const auto& item : items) EXPECT_FALSE(item.empty());
+      ExpectDistinctItems(items, ControlName("Combo1", i));
     }
     const DialogView special = FrmDTMFSpecialView();
     EXPECT_EQ(special.Find("Combo1(0)")->items, (ModPubFun::ItemList{"ANI", "PTTID"}));

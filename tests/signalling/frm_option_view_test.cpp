@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "core/globals.h"
 #include "core/language.h"
-#include "view_fixture.h"
+#include "signalling_fixture.h"
 
 namespace {
 
@@ -110,9 +108,7 @@ TEST_F(FrmOptionViewTest, EveryListHasDistinctItemsInBothLanguages) {
       const ControlView* list = view.Find(ControlName("Combo1", i));
       ASSERT_NE(list, nullptr) << i;
       EXPECT_EQ(static_cast<int>(list->items.size()), counts[i]) << "Combo1(" << i << ")";
-      const std::set<std::string> distinct(list->items.begin(), list->items.end());
-      EXPECT_EQ(distinct.size(), list->items.size()) << "Combo1(" << i << ") repeats an item";
-      EXPECT_EQ(distinct.count(""), 0u) << "Combo1(" << i << ") has an empty item";
+      ExpectDistinctItems(list->items, ControlName("Combo1", i));
     }
     EXPECT_EQ(view.Find("Combo1(7)")->items[30], language == 1 ? "30min" : "30分钟");
     EXPECT_EQ(view.Find("Combo1(9)")->items[1], language == 1 ? "0.5h" : "0.5小时");

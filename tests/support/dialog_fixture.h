@@ -124,6 +124,22 @@ class DialogFixture : public ::testing::Test {
     return d;
   }
   QWidget* Dialog() const { return dialog_.get(); }
+  // The dialog under test shown as the active window, so that the focus and the mouse act as for
+  // a user.
+  void ShowActive() const {
+    QWidget* d = dialog_.get();
+    d->show();
+    d->activateWindow();
+    QApplication::setActiveWindow(d);
+    QApplication::processEvents();
+    EXPECT_TRUE(d->isActiveWindow());
+  }
+  template <class D, class... Args>
+  D& OpenShown(Args&&... args) {
+    D& d = Open<D>(std::forward<Args>(args)...);
+    ShowActive();
+    return d;
+  }
 
   // The dialog's controls by objectName: Control<QComboBox>("Combo1", 3), Control("Label1").
   template <class T = QWidget>

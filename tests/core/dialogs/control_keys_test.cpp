@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/dialogs/combo_helpers.h"
 #include "core/dialogs/ok_cancel_row.h"
 #include "core/dialogs/text_keys.h"
@@ -156,6 +158,40 @@ TEST(ControlKeys, OneCharacterBoxesMoveOn) {
   QTest::keyClicks(boxes[1], "e");
   EXPECT_EQ(boxes[1]->text(), "e");
   EXPECT_EQ(QApplication::focusWidget(), boxes[2]) << "the same character typed over itself";
+}
+
+// A box's leave action runs when the focus goes to another control, not when the window loses it
+// to another window or a popup.
+TEST(ControlKeys, FocusLeftRunsForAnotherControlOnly) {
+  Form form(OkCancel::NoDefault);
+  int left = 0;
+  ControlKeys::OnFocusLeft(form.box, [&] { ++left; });
+  ControlKeys::OnFocusLeft(form.box, [&] { left += 100; });  // a second install changes nothing
+  form.ShowActive();
+  const struct {
+    const char* how;
+    std::function<void()> leave;
+    int runs;
+  } cases[] = {
+      {"Tab", [&] { QTest::keyClick(form.box, Qt::Key_Tab); }, 1},
+      {"a click elsewhere", [&] { form.list->setFocus(Qt::MouseFocusReason); }, 1},
+      {"another window", [&] {
+         QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+         QApplication::sendEvent(form.box, &out);
+       }, 0},
+      {"a popup", [&] {
+         QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
+         QApplication::sendEvent(form.box, &out);
+       }, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    form.box->setFocus();
+    ASSERT_TRUE(form.box->hasFocus());
+    left = 0;
+    c.leave();
+    EXPECT_EQ(left, c.runs);
+  }
 }
 
 TEST(ControlKeys, SelectionsByCodeRunTheHandlerOnce) {

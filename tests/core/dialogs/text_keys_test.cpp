@@ -92,6 +92,26 @@ TEST_F(TextKeysTest, EnterGoesToTheOwner) {
   EXPECT_EQ(returns, 1);
 }
 
+// A box that moves on: Enter goes to the next control as Tab does, and no further.
+TEST_F(TextKeysTest, EnterMovesOnWhereAsked) {
+  QWidget window;
+  auto* first = new QLineEdit(&window);
+  auto* second = new QLineEdit(&window);
+  second->move(0, 40);
+  TextKeys::Install(first, {.accepts = Digits, .enterMovesOn = true});
+  int returns = 0;
+  QObject::connect(first, &QLineEdit::returnPressed, [&] { ++returns; });
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    first->setFocus();
+    QTest::keyClick(first, key);
+    EXPECT_EQ(QApplication::focusWidget(), second) << key;
+  }
+  EXPECT_EQ(returns, 0);
+}
+
 // A paste by mouse or an input method cannot bring in what the keys refuse.
 TEST_F(TextKeysTest, PastedAndComposedTextFollowTheRule) {
   box.insert("12");

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "bounded_call.h"
 #include "core/defaults.h"
 #include "dialog_fixture.h"
+#include "grid_view_checks.h"
 #include "signalling/comm_book_file.h"
 #include "signalling/frm_commu_book_view.h"
 #include "widgets/flex_grid.h"
@@ -31,13 +33,7 @@ std::string Bytes(const CommBook& book) {
 
 class BookDialog : public DialogFixture {
  protected:
-  FrmCommuBook& OpenShown() {
-    FrmCommuBook& d = Open<FrmCommuBook>();
-    d.show();
-    d.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-    return d;
-  }
+  FrmCommuBook& OpenShown() { return DialogFixture::OpenShown<FrmCommuBook>(); }
   FrmCommuBook& Book() const { return *static_cast<FrmCommuBook*>(Dialog()); }
   FlexGrid* Grid() const { return Control<FlexGrid>("MSFlexGrid1"); }
   QLineEdit* Editor() const { return Control<QLineEdit>("Text1"); }
@@ -89,17 +85,7 @@ TEST_F(BookDialog, ShowsTheViewOfTheLiveBook) {
   for (Integer language : {1, 2}) {
     UseLanguage(language);
     Open<FrmCommuBook>();
-    DialogView view = FrmCommuBookView(ModGlobeV::DataImage.CommBook);
-    const auto cells = view.Find("MSFlexGrid1")->cells;
-    DialogView rest;  // the grid is compared cell by cell below
-    rest.caption = view.caption;
-    for (const auto& [name, control] : view.Controls())
-      if (name != "MSFlexGrid1") rest[name] = control;
-    ExpectShows(rest);
-    for (int r = 0; r <= 100; ++r)
-      for (int c = 0; c < 3; ++c)
-        EXPECT_EQ(Grid()->TextMatrix(r, c).toStdString(), cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
-            << r << "," << c;
+    ExpectShowsViewWithGrid(Dialog(), FrmCommuBookView(ModGlobeV::DataImage.CommBook), "MSFlexGrid1");
   }
   EXPECT_EQ(Grid()->Rows(), 101);
   EXPECT_EQ(Grid()->Cols(), 3);
@@ -169,10 +155,16 @@ TEST_F(BookDialog, EnterMovesOnAndEnteringACellCommits) {
   EXPECT_EQ(CommBookEdit[1].Name.Raw(), std::string("\0      ", 7));
   EXPECT_EQ(Grid()->TextMatrix(1, 1), "");
 
-  // The label column opens no editor.
+  // Neither the label column nor a click outside the cells moves the editor.
   ClickCell(3, 1);
+  QHeaderView* labels = Grid()->verticalHeader();
+  QTest::mouseClick(labels->viewport(), Qt::LeftButton, {},
+                    QPoint(labels->width() / 2, labels->sectionViewportPosition(4) + labels->sectionSize(4) / 2));
   QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, QPoint(-1, -1));  // outside any cell
   EXPECT_EQ(Book().CurBookEditRow(), 3);
+  EXPECT_EQ(Book().CurBookEditCol(), 1);
+  EXPECT_EQ(Grid()->Row(), 3);
+  EXPECT_FALSE(Editor()->isHidden());
 }
 
 // OK commits the open cell, stores the copy and sorts the live book: the IDs "123", "12", "13",

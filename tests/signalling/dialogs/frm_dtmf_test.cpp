@@ -44,15 +44,7 @@ class DtmfDialog : public DialogFixture {
   }
   static DtmfSet& Live() { return DataImage.Functions.Dtmf; }
 
-  // The dialog, shown and active, so that the focus moves as for a user.
-  FrmDTMF& OpenShown() {
-    FrmDTMF& form = Open<FrmDTMF>();
-    form.show();
-    form.activateWindow();
-    QApplication::setActiveWindow(&form);
-    QApplication::processEvents();
-    return form;
-  }
+  FrmDTMF& OpenShown() { return DialogFixture::OpenShown<FrmDTMF>(); }
   QLineEdit* Box(int i) const { return Control<QLineEdit>("Text2", i); }
   QString Text(int i) const { return Box(i)->text(); }
   void Focus(QWidget* w) const {

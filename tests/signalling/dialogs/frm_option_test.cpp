@@ -45,11 +45,6 @@ class FrmOptionTest : public DialogFixture {
     QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, c);
     QApplication::sendEvent(QApplication::focusWidget(), &key);
   }
-  void ShowActive() {
-    Dialog()->show();
-    Dialog()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Dialog()));
-  }
 };
 
 std::string Raw(const char* bytes, std::size_t n) { return std::string(bytes, n); }

@@ -19,6 +19,7 @@
 #include "core/defaults.h"
 #include "core/dialogs/text_keys.h"
 #include "dialog_fixture.h"
+#include "grid_view_checks.h"
 #include "signalling/frm_two_tone_view.h"
 #include "tests/main_window/main_window_fixture.h"
 #include "widgets/flex_grid.h"
@@ -27,15 +28,7 @@ namespace {
 
 class Frm2ToneTest : public DialogFixture {
  protected:
-  // The dialog shown and active, so that focus moves as for a user.
-  Frm2Tone& Show() {
-    Frm2Tone& form = Open<Frm2Tone>();
-    form.show();
-    form.activateWindow();
-    QApplication::setActiveWindow(&form);
-    QApplication::processEvents();
-    return form;
-  }
+  Frm2Tone& Show() { return OpenShown<Frm2Tone>(); }
   FlexGrid* Grid() const { return Control<FlexGrid>("MSHFlexGrid1"); }
   QLineEdit* ToneEditor() const { return Control<QLineEdit>("Text1"); }
   QLineEdit* NameEditor() const { return Control<QLineEdit>("Text3"); }
@@ -71,15 +64,6 @@ class Frm2ToneTest : public DialogFixture {
 };
 
 using At = std::tuple<int, int, const char*>;
-
-// The view without its grid, which the dialog's table shows (compared cell by cell).
-DialogView WithoutGrid(const DialogView& view) {
-  DialogView v;
-  v.caption = view.caption;
-  for (const auto& [name, control] : view.Controls())
-    if (name != "MSHFlexGrid1") v[name] = control;
-  return v;
-}
 
 }  // namespace
 
@@ -130,6 +114,24 @@ TEST_F(Frm2ToneTest, ToneBoxTakesDigitsAndOnePointAndIsRepairedWhenLeft) {
     EXPECT_TRUE(next->hasFocus());
     EXPECT_EQ(box->text(), c.left);
   }
+}
+
+// Switching to another window or a popup is no leave: the tone being typed stays as typed.
+TEST_F(Frm2ToneTest, AToneBoxIsNotRepairedWhenOnlyTheWindowLosesTheFocus) {
+  Show();
+  Control<QTabWidget>("SSTab1")->setCurrentIndex(1);
+  auto* box = Control<QLineEdit>("Text2", 0);
+  box->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(box, Qt::Key_Backspace);
+  QTest::keyClicks(box, "32");
+  for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+    QFocusEvent out(QEvent::FocusOut, reason);
+    QApplication::sendEvent(box, &out);
+    EXPECT_EQ(box->text(), "32") << reason;
+  }
+  QTest::keyClick(box, Qt::Key_Tab);
+  EXPECT_EQ(box->text(), "288") << "leaving it for another control repairs it";
 }
 
 // Enter walks tone A, tone B, name, then the next row's tone A; the last row wraps to the first.
@@ -314,14 +316,9 @@ TEST_F(Frm2ToneTest, DialogAndViewAgree) {
   for (Integer language : {1, 2}) {
     UseLanguage(language);
     Open<Frm2Tone>();
-    const DialogView view = Frm2ToneView(twoTone);
-    ExpectShows(WithoutGrid(view));
-    const auto& cells = view.Find("MSHFlexGrid1")->cells;
+    ExpectShowsViewWithGrid(Dialog(), Frm2ToneView(twoTone), "MSHFlexGrid1");
     ASSERT_EQ(Grid()->Rows(), 25);
     ASSERT_EQ(Grid()->Cols(), 4);
-    for (int r = 0; r < 25; ++r)
-      for (int c = 0; c < 4; ++c)
-        EXPECT_EQ(Cell(r, c).toStdString(), cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]) << r << "," << c;
   }
 }
 
