@@ -36,7 +36,7 @@
 #include "platform/prompter.h"
 #include "widgets/cell_editor.h"
 #include "widgets/flex_grid.h"
-#include "widgets/twips.h"
+#include "widgets/twip_layout.h"
 
 using TwipUnits::Px;
 
@@ -51,8 +51,9 @@ constexpr int kLabelGap = 100;       // a label's right edge stands this far lef
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
+// A control at its twips; a text box's or list's height unless given.
 void Place(QWidget* w, int left, int top, int width, int height = kControlHeight) {
-  w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+  TwipUnits::Place(w, left, top, width, height);
 }
 
 // The row after row r, the first after the last.
@@ -298,11 +299,7 @@ void Frm5Tone::Form_Load() {
 void Frm5Tone::InitComboLists() { ViewControls::ShowView(this, Frm5ToneData::ComboLists()); }
 
 void Frm5Tone::AlignLabels() {
-  auto align = [](QLabel* label, const QWidget* control) {
-    label->adjustSize();
-    const QRect c = control->geometry();
-    label->setGeometry(c.left() - Px(kLabelGap) - label->width(), c.top(), label->width(), c.height());
-  };
+  auto align = [](QLabel* label, const QWidget* control) { TwipUnits::PlaceLabelLeftOf(label, control, kLabelGap); };
   align(Label1_[0], Text2_);
   for (int n = 1; n <= 12; ++n) align(Label1_[n], Combo1_[n]);
   align(Label3_, Combo6_);
