@@ -1,6 +1,5 @@
 #include "five_tone/dialogs/frm_5tone.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -259,15 +258,6 @@ void Frm5Tone::ConnectHandlers() {
       if (!ownScroll_) MSHFlexGrid1_Scroll();
     });
 
-  // Leaving the own-ID or a PTT-ID box for another control of the dialog; a message box, a list's
-  // drop-down or another window taking the focus is no leaving.
-  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-    if (closing_ || !now || now->window() != this) return;
-    if (old == Text2_) Text2_LostFocus(now);
-    for (int i = 0; i < 2; ++i)
-      if (old == Text4_[i]) Text4_LostFocus(i);
-  });
-
   connect(Command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2_, &QPushButton::clicked, this, [this] { Command2_Click(); });
   connect(Command3_, &QPushButton::clicked, this, [this] { Command3_Click(); });
@@ -344,11 +334,8 @@ void Frm5Tone::CommandOK_Click() {
 
 void Frm5Tone::CommandCancel_Click() { reject(); }
 
-// The controls' destruction moves the focus; the watch must not see a half-destroyed dialog.
-Frm5Tone::~Frm5Tone() { disconnect(focusWatch_); }
-
 void Frm5Tone::done(int result) {
-  closing_ = true;
+  focusWatch_.Stop();  // closing checks nothing
   Form_Unload();
   QDialog::done(result);
 }
@@ -358,6 +345,12 @@ void Frm5Tone::Form_Unload() {
 }
 
 // ---- Own ID and PTT-ID boxes ----
+
+void Frm5Tone::FocusLeft(QWidget* left, QWidget* now) {
+  if (left == Text2_) Text2_LostFocus(now);
+  for (int i = 0; i < 2; ++i)
+    if (left == Text4_[i]) Text4_LostFocus(i);
+}
 
 void Frm5Tone::Text2_LostFocus(QWidget* next) {
   const std::string ownId = S(Text2_->text());

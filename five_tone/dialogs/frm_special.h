@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <array>
 
+#include "five_tone/dialogs/focus_leave_watch.h"
+
 class Frm5Tone;
 class QComboBox;
 class QGroupBox;
@@ -32,6 +34,8 @@ class FrmSpecial : public QDialog {
   void done(int result) override;
 
  private:
+  void FocusLeft(QWidget* left, QWidget* now);
+
   Frm5Tone& owner_;
   int mode_;
   QGroupBox* Frame1_;
@@ -47,6 +51,6 @@ class FrmSpecial : public QDialog {
   QLineEdit* Text2_;
   QLabel* Label5_;
   QComboBox* Combo3_;
-  // Set while the composer closes: its focus changes then check nothing.
-  bool closing_ = false;
+  // Leaving an ID box; stopped when the composer closes.
+  FocusLeaveWatch focusWatch_{this, [this](QWidget* left, QWidget* now) { FocusLeft(left, now); }};
 };
