@@ -5,11 +5,14 @@
 #include "core/binding_table.h"
 #include "core/language.h"
 #include "core/pub_fun.h"
+#include "five_tone/five_tone_calls.h"
 #include "five_tone/frm_5tone_view.h"
 
 namespace FrmSpecialData {
 
 namespace {
+
+using FiveToneCalls::kSelfId;
 
 constexpr int kFirstSeparator = 10;  // "A"
 constexpr int kLastSeparator = 15;   // "F"

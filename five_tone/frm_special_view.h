@@ -35,7 +35,6 @@ std::string DataCall(std::string_view id, std::string_view message);
 std::string AniCall(std::string_view id, std::string_view separator, std::string_view tail);
 // The PTT-ID call: "E6" followed by the placeholder or the own ID; not yet coded.
 std::string PttIdCall(std::string_view tail);
-inline constexpr std::string_view kSelfId = "SelfID";
 
 // The separator list (Combo3): none, then "A".."F"; the stored Separator is 0 or 10..15.
 int SeparatorPosition(Integer stored);
