@@ -13,6 +13,8 @@ namespace FiveToneCalls {
 
 constexpr int kCodeCount = 100;
 constexpr int kMaxCodeLength = 40;
+// The PTT-ID begin and end codes: the radio takes at most 24 digits.
+constexpr int kMaxPttIdLength = 24;
 constexpr int kDefaultPeriod = 70;
 // The placeholder a composed call holds for the own ID until it is stored.
 inline constexpr std::string_view kSelfId = "SelfID";

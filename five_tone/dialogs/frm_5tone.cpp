@@ -223,11 +223,11 @@ void Frm5Tone::InstallKeys() {
                              .maxLength = Frm5ToneData::kOwnIdLength});
   for (QLineEdit* box : Text4_)
     TextKeys::Install(box, {.accepts = IsToneDigit, .onEnter = moveOn(box), .selectOnFocus = true,
-                            .upperCase = true, .maxLength = 24});
+                            .upperCase = true, .maxLength = FiveToneCalls::kMaxPttIdLength});
   TextKeys::Install(Text3_, {.accepts = IsToneDigit, .onEnter = [this] { Text3_Enter(); }, .selectOnFocus = true,
                              .upperCase = true, .maxLength = FiveToneCalls::kMaxCodeLength});
   TextKeys::Install(Text6_, {.accepts = IsNameChar, .onEnter = [this] { Text6_Enter(); }, .selectOnFocus = true,
-                             .maxLength = 7});
+                             .maxLength = decltype(FiveToneCode::Name)::Size});
   TextKeys::Install(Text5_, {.accepts = IsToneDigit, .onEnter = moveOn(Text5_), .selectOnFocus = true,
                              .upperCase = true, .maxLength = FiveToneInfoCodes::kMaxCodeLength});
   // The name box takes any character of 7-bit ASCII; the clipboard keys and Enter pass (Enter
