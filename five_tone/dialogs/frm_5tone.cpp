@@ -275,13 +275,16 @@ void Frm5Tone::Form_Load() {
 
   ModFunLang::ApplyFormLanguage(this);
   InitComboLists();
+  // The view shows a repaired copy of the live settings, which becomes the working copy.
   const auto loaded = Frm5ToneData::View(ModGlobeV::DataImage.Functions, ModGlobeV::DataImage.FiveToneDecodeTime);
-  ViewControls::ShowView(this, loaded.view);  // captions and lists
+  ModGlobeV::FunctionEdit = loaded.functions;
+  decodeTime_ = loaded.decodeTime;
+  ViewControls::ShowView(this, loaded.view);
   AlignLabels();
   InitCodeGrid();
-  ModGlobeV::FunctionEdit = ModGlobeV::DataImage.Functions;
-  decodeTime_ = ModGlobeV::DataImage.FiveToneDecodeTime;
-  ShowFormData();
+  FillGrid(loaded.view);
+  // The info-code editor on code 1.
+  ModPubFun::SelectAndRun(Combo6_, 0, [this] { Combo6_Click(); });
   Text2_->setFocus();
   IsLoaded_ = true;
 }
