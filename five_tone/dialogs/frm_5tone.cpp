@@ -3,10 +3,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -27,7 +26,6 @@
 #include "five_tone/dialogs/frm_5tone_def_ts.h"
 #include "five_tone/dialogs/frm_special.h"
 #include "five_tone/five_tone_calls.h"
-#include "five_tone/five_tone_lists.h"
 #include "five_tone/frm_5tone_view.h"
 #include "five_tone/frm_special_view.h"
 #include "five_tone/info_codes.h"
@@ -402,16 +400,11 @@ void Frm5Tone::ShowInfoCode() {
 void Frm5Tone::Combo7_Click(int index) {
   if (index != 0) return;
   const FiveToneInfoCodes::FunctionRule rule = FiveToneInfoCodes::RuleOf(Combo7_[0]->currentIndex());
-  const int previous = Combo7_[1]->currentIndex();
-  auto responses = FiveToneLists::Responses();
-  responses.resize(static_cast<std::size_t>(rule.responses));
-  {
-    const QSignalBlocker quiet(Combo7_[1]);
-    Combo7_[1]->clear();
-    for (const auto& item : responses) Combo7_[1]->addItem(Q(item));
-    Combo7_[1]->setCurrentIndex(FiveToneInfoCodes::ResponseAfter(rule, previous));
-  }
-  Combo7_[1]->setEnabled(rule.responseEnabled);
+  ControlView responses;
+  responses.items = FiveToneInfoCodes::OfferedResponses(rule);
+  responses.index = FiveToneInfoCodes::ResponseAfter(rule, Combo7_[1]->currentIndex());
+  responses.enabled = rule.responseEnabled;
+  ViewControls::ShowControl(Combo7_[1], responses);
   if (!rule.nameEnabled) TextKeys::SetText(Text7_, {});
   Text7_->setEnabled(rule.nameEnabled);
 }

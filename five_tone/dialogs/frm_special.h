@@ -38,19 +38,19 @@ class FrmSpecial : public QDialog {
 
   Frm5Tone& owner_;
   int mode_;
-  QGroupBox* Frame1_;
+  QGroupBox* Frame1_ = nullptr;
   std::array<QLabel*, 2> Label1_{};
   std::array<QComboBox*, 2> Combo1_{};
   QPushButton* CommandOK_ = nullptr;
   QPushButton* CommandCancel_ = nullptr;
-  QGroupBox* Frame2_;
-  QGroupBox* Frame4_;
+  QGroupBox* Frame2_ = nullptr;
+  QGroupBox* Frame4_ = nullptr;
   std::array<QLabel*, 2> Label2_{};
   std::array<QLineEdit*, 2> Text1_{};
-  QLabel* Label3_;
-  QLineEdit* Text2_;
-  QLabel* Label5_;
-  QComboBox* Combo3_;
+  QLabel* Label3_ = nullptr;
+  QLineEdit* Text2_ = nullptr;
+  QLabel* Label5_ = nullptr;
+  QComboBox* Combo3_ = nullptr;
   // Leaving an ID box; stopped when the composer closes.
   FocusLeaveWatch focusWatch_{this, [this](QWidget* left, QWidget* now) { FocusLeft(left, now); }};
 };
