@@ -10,14 +10,6 @@ namespace FiveToneCalls {
 
 namespace {
 
-constexpr std::string_view kSelfId = "SelfID";
-
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
 bool EndsWithSelfId(std::string_view s) { return s.ends_with(kSelfId); }
 
 // Whether a call with own ID carries a separator before it: 11 characters with the own ID, 12
@@ -48,6 +40,12 @@ std::string DataMessage(std::string_view code, std::size_t trimmedLength) {
 }
 
 }  // namespace
+
+std::string_view TrimBlanks(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
 
 std::string Mid5ToneNoE(std::string_view text, int start, int length) {
   std::string r;

@@ -13,7 +13,14 @@ namespace FiveToneCalls {
 
 constexpr int kCodeCount = 100;
 constexpr int kMaxCodeLength = 40;
+// The PTT-ID begin and end codes: the radio takes at most 24 digits.
+constexpr int kMaxPttIdLength = 24;
 constexpr int kDefaultPeriod = 70;
+// The placeholder a composed call holds for the own ID until it is stored.
+inline constexpr std::string_view kSelfId = "SelfID";
+
+// The text without the blanks before and after it.
+std::string_view TrimBlanks(std::string_view s);
 
 // Up to length characters of text from the 1-based position start on, each "E" replaced by the
 // character just before it in the text (an "E" in the first position stays "E"). Positions past

@@ -4,17 +4,14 @@
 #include <limits>
 
 #include "core/language.h"
+#include "five_tone/five_tone_calls.h"
 #include "platform/number_text.h"
 
 namespace Frm5ToneDefTSData {
 
 namespace {
 
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
+using FiveToneCalls::TrimBlanks;
 
 const char kDigits[] = "0123456789ABCDEF";
 

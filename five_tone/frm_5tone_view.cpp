@@ -59,15 +59,9 @@ std::string Option(int key) { return ModFunLang::GetOptionText(key); }
 
 std::string OwnIdText(const FiveToneSet& set) { return ModShowFreFun::TrimAtNul(set.OwnId.Value()); }
 
-std::string TrimBlanks(std::string s) {
-  s.erase(0, s.find_first_not_of(' '));
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
-
 // A PTT-ID box: the stored code without blanks, brought to its Length.
 std::string PttIdText(const FiveToneCode& code) {
-  return FiveToneCalls::FitToLength(TrimBlanks(code.Code.Raw()), code.Length);
+  return FiveToneCalls::FitToLength(FiveToneCalls::TrimBlanks(code.Code.Raw()), code.Length);
 }
 
 // The header row of the call grid.

@@ -5,11 +5,14 @@
 #include "core/binding_table.h"
 #include "core/language.h"
 #include "core/pub_fun.h"
+#include "five_tone/five_tone_calls.h"
 #include "five_tone/frm_5tone_view.h"
 
 namespace FrmSpecialData {
 
 namespace {
+
+using FiveToneCalls::kSelfId;
 
 constexpr int kFirstSeparator = 10;  // "A"
 constexpr int kLastSeparator = 15;   // "F"
@@ -24,7 +27,8 @@ ModPubFun::ItemList Separators() {
   return items;
 }
 
-std::string NoCoding() { return "X"; }
+// The repeat coding's "no tone before": the data call's first digit is coded as the first tone.
+constexpr std::string_view kNoToneBefore = "X";
 
 }  // namespace
 
@@ -37,7 +41,7 @@ std::string MessageDigits(std::string_view message) {
 }
 
 std::string DataCall(std::string_view id, std::string_view message) {
-  return ModPubFun::EncodeRepeatDigits("E1" + std::string(id) + "E", NoCoding()) + MessageDigits(message);
+  return ModPubFun::EncodeRepeatDigits("E1" + std::string(id) + "E", kNoToneBefore) + MessageDigits(message);
 }
 
 std::string AniCall(std::string_view id, std::string_view separator, std::string_view tail) {

@@ -9,6 +9,7 @@
 
 #include "core/dialog_view.h"
 #include "core/records.h"
+#include "five_tone/five_tone_calls.h"
 
 namespace FrmSpecialData {
 
@@ -19,10 +20,11 @@ enum Mode : int { kIntoList = 0, kIntoPttIdBegin = 1, kIntoPttIdEnd = 2 };
 
 constexpr int kIdLength = 5;
 constexpr int kPositions = 100;
-// The message box: 16 characters into the list (8 + 2 x 16 = 40 digits fill a call); a PTT-ID
-// box takes at most 24 digits, so there the message holds 8.
-constexpr int kListMessageLength = 16;
-constexpr int kPttIdMessageLength = 8;
+// The message box: a data call holds 8 digits and 2 per message character, so 16 characters
+// fill a list call (40 digits) and 8 a PTT-ID code (24).
+constexpr int kDataCallHead = 8;
+constexpr int kListMessageLength = (FiveToneCalls::kMaxCodeLength - kDataCallHead) / 2;
+constexpr int kPttIdMessageLength = (FiveToneCalls::kMaxPttIdLength - kDataCallHead) / 2;
 int MessageLength(int mode);
 
 // Two upper-case hexadecimal digits per message character (its character code): "A" gives "41".
@@ -35,7 +37,6 @@ std::string DataCall(std::string_view id, std::string_view message);
 std::string AniCall(std::string_view id, std::string_view separator, std::string_view tail);
 // The PTT-ID call: "E6" followed by the placeholder or the own ID; not yet coded.
 std::string PttIdCall(std::string_view tail);
-inline constexpr std::string_view kSelfId = "SelfID";
 
 // The separator list (Combo3): none, then "A".."F"; the stored Separator is 0 or 10..15.
 int SeparatorPosition(Integer stored);

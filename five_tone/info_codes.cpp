@@ -22,6 +22,12 @@ FunctionRule RuleOf(int function) {
   }
 }
 
+std::vector<std::string> OfferedResponses(const FunctionRule& rule) {
+  auto responses = FiveToneLists::Responses();
+  responses.resize(static_cast<std::size_t>(rule.responses));
+  return responses;
+}
+
 int ResponseAfter(const FunctionRule& rule, int previous) {
   if (rule.response >= 0) return rule.response;
   return previous >= 0 && previous < rule.responses ? previous : -1;
@@ -38,8 +44,7 @@ DialogView EditorView(const FiveToneInfoCode& entry, int number) {
   const int function = entry.Function < functions.size() ? entry.Function : -1;
   const FunctionRule rule = RuleOf(function);
   v.SetList("Combo7(0)", functions, function);
-  auto responses = FiveToneLists::Responses();
-  responses.resize(static_cast<std::size_t>(rule.responses));
+  const auto responses = OfferedResponses(rule);
   const int response = entry.Response < responses.size() ? entry.Response : -1;
   v.SetList("Combo7(1)", responses, response);
   v["Combo7(1)"].enabled = rule.responseEnabled;

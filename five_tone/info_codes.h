@@ -38,6 +38,8 @@ struct FunctionRule {
   bool nameEnabled = true;
 };
 FunctionRule RuleOf(int function);
+// The items the response list offers under a rule.
+std::vector<std::string> OfferedResponses(const FunctionRule& rule);
 // The response shown after the rule ran over a list that showed `previous` (-1: none).
 int ResponseAfter(const FunctionRule& rule, int previous);
 

@@ -1,6 +1,7 @@
 // The program's settings files, each of any content: mysetup.ini (with its "ports" section), a
-// language file, Setting.ini, BatchFun.ini, a .ted test-data file and a communication book file; and the profile-string
-// functions on any file: a value written reads back as written, and no other value changes.
+// language file, Setting.ini, BatchFun.ini, a .ted test-data file and a communication book file;
+// and the profile-string functions on any file: a value written reads back as written, and no
+// other value changes.
 //
 // Input: which file; then the file's bytes. For the profile-string file, the section, key and
 // value to write come first.

@@ -1,13 +1,11 @@
 #include "five_tone/dialogs/frm_5tone.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -28,7 +26,6 @@
 #include "five_tone/dialogs/frm_5tone_def_ts.h"
 #include "five_tone/dialogs/frm_special.h"
 #include "five_tone/five_tone_calls.h"
-#include "five_tone/five_tone_lists.h"
 #include "five_tone/frm_5tone_view.h"
 #include "five_tone/frm_special_view.h"
 #include "five_tone/info_codes.h"
@@ -36,7 +33,7 @@
 #include "platform/prompter.h"
 #include "widgets/cell_editor.h"
 #include "widgets/flex_grid.h"
-#include "widgets/twips.h"
+#include "widgets/twip_layout.h"
 
 using TwipUnits::Px;
 
@@ -51,8 +48,9 @@ constexpr int kLabelGap = 100;       // a label's right edge stands this far lef
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
+// A control at its twips; a text box's or list's height unless given.
 void Place(QWidget* w, int left, int top, int width, int height = kControlHeight) {
-  w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+  TwipUnits::Place(w, left, top, width, height);
 }
 
 // The row after row r, the first after the last.
@@ -223,11 +221,11 @@ void Frm5Tone::InstallKeys() {
                              .maxLength = Frm5ToneData::kOwnIdLength});
   for (QLineEdit* box : Text4_)
     TextKeys::Install(box, {.accepts = IsToneDigit, .onEnter = moveOn(box), .selectOnFocus = true,
-                            .upperCase = true, .maxLength = 24});
+                            .upperCase = true, .maxLength = FiveToneCalls::kMaxPttIdLength});
   TextKeys::Install(Text3_, {.accepts = IsToneDigit, .onEnter = [this] { Text3_Enter(); }, .selectOnFocus = true,
                              .upperCase = true, .maxLength = FiveToneCalls::kMaxCodeLength});
   TextKeys::Install(Text6_, {.accepts = IsNameChar, .onEnter = [this] { Text6_Enter(); }, .selectOnFocus = true,
-                             .maxLength = 7});
+                             .maxLength = decltype(FiveToneCode::Name)::Size});
   TextKeys::Install(Text5_, {.accepts = IsToneDigit, .onEnter = moveOn(Text5_), .selectOnFocus = true,
                              .upperCase = true, .maxLength = FiveToneInfoCodes::kMaxCodeLength});
   // The name box takes any character of 7-bit ASCII; the clipboard keys and Enter pass (Enter
@@ -258,15 +256,6 @@ void Frm5Tone::ConnectHandlers() {
       if (!ownScroll_) MSHFlexGrid1_Scroll();
     });
 
-  // Leaving the own-ID or a PTT-ID box for another control of the dialog; a message box, a list's
-  // drop-down or another window taking the focus is no leaving.
-  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-    if (closing_ || !now || now->window() != this) return;
-    if (old == Text2_) Text2_LostFocus(now);
-    for (int i = 0; i < 2; ++i)
-      if (old == Text4_[i]) Text4_LostFocus(i);
-  });
-
   connect(Command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2_, &QPushButton::clicked, this, [this] { Command2_Click(); });
   connect(Command3_, &QPushButton::clicked, this, [this] { Command3_Click(); });
@@ -284,13 +273,16 @@ void Frm5Tone::Form_Load() {
 
   ModFunLang::ApplyFormLanguage(this);
   InitComboLists();
+  // The view shows a repaired copy of the live settings, which becomes the working copy.
   const auto loaded = Frm5ToneData::View(ModGlobeV::DataImage.Functions, ModGlobeV::DataImage.FiveToneDecodeTime);
-  ViewControls::ShowView(this, loaded.view);  // captions and lists
+  ModGlobeV::FunctionEdit = loaded.functions;
+  decodeTime_ = loaded.decodeTime;
+  ViewControls::ShowView(this, loaded.view);
   AlignLabels();
   InitCodeGrid();
-  ModGlobeV::FunctionEdit = ModGlobeV::DataImage.Functions;
-  decodeTime_ = ModGlobeV::DataImage.FiveToneDecodeTime;
-  ShowFormData();
+  FillGrid(loaded.view);
+  // The info-code editor on code 1.
+  ModPubFun::SelectAndRun(Combo6_, 0, [this] { Combo6_Click(); });
   Text2_->setFocus();
   IsLoaded_ = true;
 }
@@ -298,11 +290,7 @@ void Frm5Tone::Form_Load() {
 void Frm5Tone::InitComboLists() { ViewControls::ShowView(this, Frm5ToneData::ComboLists()); }
 
 void Frm5Tone::AlignLabels() {
-  auto align = [](QLabel* label, const QWidget* control) {
-    label->adjustSize();
-    const QRect c = control->geometry();
-    label->setGeometry(c.left() - Px(kLabelGap) - label->width(), c.top(), label->width(), c.height());
-  };
+  auto align = [](QLabel* label, const QWidget* control) { TwipUnits::PlaceLabelLeftOf(label, control, kLabelGap); };
   align(Label1_[0], Text2_);
   for (int n = 1; n <= 12; ++n) align(Label1_[n], Combo1_[n]);
   align(Label3_, Combo6_);
@@ -347,11 +335,8 @@ void Frm5Tone::CommandOK_Click() {
 
 void Frm5Tone::CommandCancel_Click() { reject(); }
 
-// The controls' destruction moves the focus; the watch must not see a half-destroyed dialog.
-Frm5Tone::~Frm5Tone() { disconnect(focusWatch_); }
-
 void Frm5Tone::done(int result) {
-  closing_ = true;
+  focusWatch_.Stop();  // closing checks nothing
   Form_Unload();
   QDialog::done(result);
 }
@@ -361,6 +346,12 @@ void Frm5Tone::Form_Unload() {
 }
 
 // ---- Own ID and PTT-ID boxes ----
+
+void Frm5Tone::FocusLeft(QWidget* left, QWidget* now) {
+  if (left == Text2_) Text2_LostFocus(now);
+  for (int i = 0; i < 2; ++i)
+    if (left == Text4_[i]) Text4_LostFocus(i);
+}
 
 void Frm5Tone::Text2_LostFocus(QWidget* next) {
   const std::string ownId = S(Text2_->text());
@@ -409,16 +400,11 @@ void Frm5Tone::ShowInfoCode() {
 void Frm5Tone::Combo7_Click(int index) {
   if (index != 0) return;
   const FiveToneInfoCodes::FunctionRule rule = FiveToneInfoCodes::RuleOf(Combo7_[0]->currentIndex());
-  const int previous = Combo7_[1]->currentIndex();
-  auto responses = FiveToneLists::Responses();
-  responses.resize(static_cast<std::size_t>(rule.responses));
-  {
-    const QSignalBlocker quiet(Combo7_[1]);
-    Combo7_[1]->clear();
-    for (const auto& item : responses) Combo7_[1]->addItem(Q(item));
-    Combo7_[1]->setCurrentIndex(FiveToneInfoCodes::ResponseAfter(rule, previous));
-  }
-  Combo7_[1]->setEnabled(rule.responseEnabled);
+  ControlView responses;
+  responses.items = FiveToneInfoCodes::OfferedResponses(rule);
+  responses.index = FiveToneInfoCodes::ResponseAfter(rule, Combo7_[1]->currentIndex());
+  responses.enabled = rule.responseEnabled;
+  ViewControls::ShowControl(Combo7_[1], responses);
   if (!rule.nameEnabled) TextKeys::SetText(Text7_, {});
   Text7_->setEnabled(rule.nameEnabled);
 }

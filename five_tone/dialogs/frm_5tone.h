@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/records.h"
+#include "five_tone/dialogs/focus_leave_watch.h"
 
 class DialogView;
 class FlexGrid;
@@ -24,7 +25,6 @@ class Frm5Tone : public QDialog {
   Q_OBJECT
  public:
   explicit Frm5Tone(QWidget* parent = nullptr);
-  ~Frm5Tone() override;
 
   void Form_Load();
   void InitComboLists();
@@ -93,6 +93,8 @@ class Frm5Tone : public QDialog {
   void ConnectHandlers();
   void InstallKeys();
   void FillGrid(const DialogView& view);
+  // The focus moved from one control of the dialog to another.
+  void FocusLeft(QWidget* left, QWidget* now);
   // The own-ID box left for another control of the dialog.
   void Text2_LostFocus(QWidget* next);
   void Text4_LostFocus(int index);
@@ -152,10 +154,8 @@ class Frm5Tone : public QDialog {
   bool IsLoaded_ = false;
   std::string PreviousOwnId_;
   Byte decodeTime_ = 0;
-  // Set while the dialog closes: its focus changes then check nothing.
-  bool closing_ = false;
-  // The application-wide focus watch, dropped before the controls go.
-  QMetaObject::Connection focusWatch_;
+  // Leaving the own-ID or a PTT-ID box; stopped when the dialog closes.
+  FocusLeaveWatch focusWatch_{this, [this](QWidget* left, QWidget* now) { FocusLeft(left, now); }};
   // Set while the dialog scrolls the grid itself; only the user's scrolling hides the editors.
   bool ownScroll_ = false;
 };

@@ -1,6 +1,5 @@
 #include "five_tone/dialogs/frm_5tone_def_ts.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,14 +56,6 @@ Frm5ToneDefTS::Frm5ToneDefTS(QWidget* parent) : QDialog(parent) {
 
   connect(CommandOK_, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
   connect(CommandCancel_, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
-  // A box left for another control of the dialog; a context menu or another window taking the
-  // focus is no leaving.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-    if (closing_ || !now || now->window() != this) return;
-    for (int k = 0; k < Frm5ToneDefTSData::kTones; ++k)
-      if (old == Text1_[k]) Text1_LostFocus(k);
-  });
-
   Form_Load();
 }
 
@@ -84,6 +75,11 @@ void Frm5ToneDefTS::ShowUserTones() {
   ViewControls::ShowView(this, Frm5ToneDefTSData::View(ModGlobeV::FunctionEdit.FiveTone));
 }
 
+void Frm5ToneDefTS::FocusLeft(QWidget* left) {
+  for (int k = 0; k < Frm5ToneDefTSData::kTones; ++k)
+    if (left == Text1_[k]) Text1_LostFocus(k);
+}
+
 void Frm5ToneDefTS::Text1_LostFocus(int index) {
   const std::string checked = Frm5ToneDefTSData::CheckedText(Text1_[index]->text().toStdString());
   if (checked != Text1_[index]->text().toStdString()) TextKeys::SetText(Text1_[index], QString::fromStdString(checked));
@@ -100,6 +96,6 @@ void Frm5ToneDefTS::CommandOK_Click() {
 void Frm5ToneDefTS::CommandCancel_Click() { reject(); }
 
 void Frm5ToneDefTS::done(int result) {
-  closing_ = true;
+  focusWatch_.Stop();  // closing checks nothing
   QDialog::done(result);
 }

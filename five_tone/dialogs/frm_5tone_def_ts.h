@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <array>
 
+#include "five_tone/dialogs/focus_leave_watch.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,10 +28,12 @@ class Frm5ToneDefTS : public QDialog {
   void done(int result) override;
 
  private:
+  void FocusLeft(QWidget* left);
+
   std::array<QLabel*, 16> Label1_{};
   std::array<QLineEdit*, 16> Text1_{};
   QPushButton* CommandOK_ = nullptr;
   QPushButton* CommandCancel_ = nullptr;
-  // Set while the dialog closes: its focus changes then check nothing.
-  bool closing_ = false;
+  // Leaving a box; stopped when the dialog closes.
+  FocusLeaveWatch focusWatch_{this, [this](QWidget* left, QWidget*) { FocusLeft(left); }};
 };

@@ -1,6 +1,5 @@
 #include "five_tone/dialogs/frm_special.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -93,14 +92,6 @@ FrmSpecial::FrmSpecial(Frm5Tone& owner)
   for (int i = 0; i < 2; ++i) connect(Combo1_[i], &QComboBox::activated, this, [this, i] { Combo1_Click(i); });
   connect(CommandOK_, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
   connect(CommandCancel_, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
-  // An ID box left for another control of the composer; OK checks the ID itself, Cancel needs
-  // none, and a drop-down, a message box or another window taking the focus is no leaving.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-    if (closing_ || !now || now->window() != this || now == CommandOK_ || now == CommandCancel_) return;
-    for (int i = 0; i < 2; ++i)
-      if (old == Text1_[i]) Text1_LostFocus(i);
-  });
-
   Form_Load();
 }
 
@@ -138,6 +129,13 @@ void FrmSpecial::Combo1_Click(int index) {
   }
 }
 
+// An ID box left for another control of the composer: OK checks the ID itself, Cancel needs none.
+void FrmSpecial::FocusLeft(QWidget* left, QWidget* now) {
+  if (now == CommandOK_ || now == CommandCancel_) return;
+  for (int i = 0; i < 2; ++i)
+    if (left == Text1_[i]) Text1_LostFocus(i);
+}
+
 void FrmSpecial::Text1_LostFocus(int index) {
   if (Text1_[index]->text().size() < FrmSpecialData::kIdLength) Frm5ToneData::CheckOwnId(Text1_[index]->text().toStdString());
 }
@@ -158,6 +156,6 @@ void FrmSpecial::CommandOK_Click() {
 void FrmSpecial::CommandCancel_Click() { reject(); }
 
 void FrmSpecial::done(int result) {
-  closing_ = true;
+  focusWatch_.Stop();  // closing checks nothing
   QDialog::done(result);
 }

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <array>
 
+#include "five_tone/dialogs/focus_leave_watch.h"
+
 class Frm5Tone;
 class QComboBox;
 class QGroupBox;
@@ -32,21 +34,23 @@ class FrmSpecial : public QDialog {
   void done(int result) override;
 
  private:
+  void FocusLeft(QWidget* left, QWidget* now);
+
   Frm5Tone& owner_;
   int mode_;
-  QGroupBox* Frame1_;
+  QGroupBox* Frame1_ = nullptr;
   std::array<QLabel*, 2> Label1_{};
   std::array<QComboBox*, 2> Combo1_{};
   QPushButton* CommandOK_ = nullptr;
   QPushButton* CommandCancel_ = nullptr;
-  QGroupBox* Frame2_;
-  QGroupBox* Frame4_;
+  QGroupBox* Frame2_ = nullptr;
+  QGroupBox* Frame4_ = nullptr;
   std::array<QLabel*, 2> Label2_{};
   std::array<QLineEdit*, 2> Text1_{};
-  QLabel* Label3_;
-  QLineEdit* Text2_;
-  QLabel* Label5_;
-  QComboBox* Combo3_;
-  // Set while the composer closes: its focus changes then check nothing.
-  bool closing_ = false;
+  QLabel* Label3_ = nullptr;
+  QLineEdit* Text2_ = nullptr;
+  QLabel* Label5_ = nullptr;
+  QComboBox* Combo3_ = nullptr;
+  // Leaving an ID box; stopped when the composer closes.
+  FocusLeaveWatch focusWatch_{this, [this](QWidget* left, QWidget* now) { FocusLeft(left, now); }};
 };

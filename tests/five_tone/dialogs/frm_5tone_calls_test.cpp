@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 #include "core/dialogs/text_keys.h"
 #include "five_tone/dialogs/frm_5tone_def_ts.h"
@@ -464,4 +465,33 @@ TEST_F(Frm5ToneCallsTest, UserStandardShowsTheOwnStandardAfterwards) {
   Press("Command4");
   EXPECT_EQ(Table().split('\n')[2], "0 1500.0");
   EXPECT_EQ(Live().UserTones[0], 24000);
+}
+
+// Destroyed while open with the focus in a box checked when left (as at the program's end): the
+// closing window's focus changes reach no half-destroyed dialog, so nothing is checked or stored.
+// A fault here shows in the sanitizer build.
+TEST_F(Frm5ToneCallsTest, ComposerAndUserStandardDestroyedWhileOpen) {
+  OpenShown();
+  const FiveToneSet before = Working();
+  const std::function<std::unique_ptr<QDialog>()> dialogs[] = {
+      [this] {
+        ModGlobeV::SpecialCallMode = FrmSpecialData::kIntoList;
+        return std::make_unique<FrmSpecial>(d());
+      },
+      [this] { return std::make_unique<Frm5ToneDefTS>(&d()); },
+  };
+  for (const auto& make : dialogs) {
+    std::unique_ptr<QDialog> dialog = make();
+    SCOPED_TRACE(dialog->objectName().toStdString());
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog.get(); }));
+    QLineEdit* box = BoxOf(dialog.get(), "Text1(0)");
+    box->setFocus();
+    Retype(box, "1");
+    ASSERT_EQ(Focus(), box);
+    dialog.reset();
+    EXPECT_TRUE(prompter.texts().empty());
+    EXPECT_TRUE(Working() == before);
+  }
 }

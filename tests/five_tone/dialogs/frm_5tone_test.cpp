@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,6 +20,7 @@
 #include "main_window/command_table.h"
 #include "main_window_fixture.h"
 #include "widgets/flex_grid.h"
+#include "widgets/twips.h"
 
 namespace {
 
@@ -68,6 +70,31 @@ TEST_F(Frm5ToneTest, NewDataShowsTheDefaultsAndWantsAnOwnId) {
   EXPECT_EQ(Live().Period(), 70);
 }
 
+// Each label ends 100 twips left of its control, level with it, its whole caption shown, in both
+// languages.
+TEST_F(Frm5ToneTest, LabelsStandBeforeTheirControls) {
+  std::vector<std::pair<std::string, std::string>> pairs = {
+      {"Label1(0)", "Text2"},      {"Label3", "Combo6"},       {"Label4(0)", "Combo7(0)"},
+      {"Label4(1)", "Combo7(1)"},  {"Label4(2)", "Text5"},     {"Label4(3)", "Text7"},
+      {"Label2(0)", "Text4(0)"},   {"Label2(1)", "Text4(1)"},
+  };
+  for (int n = 1; n <= 12; ++n) pairs.emplace_back(ControlName("Label1", n), ControlName("Combo1", n));
+  for (Integer language : {1, 2}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    Frm5Tone& d = Open<Frm5Tone>();
+    for (const auto& [labelName, controlName] : pairs) {
+      SCOPED_TRACE(labelName);
+      const auto* label = FindControl<QLabel>(&d, QString::fromStdString(labelName));
+      const QWidget* control = FindControl(&d, QString::fromStdString(controlName));
+      ASSERT_EQ(label->parentWidget(), control->parentWidget());
+      EXPECT_EQ(label->x() + label->width() + TwipUnits::Px(100), control->x());
+      EXPECT_LE(std::abs(label->geometry().center().y() - control->geometry().center().y()), 1);
+      EXPECT_LE(label->sizeHint().width(), label->width()) << "the whole caption shows";
+      EXPECT_FALSE(label->text().isEmpty());
+    }
+  }
+}
 
 // Damaged values: what the dialog shows, and what OK then stores.
 TEST_F(Frm5ToneTest, RepairsAreShownAndStored) {
