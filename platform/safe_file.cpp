@@ -60,14 +60,17 @@ ReadResult Read(const std::string& path, std::size_t maxBytes, bool whole) {
   // Sized from the file (one byte more, so the end shows without growing), read straight in:
   // a data file opens without a chain of copies. A file whose size the system does not know in
   // advance (0) grows the buffer, never past the limit.
+  // A whole-file read takes one byte past its limit: a file that turns out longer than its size
+  // said (grown since, or of a size the system does not know) is refused, never cut short.
+  const std::size_t limit = whole && maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes;
   const std::uint64_t expected = r.fileSize > 0 ? r.fileSize + 1 : 4096;
   std::vector<std::uint8_t>& data = r.bytes;
-  data.resize(static_cast<std::size_t>(std::min<std::uint64_t>(expected, maxBytes)));
+  data.resize(static_cast<std::size_t>(std::min<std::uint64_t>(expected, limit)));
   std::size_t used = 0;
   for (;;) {
     if (used == data.size()) {
-      if (used == maxBytes) break;
-      data.resize(std::min(maxBytes, std::max<std::size_t>(data.size() * 2, 4096)));
+      if (used == limit) break;
+      data.resize(std::min(limit, std::max<std::size_t>(data.size() * 2, 4096)));
     }
     const ssize_t n = ::read(fd, data.data() + used, data.size() - used);
     if (n < 0) {
@@ -79,6 +82,7 @@ ReadResult Read(const std::string& path, std::size_t maxBytes, bool whole) {
     used += static_cast<std::size_t>(n);
   }
   ::close(fd);
+  if (used > maxBytes) return Failed(ReadFailure::TooLarge);
   data.resize(used);
   return r;
 }

@@ -41,7 +41,7 @@ ReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes);
 // Bytes after the record are never read. For Setting.ini, BatchFun.ini, the test-data files,
 // the main record of a template and the 1,400-byte communication-book files.
 ReadResult ReadRecord(const std::string& path, std::size_t size);
-// The whole file; TooLarge, without reading it, when it is larger than maxBytes.
+// The whole file; TooLarge when it is larger than maxBytes (unread when its size says so).
 ReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes);
 
 // A regular file (or a link to one) is there.

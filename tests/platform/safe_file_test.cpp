@@ -48,6 +48,10 @@ TEST(SafeFile, ReadsWholeFilesOnly) {
   const auto status = SafeFile::ReadWholeFile("/proc/self/status", 1 << 16);
   ASSERT_TRUE(status.Ok());
   EXPECT_EQ(Text(status).rfind("Name:", 0), 0u);
+  // Such a file longer than the limit is refused, not passed off whole by its first bytes.
+  const auto cut = SafeFile::ReadWholeFile("/proc/self/status", 16);
+  EXPECT_EQ(cut.failure, ReadFailure::TooLarge);
+  EXPECT_TRUE(cut.bytes.empty());
   std::filesystem::create_directories(dir.File("folder"));
   EXPECT_EQ(SafeFile::ReadWholeFile(dir.File("folder"), 100).failure, ReadFailure::Folder);
 }
