@@ -164,5 +164,7 @@ TEST_F(PdfReportTest, NoWidgetIsBuilt) {
     EXPECT_EQ(QApplication::allWidgets().size(), before);
     EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
   }
-  prompter.Clear();
+  EXPECT_EQ(prompter.texts(), (std::vector<std::string>{"The report could not be printed.\nthe device failed",
+                                                        "The report could not be printed.\nno alarm"}))
+      << "the failed runs said why, through the prompter and not a widget";
 }
