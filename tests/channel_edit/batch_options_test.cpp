@@ -10,36 +10,35 @@
 
 using ModCHBatch::BatchFun;
 
-TEST(LoadBatchOptions, AMissingFileIsCreatedWithTheDefaults) {
-  ProgramDir dir;
-  BatchFun.fill(7);
-  ModCHBatch::LoadBatchOptions();
-  const std::string expected = std::string(20, '\x01') + '\x00';
-  EXPECT_EQ(std::string(BatchFun.begin(), BatchFun.end()), expected);
-  EXPECT_EQ(dir.Read("BatchFun.ini"), expected);
-}
-
-TEST(LoadBatchOptions, ReadsTheSavedSelectionAndClearsItsLastByte) {
-  ProgramDir dir;
+// The selection a load leaves (from a selection of 7s) and the file afterwards.
+TEST(LoadBatchOptions, TakesTheFileOrCreatesItOrLeavesTheSelection) {
+  const std::string defaults = std::string(20, '\x01') + '\x00';
   std::string saved;
   for (int i = 0; i < 21; ++i) saved += static_cast<char>(i % 2);
   saved.back() = '\x05';
-  dir.Write("BatchFun.ini", saved);
-  BatchFun.fill(7);
-  ModCHBatch::LoadBatchOptions();
-  std::string expected = saved;
-  expected.back() = '\x00';
-  EXPECT_EQ(std::string(BatchFun.begin(), BatchFun.end()), expected);
-  EXPECT_EQ(dir.Read("BatchFun.ini"), saved) << "the file itself is not rewritten";
-}
-
-TEST(LoadBatchOptions, AFileTooShortToReadLeavesTheSelectionAsItWas) {
-  ProgramDir dir;
-  dir.Write("BatchFun.ini", std::string(10, '\x00'));
-  BatchFun.fill(7);
-  ModCHBatch::LoadBatchOptions();
-  EXPECT_EQ(std::string(BatchFun.begin(), BatchFun.end()), std::string(21, '\x07'));
-  EXPECT_EQ(dir.Read("BatchFun.ini"), std::string(10, '\x00'));
+  std::string savedRead = saved;
+  savedRead.back() = '\x00';  // the last byte is cleared
+  const std::string tooShort(10, '\x00');
+  struct Row {
+    const char* name;
+    std::optional<std::string> before;  // nullopt: no file
+    std::string selection;
+    std::string after;
+  };
+  const Row rows[] = {
+      {"a missing file is created with the defaults", std::nullopt, defaults, defaults},
+      {"a saved selection is read, the file not rewritten", saved, savedRead, saved},
+      {"a file too short to read leaves the selection as it was", tooShort, std::string(21, '\x07'), tooShort},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ProgramDir dir;
+    if (row.before) dir.Write("BatchFun.ini", *row.before);
+    BatchFun.fill(7);
+    ModCHBatch::LoadBatchOptions();
+    EXPECT_EQ(std::string(BatchFun.begin(), BatchFun.end()), row.selection);
+    EXPECT_EQ(dir.Read("BatchFun.ini"), row.after);
+  }
 }
 
 // A load at start-up, then the step box unticked (byte 5 cleared) and the selection written: what

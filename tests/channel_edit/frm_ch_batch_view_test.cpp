@@ -24,9 +24,14 @@ class FrmCHBatchViewTest : public ::testing::Test {
 
 TEST_F(FrmCHBatchViewTest, ListsHoldDistinctItemsInBothLanguages) {
   const std::size_t sizes[kBatchLists] = {1077, 1077, 10, 2, 4, 4, 5, 4, 2, 12, 3, 0, 0, 0, 3, 11};
-  for (Integer language : {1, 2}) {
-    SCOPED_TRACE(language);
-    ModFunLang::SetLanguage(language);
+  const struct {
+    Integer language;
+    const char* customTone;      // item 52 of the tone lists
+    const char* customScramble;  // item 11 of the scrambler list
+  } cases[] = {{1, "Custom CTCSS", "Custom2"}, {2, "自定义亚音", "自定义2"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    ModFunLang::SetLanguage(c.language);
     const DialogView view = FrmCHBatchView();
     for (int i = 0; i < kBatchLists; ++i) {
       if (i >= 11 && i <= 13) continue;  // the code lists follow the data
@@ -38,9 +43,10 @@ TEST_F(FrmCHBatchViewTest, ListsHoldDistinctItemsInBothLanguages) {
       for (const auto& item : list->items) EXPECT_FALSE(item.empty()) << "list " << i;
       EXPECT_EQ(list->index, 0) << i;
     }
-    EXPECT_EQ(view.Find("Combo1(0)")->items[52], ModFunLang::GetLangText(4030));
-    EXPECT_EQ(view.Find("Combo1(9)")->items[11], ModFunLang::GetLangText(4031) + "2");
-    for (const Caption& c : BatchCaptions()) EXPECT_FALSE(view.Text(c.control).empty()) << c.control;
+    EXPECT_EQ(view.Find("Combo1(0)")->items[52], c.customTone);
+    EXPECT_EQ(view.Find("Combo1(9)")->items[11], c.customScramble);
+    for (const Caption& caption : BatchCaptions())
+      EXPECT_FALSE(view.Text(caption.control).empty()) << caption.control;
   }
 }
 
@@ -73,15 +79,15 @@ TEST_F(FrmCHBatchViewTest, TheSelectionShowsItsFieldsInputs) {
   BatchFun[kStepByte] = 1;
   BatchFun[kTalkaroundByte] = 1;
   const DialogView view = FrmCHBatchView();
-  for (const auto& [name, control] : view.Controls()) {
-    if (!control.visible) continue;
-    const bool shown = name == "Label3(6)" || name == "Combo1(2)";
-    EXPECT_EQ(*control.visible, shown) << name;
-  }
+  std::set<std::string> shown;
+  for (const auto& [name, control] : view.Controls())
+    if (control.visible.value_or(false)) shown.insert(name);
+  EXPECT_EQ(shown, (std::set<std::string>{"Label3(6)", "Combo1(2)"}));
+  EXPECT_EQ(view.Find("Combo1(4)")->visible, false) << "the power list of an unticked byte is hidden";
   EXPECT_EQ(view.Checked("Check2(5)"), 1);
   EXPECT_EQ(view.Checked("Check2(18)"), 1) << "box 18 shows the talkaround byte";
   EXPECT_EQ(view.Checked("Check2(6)"), 0);
-  EXPECT_EQ(view.Text("CommandFun"), ModFunLang::GetLangText(kInputPageButtonId));
+  EXPECT_EQ(view.Text("CommandFun"), "Choose Fields >>");
 }
 
 TEST(ExcludePttIdAndAm, TheListChangedLastKeepsItsChoice) {

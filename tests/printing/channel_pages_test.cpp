@@ -111,66 +111,64 @@ TEST_F(ChannelPagesTest, RowsShowTheValuesAsTheDialogDoes) {
     std::function<void(ChannelRecord&)> set;
     int row;
     int cell;  // 0..3: the texts at 10, 30, 55 and 75 %
-    std::function<std::string()> expected;
+    const char* expected;
   } cases[] = {
-      {"receive frequency", [](ChannelRecord&) {}, 0, 1, [] { return std::string("145.00000 MHz"); }},
-      {"offset above", [](ChannelRecord&) {}, 0, 3, [] { return std::string("+ 0.60000 MHz"); }},
-      {"no receive frequency", [](ChannelRecord& r) { r.RxFreq.Assign(""); }, 0, 1, [] { return std::string(" MHz"); }},
-      {"receive not a number", [](ChannelRecord& r) { r.RxFreq.Assign("12A"); }, 0, 1,
-       [] { return std::string(" MHz"); }},
+      {"receive frequency", [](ChannelRecord&) {}, 0, 1, "145.00000 MHz"},
+      {"offset above", [](ChannelRecord&) {}, 0, 3, "+ 0.60000 MHz"},
+      {"no receive frequency", [](ChannelRecord& r) { r.RxFreq.Assign(""); }, 0, 1, " MHz"},
+      {"receive not a number", [](ChannelRecord& r) { r.RxFreq.Assign("12A"); }, 0, 1, " MHz"},
       {"offset with blanks",
        [](ChannelRecord& r) {
          r.TxOffset.Assign("0        ");
          r.OffsetDir = 1;
        },
-       0, 3, [] { return std::string("- 0.00000 MHz"); }},
-      {"offset not a number", [](ChannelRecord& r) { r.TxOffset.Assign("12A"); }, 0, 3,
-       [] { return std::string("+  MHz"); }},
-      {"name cut at its NUL", [](ChannelRecord& r) { r.Name.AssignWithNul("AB"); }, 1, 1, [] { return std::string("AB"); }},
-      {"step outside the list", [](ChannelRecord& r) { r.Step = 12; }, 1, 3, [] { return std::string("2.5K"); }},
-      {"step", [](ChannelRecord& r) { r.Step = 4; }, 1, 3, [] { return std::string("12.5K"); }},
-      {"bandwidth 2", [](ChannelRecord& r) { r.Bandwidth = 2; }, 2, 1, [] { return GetLangText(1201); }},
-      {"bandwidth 0", [](ChannelRecord& r) { r.Bandwidth = 0; }, 2, 1, [] { return GetLangText(1200); }},
-      {"power outside the list", [](ChannelRecord& r) { r.Power = 5; }, 2, 3, [] { return GetLangText(1204); }},
+       0, 3, "- 0.00000 MHz"},
+      {"offset not a number", [](ChannelRecord& r) { r.TxOffset.Assign("12A"); }, 0, 3, "+  MHz"},
+      {"name cut at its NUL", [](ChannelRecord& r) { r.Name.AssignWithNul("AB"); }, 1, 1, "AB"},
+      {"step outside the list", [](ChannelRecord& r) { r.Step = 12; }, 1, 3, "2.5K"},
+      {"step", [](ChannelRecord& r) { r.Step = 4; }, 1, 3, "12.5K"},
+      {"bandwidth 2", [](ChannelRecord& r) { r.Bandwidth = 2; }, 2, 1, "Narrow"},
+      {"bandwidth 0", [](ChannelRecord& r) { r.Bandwidth = 0; }, 2, 1, "Wide"},
+      {"power outside the list", [](ChannelRecord& r) { r.Power = 5; }, 2, 3, "High"},
       {"DCS inverted",
        [](ChannelRecord& r) {
          r.RxToneType = 2;
          r.RxDcs = 19;
          r.RxDcsInvert = 1;
        },
-       3, 1, [] { return std::string("D023I"); }},
+       3, 1, "D023I"},
       {"DCS normal",
        [](ChannelRecord& r) {
          r.TxToneType = 2;
          r.TxDcs = 19;
        },
-       3, 3, [] { return std::string("D023N"); }},
+       3, 3, "D023N"},
       {"CTCSS",
        [](ChannelRecord& r) {
          r.RxToneType = 1;
          r.RxCtcss = 11;
        },
-       3, 1, [] { return std::string("94.8"); }},
+       3, 1, "94.8"},
       {"custom CTCSS",
        [](ChannelRecord& r) {
          r.TxToneType = 1;
          r.TxCtcss = 51;
        },
-       3, 3, [] { return GetLangText(4031); }},
-      {"no tone", [](ChannelRecord&) {}, 3, 1, [] { return GetLangText(1206); }},
+       3, 3, "Custom"},
+      {"no tone", [](ChannelRecord&) {}, 3, 1, "Off"},
       {"DTMF code 1",
        [](ChannelRecord& r) {
          r.OptSignal = 1;
          r.DtmfPttId = 0;
        },
-       4, 1, [] { return std::string("DTMF M1"); }},
-      {"no signalling", [](ChannelRecord&) {}, 4, 1, [] { return GetLangText(1206); }},
-      {"reverse 5", [](ChannelRecord& r) { r.Reverse = 5; }, 8, 1, [] { return std::string("ON"); }},
-      {"transmit inhibit", [](ChannelRecord& r) { r.TxInhibit = 1; }, 7, 1, [] { return std::string("ON"); }},
-      {"compander off", [](ChannelRecord&) {}, 7, 3, [] { return std::string("OFF"); }},
-      {"scan none", [](ChannelRecord& r) { r.Scan = 0; }, 9, 1, [] { return std::string("OFF"); }},
-      {"scan skip", [](ChannelRecord& r) { r.Scan = 1; }, 9, 1, [] { return std::string("ON"); }},
-      {"priority scan", [](ChannelRecord& r) { r.Scan = 2; }, 9, 1, [] { return std::string("P Scan"); }},
+       4, 1, "DTMF M1"},
+      {"no signalling", [](ChannelRecord&) {}, 4, 1, "Off"},
+      {"reverse 5", [](ChannelRecord& r) { r.Reverse = 5; }, 8, 1, "ON"},
+      {"transmit inhibit", [](ChannelRecord& r) { r.TxInhibit = 1; }, 7, 1, "ON"},
+      {"compander off", [](ChannelRecord&) {}, 7, 3, "OFF"},
+      {"scan none", [](ChannelRecord& r) { r.Scan = 0; }, 9, 1, "OFF"},
+      {"scan skip", [](ChannelRecord& r) { r.Scan = 1; }, 9, 1, "ON"},
+      {"priority scan", [](ChannelRecord& r) { r.Scan = 2; }, 9, 1, "P Scan"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -182,7 +180,7 @@ TEST_F(ChannelPagesTest, RowsShowTheValuesAsTheDialogDoes) {
     const Rows rows = Block("4");
     ASSERT_EQ(rows.size(), 10u);
     ASSERT_LT(static_cast<std::size_t>(c.cell), rows[static_cast<std::size_t>(c.row)].size());
-    EXPECT_EQ(rows[static_cast<std::size_t>(c.row)][static_cast<std::size_t>(c.cell)], c.expected());
+    EXPECT_EQ(rows[static_cast<std::size_t>(c.row)][static_cast<std::size_t>(c.cell)], c.expected);
   }
   EXPECT_TRUE(prompter.texts().empty()) << "no message in the middle of a print";
 }
@@ -197,10 +195,10 @@ TEST_F(ChannelPagesTest, EachBlockShowsItsOwnChannel) {
   Add(wide);
   Add(narrow);
   Print({0});
-  EXPECT_EQ(Block("0")[2][1], GetLangText(1201));
-  EXPECT_EQ(Block("1")[2][1], GetLangText(1200));
+  EXPECT_EQ(Block("0")[2][1], "Narrow");
+  EXPECT_EQ(Block("1")[2][1], "Wide");
   EXPECT_EQ(Block("0")[3][1], "D023N");
-  EXPECT_EQ(Block("1")[3][1], GetLangText(1206));
+  EXPECT_EQ(Block("1")[3][1], "Off");
 }
 
 // A full page ends above the footer, on paper where the fonts' own line heights do not fit.

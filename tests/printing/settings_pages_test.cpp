@@ -149,31 +149,29 @@ TEST_F(SettingsPagesTest, FunctionSettingsShowTheDialogsValues) {
     const char* name;
     std::function<void(OptionSet&)> set;
     int label;  // the row's label text id
-    std::function<std::string()> expected;
+    const char* expected;
   } cases[] = {
       {"channel display joined with its option",
        [](OptionSet& o) {
          o.DisplayMode = 1;
          o.ExtraDisplay = 1;
        },
-       1702, [] { return T(1751) + T(1774); }},
+       1702, "Channel(Name)"},
       {"frequency display alone",
        [](OptionSet& o) {
          o.DisplayMode = 0;
          o.ExtraDisplay = 1;
        },
-       1702, [] { return T(1750); }},
-      {"empty power-on text", [](OptionSet& o) { o.PowerOnText.Assign(""); }, 1742, [] { return std::string(7, ' '); }},
-      {"long power-on text", [](OptionSet& o) { o.PowerOnText.Assign("ABCDEFGHIJKL"); }, 1742,
-       [] { return std::string("ABCDEFG"); }},
-      {"blank inside the power-on text", [](OptionSet& o) { o.PowerOnText.AssignWithNul("A B"); }, 1742,
-       [] { return std::string("A B    "); }},
-      {"choice outside its list", [](OptionSet& o) { o.DisplayStyle = 7; }, 1705, [] { return T(1753); }},
-      {"key function outside its list", [](OptionSet& o) { o.PaKey = 99; }, 1719, [] { return T(1755); }},
-      {"long-press time", [](OptionSet& o) { o.LongPressTime = 20; }, 1712, [] { return "2.0" + T(1781); }},
-      {"clear-memory lock of 2", [](OptionSet& o) { o.MemoryClearLock = 2; }, 1731, [] { return std::string("ON"); }},
-      {"mic lock never shown", [](OptionSet& o) { o.MicLock = 1; }, 1732, [] { return std::string("ON"); }},
-      {"set-up lock clear", [](OptionSet& o) { o.SetupLock = 0; }, 1733, [] { return std::string("OFF"); }},
+       1702, "Frequency"},
+      {"empty power-on text", [](OptionSet& o) { o.PowerOnText.Assign(""); }, 1742, "       "},
+      {"long power-on text", [](OptionSet& o) { o.PowerOnText.Assign("ABCDEFGHIJKL"); }, 1742, "ABCDEFG"},
+      {"blank inside the power-on text", [](OptionSet& o) { o.PowerOnText.AssignWithNul("A B"); }, 1742, "A B    "},
+      {"choice outside its list", [](OptionSet& o) { o.DisplayStyle = 7; }, 1705, "Single Display"},
+      {"key function outside its list", [](OptionSet& o) { o.PaKey = 99; }, 1719, "Off"},
+      {"long-press time", [](OptionSet& o) { o.LongPressTime = 20; }, 1712, "2.0s"},
+      {"clear-memory lock of 2", [](OptionSet& o) { o.MemoryClearLock = 2; }, 1731, "ON"},
+      {"mic lock never shown", [](OptionSet& o) { o.MicLock = 1; }, 1732, "ON"},
+      {"set-up lock clear", [](OptionSet& o) { o.SetupLock = 0; }, 1733, "OFF"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -181,7 +179,7 @@ TEST_F(SettingsPagesTest, FunctionSettingsShowTheDialogsValues) {
     c.set(ModGlobeV::DataImage.Functions.Option);
     const PrintedRow row = RowOf(3, T(c.label));
     ASSERT_EQ(row.size(), 2u);
-    EXPECT_EQ(row[1].text, c.expected());
+    EXPECT_EQ(row[1].text, c.expected);
   }
 }
 
@@ -206,7 +204,7 @@ TEST_F(SettingsPagesTest, DtmfShowsTheRepairedValuesAndRepairsTheLiveRecord) {
       {"short own ID", [](DtmfSet& d) { d.OwnId.Assign("12"); }, T(3002), "120"},
       {"own ID not numeric", [](DtmfSet& d) { d.OwnId.Assign("1D2"); }, T(3002), "000"},
       {"separator outside", [](DtmfSet& d) { d.Separator = 3; }, T(1604), "*"},
-      {"group code outside", [](DtmfSet& d) { d.GroupCode = 99; }, T(1605), T(1755)},
+      {"group code outside", [](DtmfSet& d) { d.GroupCode = 99; }, T(1605), "Off"},
       {"side tone 5", [](DtmfSet& d) { d.Sidetone = 5; }, T(1612), "OFF"},
       {"side tone on", [](DtmfSet& d) { d.Sidetone = 1; }, T(1612), "ON"},
   };

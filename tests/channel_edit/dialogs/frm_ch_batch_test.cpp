@@ -49,7 +49,7 @@ TEST_F(BatchDialog, OpensOnTheInputPageWithTheDefaultsAndTheKeptSelection) {
   EXPECT_FALSE(dialog.SelectionPageShown());
   EXPECT_FALSE(Control("Frame1")->isHidden());
   EXPECT_TRUE(Control("Frame2")->isHidden());
-  EXPECT_EQ(Control<QPushButton>("CommandFun")->text().toStdString(), ModFunLang::GetLangText(4005));
+  EXPECT_EQ(Control<QPushButton>("CommandFun")->text().toStdString(), "Choose Fields >>");
   EXPECT_EQ(FileBytes(), Record()) << "the opening writes the selection";
   // The inputs the default modes do not use.
   for (const char* name : {"Text1(0)", "Text1(1)", "Text2(2)", "Option4(0)", "Option4(1)", "Text2(3)", "Text2(4)",
@@ -148,7 +148,7 @@ TEST_F(BatchDialog, UntickingAFieldHidesItsInputsAndWritesTheSelection) {
   Click("CommandFun");
   EXPECT_TRUE(Control("Frame1")->isHidden());
   EXPECT_FALSE(Control("Frame2")->isHidden());
-  EXPECT_EQ(Control<QPushButton>("CommandFun")->text().toStdString(), ModFunLang::GetLangText(4006));
+  EXPECT_EQ(Control<QPushButton>("CommandFun")->text().toStdString(), "<< Enter Values");
   Click("Check2", 5);
   EXPECT_TRUE(Control("Label3", 6)->isHidden());
   EXPECT_TRUE(Control("Combo1", 2)->isHidden());

@@ -40,9 +40,9 @@ class FrmModelTest : public DialogFixture {
 TEST_F(FrmModelTest, LoadShowsTheModelAndTheBandInForce) {
   SetVariant(1);
   auto& dlg = Open<FrmModel>();
-  EXPECT_EQ(dlg.windowTitle().toStdString(), ModFunLang::GetLangText(2300));
-  EXPECT_EQ(Control<QLabel>("Label1", 0)->text().toStdString(), ModFunLang::GetLangText(2301));
-  EXPECT_EQ(Control<QLabel>("Label1", 1)->text().toStdString(), ModFunLang::GetLangText(2302));
+  EXPECT_EQ(dlg.windowTitle().toStdString(), "Model Information");
+  EXPECT_EQ(Control<QLabel>("Label1", 0)->text().toStdString(), "Model");
+  EXPECT_EQ(Control<QLabel>("Label1", 1)->text().toStdString(), "Band");
   EXPECT_EQ(Control<QPushButton>("CommandOK")->text(), "OK");
   EXPECT_EQ(Control<QPushButton>("CommandCancel")->text(), "Cancel");
   ASSERT_EQ(Control<QComboBox>("Combo1", 0)->count(), 1);

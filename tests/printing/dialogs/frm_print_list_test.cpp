@@ -70,7 +70,8 @@ class FrmPrintListTest : public DialogFixture {
 }  // namespace
 
 // The section names and buttons in the language of the moment, the window's caption the same
-// in both; the hidden boxes hidden, the boxes of sections not there disabled, all clear.
+// in both; the hidden boxes hidden and disabled (they have no section), the others enabled, all
+// clear.
 TEST_F(FrmPrintListTest, ShowsItsCaptionsInBothLanguages) {
   const struct {
     Integer language;
@@ -98,7 +99,7 @@ TEST_F(FrmPrintListTest, ShowsItsCaptionsInBothLanguages) {
       EXPECT_EQ(Control<QPushButton>(names[k])->text(), c.buttons[static_cast<std::size_t>(k)]) << names[k];
     for (int i = 0; i < 10; ++i) {
       EXPECT_EQ(Box(i)->isHidden(), i == 1 || i == 2) << i;
-      EXPECT_EQ(Box(i)->isEnabled(), ModPrint::HasSection(i)) << i;
+      EXPECT_EQ(Box(i)->isEnabled(), i != 1 && i != 2) << i;
       EXPECT_FALSE(Box(i)->isChecked()) << i;
       EXPECT_GE(Box(i)->width(), Box(i)->sizeHint().width()) << "caption cut off: " << i;
     }

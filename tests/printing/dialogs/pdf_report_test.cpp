@@ -9,7 +9,6 @@
 #include <string>
 
 #include "core/channel_store.h"
-#include "core/language.h"
 #include "full_configuration.h"
 #include "print_fixture.h"
 #include "printing/dialogs/qt_page_surface.h"
@@ -115,9 +114,8 @@ TEST_F(PdfReportTest, SevenChannelsOnTwoPages) {
 TEST_F(PdfReportTest, FunctionSettingsOnOnePage) {
   const std::string pdf = PrintPdf({3});
   EXPECT_EQ(Pages(pdf), "1");
-  using ModFunLang::GetLangText;
-  ExpectInOrder(Text(pdf), {"LRP7140KR_USA Radio Programming Information", GetLangText(1701), GetLangText(1742),
-                            GetLangText(1702), GetLangText(1724), GetLangText(1733), "- 1 -"});
+  ExpectInOrder(Text(pdf), {"LRP7140KR_USA Radio Programming Information", "Function Settings", "Power-On Text",
+                            "Display Mode", "RF Squelch (Right)", "Setup Lock", "- 1 -"});
 }
 
 // Every section of a full configuration: as many pages as the last footer says, none blank, each
@@ -166,5 +164,7 @@ TEST_F(PdfReportTest, NoWidgetIsBuilt) {
     EXPECT_EQ(QApplication::allWidgets().size(), before);
     EXPECT_EQ(QApplication::topLevelWidgets().size(), 0);
   }
-  prompter.Clear();
+  EXPECT_EQ(prompter.texts(), (std::vector<std::string>{"The report could not be printed.\nthe device failed",
+                                                        "The report could not be printed.\nno alarm"}))
+      << "the failed runs said why, through the prompter and not a widget";
 }
