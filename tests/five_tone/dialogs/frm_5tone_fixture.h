@@ -22,13 +22,7 @@ inline std::string CodeOf(const FiveToneCode& c) { return ModShowFreFun::TrimAtN
 class Frm5ToneFixture : public DialogFixture {
  protected:
   // The dialog shown and active, so that focus and mouse act as for a user.
-  Frm5Tone& OpenShown() {
-    Frm5Tone& d = Open<Frm5Tone>();
-    d.show();
-    d.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-    return d;
-  }
+  Frm5Tone& OpenShown() { return DialogFixture::OpenShown<Frm5Tone>(); }
   Frm5Tone& d() const { return *static_cast<Frm5Tone*>(Dialog()); }
   FlexGrid* Grid() const { return Control<FlexGrid>("MSHFlexGrid1"); }
   QString Cell(int row, int col) const { return Grid()->TextMatrix(row, col); }
