@@ -23,19 +23,12 @@
 #include "radio_link/embedded_info.h"
 #include "radio_link/frm_emg_view.h"
 #include "radio_link/frm_test_data_view.h"
+#include "typed_keys.h"
 
 namespace {
 
 QString LabelText(QWidget* form, const QString& name) { return FindControl<QLabel>(form, name)->text(); }
 QString BoxText(QWidget* form, const QString& name) { return FindControl<QLineEdit>(form, name)->text(); }
-
-void Key(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-  QApplication::sendEvent(w, &press);
-}
-void Type(QWidget* w, const QString& text) {
-  for (QChar c : text) Key(w, 0, QString(c));
-}
 
 // ---- FrmEMG ----
 

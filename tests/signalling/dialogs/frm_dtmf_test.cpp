@@ -18,18 +18,12 @@
 #include "dialog_fixture.h"
 #include "signalling/dialogs/frm_dtmf_special.h"
 #include "signalling/frm_dtmf_view.h"
+#include "typed_keys.h"
 
 namespace {
 
 using ModGlobeV::DataImage;
 
-void Key(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-  QApplication::sendEvent(w, &press);
-}
-void Type(QWidget* w, const QString& text) {
-  for (QChar c : text) Key(w, 0, QString(c));
-}
 void Paste(QLineEdit* box, const QString& text) {
   QApplication::clipboard()->setText(text);
   box->paste();
