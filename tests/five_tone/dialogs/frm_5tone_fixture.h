@@ -41,5 +41,5 @@ class Frm5ToneFixture : public DialogFixture {
   static void Key(int key) { QTest::keyClick(Focus(), static_cast<Qt::Key>(key)); }
   bool Shown(const char* editor) const { return !Control(editor)->isHidden(); }
   std::vector<std::string> Messages() const { return prompter.texts(); }
-  std::string OwnIdMessage() const { return ModFunLang::GetMsgText("900C"); }
+  static std::string OwnIdMessage() { return "The own ID must have 5 digits."; }
 };
