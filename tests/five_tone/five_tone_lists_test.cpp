@@ -18,7 +18,7 @@ TEST(FiveToneLists, ItemOrderIsTheStoredFormat) {
     std::size_t size;
     std::vector<std::pair<std::size_t, std::string>> at;  // position, item
   };
-  const std::string off = ModFunLang::GetLangText(1755);
+  const std::string off = "Off";
   const Case cases[] = {
       {"periods", Periods(), 71, {{0, "30"}, {40, "70"}, {70, "100"}}},
       {"10 ms steps", TenMsSteps(), 255, {{0, "10"}, {19, "200"}, {254, "2550"}}},
@@ -29,8 +29,8 @@ TEST(FiveToneLists, ItemOrderIsTheStoredFormat) {
       {"decode times", DecodeTimes(), 201, {{2, "20"}, {200, "2000"}}},
       {"first code delays", FirstCodeDelays(), 251, {{20, "200"}, {250, "2500"}}},
       {"info codes", InfoCodeNumbers(), 16, {{0, "1"}, {15, "16"}}},
-      {"functions", Functions(), 8, {{3, ModFunLang::GetOptionText(60069)}, {5, ModFunLang::GetOptionText(60082)}}},
-      {"responses", Responses(), 3, {{0, ModFunLang::GetOptionText(60057)}}},
+      {"functions", Functions(), 8, {{3, "Kill Code"}, {5, "Wake-Up Code"}}},
+      {"responses", Responses(), 3, {{0, "No Response"}}},
   };
   for (const auto& c : cases) {
     ASSERT_EQ(c.items.size(), c.size) << c.what;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
-#include "core/language.h"
 #include "view_fixture.h"
 
 using namespace Frm5ToneDefTSData;
@@ -15,7 +14,7 @@ class Frm5ToneDefTSViewTest : public ViewFixture {};
 
 TEST_F(Frm5ToneDefTSViewTest, NewDataShowsTheDefaultTable) {
   const DialogView v = View(ModGlobeV::DataImage.Functions.FiveTone);
-  EXPECT_EQ(v.caption, ModFunLang::GetLangText(3103));
+  EXPECT_EQ(v.caption, "User-Defined Standard");
   const char* tones[] = {"2400.0", "1060.0", "1160.0", "1270.0", "1400.0", "1530.0", "1670.0", "1830.0",
                          "2000.0", "2200.0", "2800.0", "810.0",  "970.0",  "885.0",  "2600.0", "930.0"};
   const char* digits = "0123456789ABCDEF";

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "core/globals.h"
 #include "core/language.h"
@@ -153,37 +156,46 @@ TEST_F(Frm5ToneViewTest, RepairsShowAndStore) {
 
 // Everything the printed report reads of the dialog, in both languages.
 TEST_F(Frm5ToneViewTest, HoldsEveryCaptionAndListThePrintReads) {
-  for (Integer language : {1, 2}) {
-    SCOPED_TRACE(language);
-    ModFunLang::SetLanguage(language);
+  const char* const controls[] = {"Label1(0)", "Label1(1)", "Label1(2)", "Label1(3)", "Label1(4)", "Label1(5)",
+                                  "Label1(6)", "Label1(7)", "Label1(8)", "Label1(9)", "Check1",    "Label3",
+                                  "Label4(0)", "Label4(1)", "Label4(2)", "Label4(3)", "Frame1(0)", "Frame1(1)"};
+  const struct {
+    Integer language;
+    const char* caption;
+    std::vector<std::string> captions;  // of the controls above, in their order
+    const char* codeColumn;
+    const char* killCode;
+    ModPubFun::ItemList responses;
+    const char* userStandard;
+  } cases[] = {
+      {1, "5-Tone",
+       {"Own ID", "Tone Standard", "Decode Response", "Tone Period (ms)", "Pre-Send Delay (ms)", "Reset Time (s)",
+        "Post-Send Delay (ms)", "Long Tone Time", "First Digit Delay (ms)", "Pause Time (ms)", "Side Tone",
+        "Info Code", "Function", "Decode Response", "Code", "Name", "PTT ID Begin", "PTT ID End"},
+       "Code", "Kill Code", {"No Response", "Alert Tone", "Alert and Reply"}, "User Defined"},
+      {2, "五音",
+       {"本机ID", "五音制式", "解码响应", "单音长度(ms)", "发码前延时(ms)", "复位时间(秒)", "发码后延时(ms)", "长音时间",
+        "首位延时(ms)", "暂停时间(ms)", "侧音", "信息码", "功能", "解码响应", "编码", "名称", "PTT ID起始码",
+        "PTT ID结束码"},
+       "编码", "遥毙码", {"无响应", "提示音", "提示音并应答"}, "自定义"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    ModFunLang::SetLanguage(c.language);
     const DialogView v = Load();
-    using ModFunLang::GetOptionText;
-    EXPECT_EQ(v.caption, GetOptionText(60052));
-    const std::pair<const char*, std::string> captions[] = {
-        {"Label1(0)", GetOptionText(60072)}, {"Label1(1)", ModFunLang::GetLangText(3004)},
-        {"Label1(2)", GetOptionText(60070)}, {"Label1(3)", GetOptionText(60071)},
-        {"Label1(4)", GetOptionText(60081)}, {"Label1(5)", GetOptionText(60307)},
-        {"Label1(6)", GetOptionText(60308)}, {"Label1(7)", GetOptionText(60309)},
-        {"Label1(8)", GetOptionText(60310)}, {"Label1(9)", GetOptionText(60311)},
-        {"Check1", GetOptionText(60312)},    {"Label3", GetOptionText(60095)},
-        {"Label4(0)", GetOptionText(60096)}, {"Label4(1)", GetOptionText(60070)},
-        {"Label4(2)", GetOptionText(60097)}, {"Label4(3)", GetOptionText(60306)},
-        {"Frame1(0)", GetOptionText(60302)}, {"Frame1(1)", GetOptionText(60303)},
-    };
-    for (const auto& [control, text] : captions) {
-      EXPECT_FALSE(text.empty()) << control;
-      EXPECT_EQ(v.Text(control), text) << control;
-    }
+    EXPECT_EQ(v.caption, c.caption);
+    ASSERT_EQ(c.captions.size(), std::size(controls));
+    for (std::size_t i = 0; i < std::size(controls); ++i) EXPECT_EQ(v.Text(controls[i]), c.captions[i]) << controls[i];
     const auto& header = v.Find("MSHFlexGrid1")->cells[0];
     for (int col : {0, 2, 3, 4, 5}) EXPECT_FALSE(header[static_cast<std::size_t>(col)].empty()) << col;
-    EXPECT_EQ(header[2], GetOptionText(60079));
+    EXPECT_EQ(header[2], c.codeColumn);
     EXPECT_EQ(v.Find("Combo7(0)")->items.size(), 8u);
-    EXPECT_EQ(v.Find("Combo7(0)")->items[3], GetOptionText(60069));
-    EXPECT_EQ(v.Find("Combo7(1)")->items, (ModPubFun::ItemList{GetOptionText(60057), GetOptionText(60058), GetOptionText(60059)}));
+    EXPECT_EQ(v.Find("Combo7(0)")->items[3], c.killCode);
+    EXPECT_EQ(v.Find("Combo7(1)")->items, c.responses);
     const auto& standards = v.Find("Combo2")->items;
     ASSERT_EQ(standards.size(), 16u);
     EXPECT_EQ(standards[14], "EIA");
-    EXPECT_EQ(standards[15], ModFunLang::GetLangText(3102));
+    EXPECT_EQ(standards[15], c.userStandard);
     EXPECT_EQ(v.Text("Text1").substr(0, 6), "ZVEI1\n");
   }
 }

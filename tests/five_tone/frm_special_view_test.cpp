@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/language.h"
 #include "core/trim_at_nul.h"
 #include "scripted_prompter.h"
 #include "view_fixture.h"
@@ -26,32 +25,30 @@ class FrmSpecialViewTest : public ViewFixture {
   ScriptedPrompter prompter;
 };
 
-std::string Option(int key) { return ModFunLang::GetOptionText(key); }
-
 }  // namespace
 
 TEST_F(FrmSpecialViewTest, LoadByMode) {
   const DialogView list = View(kIntoList, 8, 13);
-  EXPECT_EQ(list.caption, Option(60062));
-  EXPECT_EQ(list.Text("Label1(0)"), Option(60063));
+  EXPECT_EQ(list.caption, "Special Call");
+  EXPECT_EQ(list.Text("Label1(0)"), "Call No.");
   EXPECT_EQ(list.Shown("Combo1(0)"), "7") << "row 8 shows position 7";
   EXPECT_EQ(list.Find("Combo1(0)")->items.size(), 100u);
   EXPECT_EQ(list.Find("Combo1(0)")->visible, true);
-  EXPECT_EQ(list.Find("Combo1(1)")->items, (ModPubFun::ItemList{Option(60073), "ANI", "PTTID"}));
+  EXPECT_EQ(list.Find("Combo1(1)")->items, (ModPubFun::ItemList{"Data", "ANI", "PTTID"}));
   EXPECT_EQ(list.Index("Combo1(1)"), kDataCall);
   EXPECT_EQ(list.Find("Frame2")->visible, true);
   EXPECT_EQ(list.Find("Frame4")->visible, false);
   EXPECT_EQ(list.Text("Text1(0)"), "12345");
   EXPECT_EQ(list.Text("Text1(1)"), "12345");
   EXPECT_EQ(list.Text("Text2"), "");
-  EXPECT_EQ(list.Find("Combo3")->items, (ModPubFun::ItemList{Option(60318), "A", "B", "C", "D", "E", "F"}));
+  EXPECT_EQ(list.Find("Combo3")->items, (ModPubFun::ItemList{"None", "A", "B", "C", "D", "E", "F"}));
   EXPECT_EQ(list.Shown("Combo3"), "D") << "new data's separator 13";
   EXPECT_EQ(View(kIntoList, 0, 13).Shown("Combo1(0)"), "0");
 
-  const std::pair<int, int> ptt[] = {{kIntoPttIdBegin, 60302}, {kIntoPttIdEnd, 60303}};
+  const std::pair<int, const char*> ptt[] = {{kIntoPttIdBegin, "PTT ID Begin"}, {kIntoPttIdEnd, "PTT ID End"}};
   for (const auto& [mode, label] : ptt) {
     const DialogView v = View(mode, 8, 13);
-    EXPECT_EQ(v.Text("Label1(0)"), Option(label));
+    EXPECT_EQ(v.Text("Label1(0)"), label);
     EXPECT_EQ(v.Find("Combo1(0)")->visible, false);
   }
 }
@@ -74,10 +71,10 @@ TEST_F(FrmSpecialViewTest, CallsIntoTheList) {
   };
   const std::string sixteen = "ABCDEFGHIJKLMNOP";
   const Case cases[] = {
-      {"data, no message", kDataCall, "", 0, "E1E2345E", Option(60073), "12345 " + Option(60084)},
-      {"data, message 3", kDataCall, "3", 0, "E1E2345E33", Option(60073), "12345 " + Option(60084) + "3"},
-      {"data, 16 characters", kDataCall, sixteen.c_str(), 0, "E1E2345E4142434445464748494A4B4C4D4E4F50",
-       Option(60073), "12345 " + Option(60084) + sixteen},
+      {"data, no message", kDataCall, "", 0, "E1E2345E", "Data", "12345 Msg:"},
+      {"data, message 3", kDataCall, "3", 0, "E1E2345E33", "Data", "12345 Msg:3"},
+      {"data, 16 characters", kDataCall, sixteen.c_str(), 0, "E1E2345E4142434445464748494A4B4C4D4E4F50", "Data",
+       "12345 Msg:" + sixteen},
       {"ANI", kAniCall, "", 0, "12345SelfID", "ANI", "12345"},
       {"ANI, separator B", kAniCall, "", 2, "12345BSelfID", "ANI", "12345B"},
       {"PTT-ID", kPttIdCall, "", 0, "E6SelfID", "PTTID", ""},
@@ -141,7 +138,7 @@ TEST_F(FrmSpecialViewTest, CallsIntoAPttIdBox) {
   EXPECT_EQ(MessageLength(kIntoPttIdBegin), 8);
 }
 
-// The separator is stored before the ID is checked; a short ID stops OK with "900C".
+// The separator is stored before the ID is checked; a short ID stops OK with its message.
 TEST_F(FrmSpecialViewTest, SeparatorStoredBeforeTheIdCheck) {
   const std::tuple<int, int, const char*, bool> cases[] = {
       {kDataCall, 0, "1234", false}, {kAniCall, 3, "", false}, {kPttIdCall, 5, "", true}, {kAniCall, 0, "1234A", true},
@@ -155,7 +152,7 @@ TEST_F(FrmSpecialViewTest, SeparatorStoredBeforeTheIdCheck) {
     v["Combo3"].index = separator;
     EXPECT_EQ(Store(v, kIntoList, "67890", set).has_value(), written);
     EXPECT_EQ(set.Separator(), SeparatorStored(separator));
-    EXPECT_EQ(prompter.texts(), written ? std::vector<std::string>{} : std::vector<std::string>{ModFunLang::GetMsgText("900C")});
+    EXPECT_EQ(prompter.texts(), written ? std::vector<std::string>{} : std::vector<std::string>{"The own ID must have 5 digits."});
     if (!written) {
       EXPECT_EQ(set.Codes[0], FiveToneCode{});
     }

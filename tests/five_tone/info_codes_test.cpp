@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/language.h"
 #include "core/trim_at_nul.h"
 #include "view_fixture.h"
 
@@ -84,7 +83,7 @@ TEST_F(InfoCodesTest, EditorShowsAndStoresEntriesAsStored) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const DialogView v = EditorView(c.entry, 7);
-    EXPECT_EQ(v.Text("Frame3"), ModFunLang::GetLangText(3005) + "7");
+    EXPECT_EQ(v.Text("Frame3"), "Info Code #7");
     EXPECT_EQ(v.Index("Combo7(0)"), c.function);
     EXPECT_EQ(v.Index("Combo7(1)"), c.response);
     EXPECT_EQ(v.Find("Combo7(1)")->items.size(), static_cast<std::size_t>(c.responses));

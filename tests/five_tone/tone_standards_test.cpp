@@ -35,13 +35,12 @@ TEST(ToneStandards, ListOrderAndDefaultPeriods) {
 
 TEST(ToneStandards, ListItemsEndWithTheUserDefinedStandardInEachLanguage) {
   ProgramDir dir;
-  for (Integer language : {1, 2}) {
+  for (const auto& [language, user] : {std::pair<Integer, const char*>{1, "User Defined"}, {2, "自定义"}}) {
     ModFunLang::SetLanguage(language);
     const auto items = ListItems();
     ASSERT_EQ(items.size(), 16u);
     EXPECT_EQ(items[10], "EURO SIGNAL");
-    EXPECT_EQ(items[15], ModFunLang::GetLangText(3102));
-    EXPECT_FALSE(items[15].empty());
+    EXPECT_EQ(items[15], user);
     EXPECT_EQ(FixedIndex(items[15]), -1);
   }
   ModFunLang::SetLanguage(1);

@@ -130,8 +130,7 @@ TEST_F(MainWindowTest, CommandsWithoutTargetAreShownDisabled) {
   } bookWithoutTarget;
   Open();
   EXPECT_FALSE(MainCommands::HasTarget("MnuCommBook"));
-  for (const char* name : {"MnuCommBook"})
-    EXPECT_FALSE(form->MenuItem(name)->isEnabled()) << name;
+  EXPECT_FALSE(form->MenuItem("MnuCommBook")->isEnabled());
   EXPECT_FALSE(Node("N8")->flags() & Qt::ItemIsEnabled);
   for (const char* name : {"MnuViewAlert", "MnuModelInfo", "MnuSetLanguage", "MnuHelpAbout", "mnuFileExit", "mnuEditCH_Limit",
                            "mnuProRead", "MnuProWrite", "MnuProPassWord", "MnuEMg", "MnuSetCom", "mnuFileNew",

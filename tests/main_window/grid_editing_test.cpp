@@ -711,13 +711,13 @@ TEST_F(GridEditingTest, TheDialogColumnOpensTheChannelDialogOnItsRow) {
   struct Case {
     const char* kind;
     int row;
-    std::function<ChannelRecord()> record;
+    const char* rx;  // the receive frequency of the row's channel
   };
   const Case cases[] = {
-      {"mnuEditCH_Normal", 5, [] { return *Memory(5); }},
-      {"mnuEditCH_Limit", 3, [] { return G::DataImage.LimitChannels[2]; }},
-      {"mnuEditCH_Hyper1", 2, [] { return ModHyperChannel::GetHyperChannel(2, 0); }},
-      {"mnuEditCH_Hyper2", 10, [] { return ModHyperChannel::GetHyperChannel(10, 1); }},
+      {"mnuEditCH_Normal", 5, "145.50000"},
+      {"mnuEditCH_Limit", 3, "146.50000"},
+      {"mnuEditCH_Hyper1", 2, "220.00000"},   // the hyper channels' defaults
+      {"mnuEditCH_Hyper2", 10, "400.00000"},
   };
   Open();
   for (const auto& c : cases) {
@@ -738,8 +738,7 @@ TEST_F(GridEditingTest, TheDialogColumnOpensTheChannelDialogOnItsRow) {
     DoubleClickCell(c.row, 11);
     watch.stop();
     EXPECT_EQ(dialog, "FrmCHEdit");
-    EXPECT_EQ(rx.toStdString(), ModShowFreFun::ChannelRxText(c.record()));
-    EXPECT_FALSE(rx.isEmpty());
+    EXPECT_EQ(rx.toStdString(), c.rx);
     EXPECT_EQ(G::CurrentChannelId, c.row);
   }
 }

@@ -5,24 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
-#include "core/language.h"
-#include "core/program_state.h"
 #include "image_fixture.h"
 #include "radio_link/embedded_info.h"
+#include "view_fixture.h"
 
 namespace {
 
-class FrmEMGViewTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    AnsiCodec::Select(AnsiCodec::CodePage::Windows1252);
-    ModMain::InitProgramState();
-  }
-  void TearDown() override {
-    ModFunLang::SetLanguage(1);
-    ModMain::InitProgramState();
-  }
-};
+class FrmEMGViewTest : public ViewFixture {};
 
 }  // namespace
 

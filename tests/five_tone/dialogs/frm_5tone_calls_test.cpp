@@ -28,8 +28,6 @@
 
 namespace {
 
-std::string Option(int key) { return ModFunLang::GetOptionText(key); }
-
 // A user's choice in a list: its handler runs also when the item was already shown.
 void Choose(QComboBox* list, int index) {
   list->setCurrentIndex(index);
@@ -90,7 +88,7 @@ class Frm5ToneCallsTest : public Frm5ToneFixture {
 TEST_F(Frm5ToneCallsTest, SwitchingStoresTheShownInfoCode) {
   OpenShown();
   EXPECT_EQ(d().CurInfoCodeID(), 1);
-  EXPECT_EQ(Control<QGroupBox>("Frame3")->title().toStdString(), ModFunLang::GetLangText(3005) + "1");
+  EXPECT_EQ(Control<QGroupBox>("Frame3")->title(), "Info Code #1");
   ShowCode(3);
   Choose(List("Combo7", 0), FiveToneInfoCodes::kGroupCall);
   QTest::keyClicks(Box("Text5"), "12ab");
@@ -98,7 +96,7 @@ TEST_F(Frm5ToneCallsTest, SwitchingStoresTheShownInfoCode) {
   ShowCode(5);
   EXPECT_EQ(Box("Text5")->text(), "");
   EXPECT_EQ(List("Combo7", 0)->currentIndex(), 0);
-  EXPECT_EQ(Control<QGroupBox>("Frame3")->title().toStdString(), ModFunLang::GetLangText(3005) + "5");
+  EXPECT_EQ(Control<QGroupBox>("Frame3")->title(), "Info Code #5");
   ShowCode(3);
   EXPECT_EQ(Box("Text5")->text(), "12AB");
   EXPECT_EQ(Box("Text7")->text(), "Grp");
@@ -217,7 +215,9 @@ TEST_F(Frm5ToneCallsTest, OkRefusedByTheInfoCodeRules) {
     QTest::keyClicks(Box("Text5"), codes[i].second);
   }
   Press("CommandOK");
-  EXPECT_EQ(prompter.texts(), std::vector<std::string>{Option(60301)});
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"A kill, stun or wake-up code is the same as the code of a later info "
+                                                       "code with another function (two empty codes count as the same). "
+                                                       "Change one of the two codes."});
   EXPECT_TRUE(Dialog()->isVisible());
   EXPECT_TRUE(ModGlobeV::DataImage == before);
 
@@ -270,8 +270,8 @@ TEST_F(Frm5ToneCallsTest, ComposerOverAnOpenCodeEditor) {
   Press("Command1");
   EXPECT_EQ(CodeOf(Working().Codes[7]), "E1E2345E4849");
   EXPECT_EQ(Working().Codes[7].Length, 12);
-  EXPECT_EQ(Cell(8, 1).toStdString(), Option(60073));
-  EXPECT_EQ(Cell(8, 2).toStdString(), "12345 " + Option(60084) + "HI");
+  EXPECT_EQ(Cell(8, 1), "Data");
+  EXPECT_EQ(Cell(8, 2), "12345 Msg:HI");
   Press("CommandOK");
   EXPECT_EQ(CodeOf(Live().Codes[7]), "E1E2345E4849");
   EXPECT_EQ(Live().Codes[7].EmptyFlag(), 0);
@@ -321,13 +321,13 @@ TEST_F(Frm5ToneCallsTest, ComposerIntoThePttIdBoxes) {
     return codes;
   };
   const auto before = calls();
-  const std::pair<const char*, int> buttons[] = {{"Command2", 60302}, {"Command3", 60303}};
+  const std::pair<const char*, const char*> buttons[] = {{"Command2", "PTT ID Begin"}, {"Command3", "PTT ID End"}};
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(buttons[i].first);
     WhenOpen<FrmSpecial>([&, i](FrmSpecial& s) {
       EXPECT_EQ(ModGlobeV::SpecialCallMode, i + 1);
       EXPECT_TRUE(FindControl(&s, "Combo1(0)")->isHidden());
-      EXPECT_EQ(FindControl<QLabel>(&s, "Label1(0)")->text().toStdString(), Option(buttons[i].second));
+      EXPECT_EQ(FindControl<QLabel>(&s, "Label1(0)")->text(), buttons[i].second);
       QTest::keyClicks(BoxOf(&s, "Text2"), "abcdefghi");
       EXPECT_EQ(BoxOf(&s, "Text2")->text(), "ABCDEFGH");
       PressOn(&s, "CommandOK");
@@ -416,7 +416,7 @@ TEST_F(Frm5ToneCallsTest, UserStandardOkStoresIntoTheWorkingCopy) {
   OpenShown();
   WhenOpen<Frm5ToneDefTS>([](Frm5ToneDefTS& s) {
     ExpectShowsView(&s, Frm5ToneDefTSData::View(Working()));
-    EXPECT_EQ(FindControl<QPushButton>(&s, "CommandOK")->text().toStdString(), ModFunLang::GetLangText(101));
+    EXPECT_EQ(FindControl<QPushButton>(&s, "CommandOK")->text(), "OK");
     EXPECT_EQ(Focus(), FindControl(&s, "CommandOK")) << "OK first in the tab order";
     QLineEdit* last = BoxOf(&s, "Text1(15)");
     last->setFocus();
@@ -450,8 +450,7 @@ TEST_F(Frm5ToneCallsTest, UserStandardShowsTheOwnStandardAfterwards) {
   ASSERT_TRUE(Table().startsWith("MODAT\n"));
   WhenOpen<Frm5ToneDefTS>([](Frm5ToneDefTS& s) { PressOn(&s, "CommandCancel"); });
   Press("Command4");
-  const QString user = QString::fromStdString(ModFunLang::GetLangText(3102));
-  EXPECT_TRUE(Table().startsWith(user + "\n"));
+  EXPECT_TRUE(Table().startsWith("User Defined\n"));
   EXPECT_EQ(Table().split('\n')[2], "0 2400.0");
 
   WhenOpen<Frm5ToneDefTS>([this](Frm5ToneDefTS& s) {

@@ -22,13 +22,7 @@ inline std::string CodeOf(const FiveToneCode& c) { return ModShowFreFun::TrimAtN
 class Frm5ToneFixture : public DialogFixture {
  protected:
   // The dialog shown and active, so that focus and mouse act as for a user.
-  Frm5Tone& OpenShown() {
-    Frm5Tone& d = Open<Frm5Tone>();
-    d.show();
-    d.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
-    return d;
-  }
+  Frm5Tone& OpenShown() { return DialogFixture::OpenShown<Frm5Tone>(); }
   Frm5Tone& d() const { return *static_cast<Frm5Tone*>(Dialog()); }
   FlexGrid* Grid() const { return Control<FlexGrid>("MSHFlexGrid1"); }
   QString Cell(int row, int col) const { return Grid()->TextMatrix(row, col); }
@@ -47,5 +41,5 @@ class Frm5ToneFixture : public DialogFixture {
   static void Key(int key) { QTest::keyClick(Focus(), static_cast<Qt::Key>(key)); }
   bool Shown(const char* editor) const { return !Control(editor)->isHidden(); }
   std::vector<std::string> Messages() const { return prompter.texts(); }
-  std::string OwnIdMessage() const { return ModFunLang::GetMsgText("900C"); }
+  static std::string OwnIdMessage() { return "The own ID must have 5 digits."; }
 };

@@ -278,7 +278,7 @@ TEST_F(Frm5ToneTest, ResetOfASpecialCallAsksFirst) {
   Live().OwnId.Assign("12345");
   SetCall(Live().Codes[1], "E1E2345E41");
   OpenShown();
-  EXPECT_EQ(Cell(2, 1).toStdString(), ModFunLang::GetOptionText(60073));
+  EXPECT_EQ(Cell(2, 1), "Data");
   prompter.Answer({Prompter::Answer::Cancel});
   DoubleClickCell(2, 2);
   EXPECT_EQ(Messages(), std::vector<std::string>{"Reset Special Call of this channel,OK or Not?"});

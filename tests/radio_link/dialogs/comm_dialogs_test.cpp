@@ -13,6 +13,7 @@
 #include "radio_link/dialogs/frm_password.h"
 #include "radio_link/dialogs/frm_progress.h"
 #include "radio_link/dialogs/qt_comm_dialogs.h"
+#include "typed_keys.h"
 
 namespace exchange_test {
 namespace {
@@ -22,13 +23,6 @@ std::vector<FrmProgress*> ProgressDialogs() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* p = qobject_cast<FrmProgress*>(w); p && p->isVisible()) found.push_back(p);
   return found;
-}
-
-void TypeText(QWidget* w, const QString& text) {
-  for (QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(w, &press);
-  }
 }
 
 class QtDialogs : public ExchangeTest {
@@ -151,7 +145,7 @@ TEST(FrmPassWordTest, OffersTheLastPasswordAndKeepsWhatOkConfirms) {
     EXPECT_EQ(text->text(), "AB");
     EXPECT_EQ(text->echoMode(), QLineEdit::Password);
     text->setText("");
-    TypeText(text, "Xy9 Z");
+    Type(text, "Xy9 Z");
     EXPECT_EQ(text->text(), "Xy9 ") << "at most four characters";
     dialog.findChild<QPushButton*>("CommandOK")->click();
     EXPECT_TRUE(ModPassWord::PasswordEntered);

@@ -23,19 +23,12 @@
 #include "radio_link/embedded_info.h"
 #include "radio_link/frm_emg_view.h"
 #include "radio_link/frm_test_data_view.h"
+#include "typed_keys.h"
 
 namespace {
 
 QString LabelText(QWidget* form, const QString& name) { return FindControl<QLabel>(form, name)->text(); }
 QString BoxText(QWidget* form, const QString& name) { return FindControl<QLineEdit>(form, name)->text(); }
-
-void Key(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-  QApplication::sendEvent(w, &press);
-}
-void Type(QWidget* w, const QString& text) {
-  for (QChar c : text) Key(w, 0, QString(c));
-}
 
 // ---- FrmEMG ----
 
@@ -107,6 +100,16 @@ TEST_F(EmbeddedViewer, ShowsTheRecordAsTheLastReadLeftIt) {
   EXPECT_EQ(model->count(), 1);
 }
 
+// The viewer shows exactly what its view gives, in both languages.
+TEST_F(EmbeddedViewer, ShowsItsView) {
+  ModGlobeV::EmgBand = 1;
+  for (Integer language : {1, 2}) {
+    UseLanguage(language);
+    Open<FrmEMG>();
+    ExpectShows(FrmEMGView());
+  }
+}
+
 // After a successful embedded read the viewer shows what the radio holds; closing it ends the
 // exchange.
 class EmbeddedReadQt : public exchange_test::ExchangeTest {};
@@ -158,6 +161,16 @@ class TestDataEditor : public DialogFixture {
     QApplication::processEvents();
   }
 };
+
+// The editor shows exactly what its view gives of the working copy, in both languages.
+TEST_F(TestDataEditor, ShowsItsViewOfTheWorkingCopy) {
+  for (Integer language : {1, 2}) {
+    UseLanguage(language);
+    auto& form = Open<FrmTestData>();
+    ExpectShows(FrmTestDataView(ModTestData::TestData));
+    EXPECT_EQ(form.WorkingCopy(), ModTestData::TestData);
+  }
+}
 
 TEST_F(TestDataEditor, ShowsBytesTwoToThirtyOneInBothLanguages) {
   for (Integer language : {1, 2}) {
@@ -323,29 +336,6 @@ TEST_F(TestDataEditor, CancelledFileDialogsLoadAndSaveNothing) {
   FindControl<QLineEdit>(&form, Box(8))->clear();
   FindControl<QPushButton>(&form, "Command1(1)")->click();
   EXPECT_EQ(files.shown().size(), 2u);
-}
-
-}  // namespace
-
-namespace {
-
-// The viewer and the editor show exactly what their views give, in both languages.
-TEST_F(EmbeddedViewer, ShowsItsView) {
-  ModGlobeV::EmgBand = 1;
-  for (Integer language : {1, 2}) {
-    UseLanguage(language);
-    Open<FrmEMG>();
-    ExpectShows(FrmEMGView());
-  }
-}
-
-TEST_F(TestDataEditor, ShowsItsViewOfTheWorkingCopy) {
-  for (Integer language : {1, 2}) {
-    UseLanguage(language);
-    auto& form = Open<FrmTestData>();
-    ExpectShows(FrmTestDataView(ModTestData::TestData));
-    EXPECT_EQ(form.WorkingCopy(), ModTestData::TestData);
-  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "grid_view_checks.h"
 #include "signalling/comm_book_file.h"
 #include "signalling/frm_commu_book_view.h"
+#include "typed_keys.h"
 #include "widgets/flex_grid.h"
 
 namespace {
@@ -47,13 +48,6 @@ class BookDialog : public DialogFixture {
     QWidget* target = Book().childAt(at);
     ASSERT_NE(target, nullptr);
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&Book(), at));
-  }
-  // Typed characters, one key each.
-  static void Type(QWidget* w, const QString& text) {
-    for (QChar c : text) {
-      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(w, &press);
-    }
   }
   // Types over the cell's text (the editor selects it when it opens).
   void Edit(int row, int col, const QString& text) const {

@@ -18,18 +18,12 @@
 #include "dialog_fixture.h"
 #include "signalling/dialogs/frm_dtmf_special.h"
 #include "signalling/frm_dtmf_view.h"
+#include "typed_keys.h"
 
 namespace {
 
 using ModGlobeV::DataImage;
 
-void Key(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-  QApplication::sendEvent(w, &press);
-}
-void Type(QWidget* w, const QString& text) {
-  for (QChar c : text) Key(w, 0, QString(c));
-}
 void Paste(QLineEdit* box, const QString& text) {
   QApplication::clipboard()->setText(text);
   box->paste();
@@ -67,11 +61,6 @@ class DtmfDialog : public DialogFixture {
   }
 };
 
-template <class T = QWidget>
-T* In(const QWidget* form, const char* name) {
-  return FindControl<T>(form, name);
-}
-
 }  // namespace
 
 // What each box takes: the code boxes DTMF keys in upper case, the own ID and the party code
@@ -81,7 +70,7 @@ TEST_F(DtmfDialog, BoxesTakeOnlyTheirKeys) {
   FrmDTMFSpecial special(form);
   const std::function<QLineEdit*()> boxes[] = {
       [&] { return Box(0); }, [&] { return Box(18); }, [&] { return form.Text3(); },
-      [&] { return In<QLineEdit>(&special, "Text1"); }};
+      [&] { return FindControl<QLineEdit>(&special, "Text1"); }};
   enum { Memory, Kill, OwnId, Party };
   QApplication::clipboard()->setText("123");
   const struct {
@@ -144,8 +133,8 @@ TEST_F(DtmfDialog, EnterNeverClosesTheDialog) {
     EXPECT_EQ(form.result(), 0);
     EXPECT_NE(QApplication::focusWidget(), w) << "the focus moved on";
   }
-  EXPECT_FALSE(In<QPushButton>(&form, "CommandOK")->isDefault());
-  EXPECT_FALSE(In<QPushButton>(&form, "CommandOK")->autoDefault());
+  EXPECT_FALSE(FindControl<QPushButton>(&form, "CommandOK")->isDefault());
+  EXPECT_FALSE(FindControl<QPushButton>(&form, "CommandOK")->autoDefault());
 }
 
 // The special call writes into the code box that last had the focus, M1 when none had it, and
@@ -160,7 +149,7 @@ TEST_F(DtmfDialog, SpecialCallGoesToTheLastFocusedCodeBox) {
     FrmDTMF& form = OpenShown();
     if (c.focused >= 0) Focus(Box(c.focused));
     Focus(Control("Combo1", 6));  // another control keeps the last code box
-    const bool opened = WithSpecial([](FrmDTMFSpecial& s) { In<QPushButton>(&s, "CommandOK")->click(); });
+    const bool opened = WithSpecial([](FrmDTMFSpecial& s) { FindControl<QPushButton>(&s, "CommandOK")->click(); });
     EXPECT_EQ(opened, c.target >= 0);
     for (int i = 0; i < FrmDTMFBoxes::kCount; ++i) EXPECT_EQ(Text(i), i == c.target ? "000A456" : "") << i;
     EXPECT_TRUE(form.isVisible());
@@ -173,18 +162,18 @@ TEST_F(DtmfDialog, SpecialCallComposesItsCode) {
     std::function<void(FrmDTMFSpecial&)> act;
     const char* code;
   } cases[] = {
-      {"OK at once", [](FrmDTMFSpecial& s) { In<QPushButton>(&s, "CommandOK")->click(); }, "000A456"},
+      {"OK at once", [](FrmDTMFSpecial& s) { FindControl<QPushButton>(&s, "CommandOK")->click(); }, "000A456"},
       {"party code 7",
        [](FrmDTMFSpecial& s) {
-         auto* party = In<QLineEdit>(&s, "Text1");
+         auto* party = FindControl<QLineEdit>(&s, "Text1");
          party->clear();
          Type(party, "7");  // filled by OK
-         In<QPushButton>(&s, "CommandOK")->click();
+         FindControl<QPushButton>(&s, "CommandOK")->click();
        },
        "700A456"},
       {"party code 7, left by Enter",
        [](FrmDTMFSpecial& s) {
-         auto* party = In<QLineEdit>(&s, "Text1");
+         auto* party = FindControl<QLineEdit>(&s, "Text1");
          party->setFocus();
          QApplication::processEvents();
          party->clear();
@@ -192,21 +181,21 @@ TEST_F(DtmfDialog, SpecialCallComposesItsCode) {
          Key(party, Qt::Key_Return, "\r");
          EXPECT_EQ(party->text(), "700");
          EXPECT_TRUE(s.isVisible());
-         In<QPushButton>(&s, "CommandOK")->click();
+         FindControl<QPushButton>(&s, "CommandOK")->click();
        },
        "700A456"},
       {"PTTID",
        [](FrmDTMFSpecial& s) {
-         Type(In<QLineEdit>(&s, "Text1"), "9");
-         auto* type = In<QComboBox>(&s, "Combo1(0)");
+         Type(FindControl<QLineEdit>(&s, "Text1"), "9");
+         auto* type = FindControl<QComboBox>(&s, "Combo1(0)");
          type->setCurrentIndex(1);
          emit type->activated(1);
-         EXPECT_FALSE(In<QGroupBox>(&s, "Frame1")->isVisible()) << "the party code is hidden";
-         In<QPushButton>(&s, "CommandOK")->click();
+         EXPECT_FALSE(FindControl<QGroupBox>(&s, "Frame1")->isVisible()) << "the party code is hidden";
+         FindControl<QPushButton>(&s, "CommandOK")->click();
        },
        "A456"},
-      {"Cancel", [](FrmDTMFSpecial& s) { In<QPushButton>(&s, "CommandCancel")->click(); }, "9"},
-      {"Escape", [](FrmDTMFSpecial& s) { Key(In<QLineEdit>(&s, "Text1"), Qt::Key_Escape); }, "9"},
+      {"Cancel", [](FrmDTMFSpecial& s) { FindControl<QPushButton>(&s, "CommandCancel")->click(); }, "9"},
+      {"Escape", [](FrmDTMFSpecial& s) { Key(FindControl<QLineEdit>(&s, "Text1"), Qt::Key_Escape); }, "9"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -215,15 +204,15 @@ TEST_F(DtmfDialog, SpecialCallComposesItsCode) {
     Type(Box(5), "9");
     EXPECT_TRUE(WithSpecial([&](FrmDTMFSpecial& s) {
       EXPECT_EQ(s.parentWidget(), &form);
-      EXPECT_TRUE(In<QGroupBox>(&s, "Frame1")->isVisible());
-      EXPECT_EQ(In<QLineEdit>(&s, "Text1")->text(), "000");
+      EXPECT_TRUE(FindControl<QGroupBox>(&s, "Frame1")->isVisible());
+      EXPECT_EQ(FindControl<QLineEdit>(&s, "Text1")->text(), "000");
       c.act(s);
     }));
     EXPECT_EQ(Text(5), c.code);
   }
   // A composed code follows a change of the separator.
   FrmDTMF& form = OpenShown();
-  WithSpecial([](FrmDTMFSpecial& s) { In<QPushButton>(&s, "CommandOK")->click(); });
+  WithSpecial([](FrmDTMFSpecial& s) { FindControl<QPushButton>(&s, "CommandOK")->click(); });
   auto* separator = form.Combo1(5);
   separator->setCurrentIndex(1);
   emit separator->activated(1);

@@ -22,6 +22,7 @@
 #include "grid_view_checks.h"
 #include "signalling/frm_two_tone_view.h"
 #include "tests/main_window/main_window_fixture.h"
+#include "typed_keys.h"
 #include "widgets/flex_grid.h"
 
 namespace {
@@ -46,13 +47,6 @@ class Frm2ToneTest : public DialogFixture {
     QTest::keyClick(editor, Qt::Key_Backspace);
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
-  }
-  // Each character typed as a key with that text, as an input method delivers it.
-  static void Type(QWidget* w, const QString& text) {
-    for (QChar ch : text) {
-      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-      QApplication::sendEvent(w, &press);
-    }
   }
   static const TwoToneEntry& Edited(int row) { return ModGlobeV::FunctionEdit.TwoTone.Entries[static_cast<std::size_t>(row - 1)]; }
   static const TwoToneEntry& Live(int row) { return ModGlobeV::DataImage.Functions.TwoTone.Entries[static_cast<std::size_t>(row - 1)]; }
