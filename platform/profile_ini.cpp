@@ -189,7 +189,7 @@ bool WriteString(const std::string& path, std::string_view section, std::string_
     }
   }
   std::string text(bom ? kBom : std::string_view());
-  // The other lines keep their line ends.
+  // Every line ends as the file's first line did (CR LF or LF).
   for (const auto& l : lines) text += l + (crlf ? "\r\n" : "\n");
   Cache().erase(path);
   return SafeFile::WriteAll(path, text);
