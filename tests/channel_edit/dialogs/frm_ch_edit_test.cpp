@@ -22,6 +22,7 @@
 #include "core/dialogs/text_keys.h"
 #include "core/hyper_channel.h"
 #include "dialog_fixture.h"
+#include "undecodable_texts.h"
 
 namespace {
 
@@ -569,6 +570,20 @@ TEST_F(ChannelDialogTest, OkWithoutEditsKeepsAChannelInItsStoredForm) {
     EXPECT_FALSE(ModPreFile::IsDataModified());
     EXPECT_TRUE(prompter.texts().empty());
     EXPECT_EQ(window.rowRedraws, (std::vector<std::array<int, 3>>{{0, c.id, 0}}));
+  }
+}
+
+// OK without touching the name boxes gives the name's bytes back, whatever the code page can show.
+TEST_F(ChannelDialogTest, OkKeepsTheBytesOfAnUneditedName) {
+  for (const StoredBytesCase& c : StoredBytesCases()) {
+    SCOPED_TRACE(c.name);
+    CodePageScope page(c.page);
+    ModMain::InitProgramState();
+    AddChannel(5, "145.5", [&c](ChannelRecord& r) { r.Name.SetRaw(c.raw); });
+    OpenOn(ChannelKinds::kMemory, 5);
+    Click("CommandOK");
+    ASSERT_NE(Memory(5), nullptr);
+    EXPECT_EQ(Memory(5)->Name.Raw(), c.raw);
   }
 }
 
