@@ -91,8 +91,8 @@ TEST(BookCells, AnUneditedCellKeepsItsBytes) {
     BookFile::CommitCell(entry, 1, BookFile::ShownCallId(entry));
     BookFile::CommitCell(entry, 2, BookFile::ShownName(entry));
     EXPECT_EQ(entry, before);
-    EXPECT_EQ(BookFile::CommitCell(entry, 2, "AB"), "AB");
-    EXPECT_EQ(Hex(entry.Name), "41 42 00 20 20 20 20");
+    EXPECT_EQ(BookFile::CommitCell(entry, 2, "CD"), "CD");
+    EXPECT_EQ(Hex(entry.Name), "43 44 00 20 20 20 20");
   }
 }
 

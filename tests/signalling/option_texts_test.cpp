@@ -38,6 +38,7 @@ TEST(OptionTexts, PasswordEndsWithNulWhenShorterThanItsField) {
   };
   for (const auto& [text, raw] : cases) {
     FixedText<7> stored;
+    stored.SetRaw("9999999");  // a password other than the text, so that the text is an edit
     OptionTexts::StorePassword(text, stored);
     EXPECT_EQ(stored.Raw(), raw) << text;
     EXPECT_EQ(OptionTexts::PasswordText(stored), text);

@@ -603,7 +603,7 @@ TEST_F(ChannelDialogTest, OkWithoutEditsPutsOtherChannelsIntoItsForm) {
        [](const ChannelRecord& r) {
          EXPECT_EQ(r.RxCtcss, 0);
          EXPECT_EQ(r.TxCtcss, 0);
-         EXPECT_EQ(r.Name.Raw(), "       ");
+         EXPECT_EQ(r.Name.Raw(), std::string("\0      ", 7)) << "the name was not edited";
        }},
       {"hyper 1 at 108 MHz", 2, 1, [] {},
        [](const ChannelRecord& r) {
