@@ -14,6 +14,7 @@
 #include "core/hyper_channel.h"
 #include "core/list_rules.h"
 #include "core/reference_repair.h"
+#include "core/unedited_text.h"
 #include "platform/ansi_codec.h"
 #include "platform/main_window_hooks.h"
 #include "platform/number_text.h"
@@ -72,18 +73,23 @@ void TakeFrequencies(ChannelRecord& r, Integer n, DialogView& shown) {
   r.TxOffset.Assign(FreqTextToStored(offset));
 }
 
-// The fields from the controls, on the starting record (a stored channel or a new one).
-void BuildRecord(ChannelRecord& r, Integer n, DialogView& shown) {
+// The fields from the controls, on the starting record (a stored channel or a new one, which has
+// no stored name to keep).
+void BuildRecord(ChannelRecord& r, Integer n, DialogView& shown, bool isNew) {
   r.Used = 1;
   r.Step = Position(shown, "Combo1(0)");
   TakeFrequencies(r, n, shown);
 
-  std::string name;
-  for (int k = 2; k <= 8; ++k) {
-    const std::string box = shown.Text(ControlName("Text1", k));
-    name += box.empty() ? std::string(" ") : AnsiCodec::SplitChars(box).front();
-  }
-  r.Name.Assign(name);
+  // A stored channel whose name boxes still show its name keeps the name's bytes.
+  std::array<std::string, 7> boxes;
+  for (std::size_t k = 0; k < boxes.size(); ++k) boxes[k] = shown.Text(ControlName("Text1", static_cast<int>(k) + 2));
+  auto assign = [](FixedText<7>& field, const std::array<std::string, 7>& boxes) {
+    std::string name;
+    for (const std::string& box : boxes) name += box.empty() ? std::string(" ") : AnsiCodec::SplitChars(box).front();
+    field.Assign(name);
+  };
+  if (isNew) assign(r.Name, boxes);
+  else UneditedText::StoreEdited(r.Name, boxes, NameBoxes, assign);
 
   Binding::Store(FrmCHEditBindings(), shown, r);
   r.Bandwidth = ModWN::AdjustBandwidthByFreq(ModShowFreFun::ChannelRxText(r), r.Bandwidth);
@@ -144,14 +150,14 @@ void FrmCHEditModify(Integer n, DialogView& shown) {
   } else {
     return;
   }
-  BuildRecord(r, n, shown);
+  BuildRecord(r, n, shown, false);
   Store(n, r, false);
 }
 
 void FrmCHEditAdd(Integer n, DialogView& shown) {
   ChannelRecord r;
   r.Number = n;
-  BuildRecord(r, n, shown);
+  BuildRecord(r, n, shown, true);
   Store(n, r, true);
 }
 

@@ -227,8 +227,8 @@ DialogView FrmCHEditView(const ChannelRecord& r, Integer kind) {
   view.SetText("Text1(0)", rx);
   view.SetText("Text1(1)", offset);
   view.SetText("Text1(10)", TxFrequencyText(rx, offset, view.Index("Combo2")));
-  const std::vector<std::string> chars = AnsiCodec::SplitChars(ModShowFreFun::TrimAtNul(r.Name.Value()));
-  for (std::size_t k = 0; k < 7; ++k) view.At("Text1", static_cast<int>(k) + 2).text = k < chars.size() ? chars[k] : "";
+  const std::array<std::string, 7> name = NameBoxes(r.Name);
+  for (std::size_t k = 0; k < name.size(); ++k) view.At("Text1", static_cast<int>(k) + 2).text = name[k];
   view.SetText("Text3", NumberText::Format(r.CustomCtcss / 10.0, "#.0"));
 
   const bool nameRow = kind == ChannelKinds::kMemory || kind == ChannelKinds::kLimit;
@@ -249,6 +249,13 @@ DialogView FrmCHEditView(const ChannelRecord& r, Integer kind) {
     view["Check7"].enabled = modulation.index == 0;
   }
   return view;
+}
+
+std::array<std::string, 7> NameBoxes(const FixedText<7>& name) {
+  std::array<std::string, 7> boxes;
+  const std::vector<std::string> chars = AnsiCodec::SplitChars(ModShowFreFun::TrimAtNul(name.Value()));
+  for (std::size_t k = 0; k < boxes.size() && k < chars.size(); ++k) boxes[k] = chars[k];
+  return boxes;
 }
 
 ChannelRecord FrmCHEditChannel(Integer kind, Integer& id, const ChannelRecord& buffer) {

@@ -37,6 +37,8 @@
 #include <vector>
 
 #include "core/binding_table.h"
+#include <array>
+
 #include "core/dialog_view.h"
 #include "core/records.h"
 
@@ -66,6 +68,10 @@ const Binding::Table<ChannelRecord>& FrmCHEditBindings();
 // that governs (the transmit side's while reverse is ticked, else the receive side's) and whether
 // any optional signalling is chosen.
 std::vector<int> OfferedSquelchModes(int governingToneType, bool signalling);
+
+// The seven name boxes Text1(2)..Text1(8) for a stored name: one character each, empty past its
+// end.
+std::array<std::string, 7> NameBoxes(const FixedText<7>& name);
 
 // AM can be chosen for a receive text that is a number 100 <= f < 200 (MHz).
 bool AllowsAm(std::string_view rx);

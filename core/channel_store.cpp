@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/hyper_channel.h"
 #include "core/trim_at_nul.h"
+#include "core/unedited_text.h"
 #include "platform/number_text.h"
 #include "platform/prompter.h"
 
@@ -259,8 +260,9 @@ void SetChannelColumn(Integer n, std::string& value, GridRows::Column column, in
       break;
     }
     case GridRows::kNameCol:
-      // Cut to the field's 7 bytes, never inside a double-byte character.
-      r.Name.Assign(ModShowFreFun::TrimAtNul(value));
+      // Cut to the field's 7 bytes, never inside a double-byte character; a name typed back to
+      // what it showed keeps its bytes.
+      UneditedText::StoreEdited(r.Name, ModShowFreFun::TrimAtNul(value));
       break;
     case GridRows::kStepCol:
       if (!setNumber(r.Step)) return;

@@ -1,6 +1,7 @@
 #include "five_tone/five_tone_calls.h"
 
 #include "core/trim_at_nul.h"
+#include "core/unedited_text.h"
 #include "core/language.h"
 #include "core/pub_fun.h"
 #include "five_tone/tone_standards.h"
@@ -120,7 +121,7 @@ void SaveGridCell(FiveToneCode& code, std::array<std::string, 6>& row, int col, 
       break;
     case 5:
       row[5] = ModShowFreFun::TrimAtNul(editorText);
-      code.Name.Assign(row[5]);
+      UneditedText::StoreEdited(code.Name, row[5]);
       break;
     default:
       break;

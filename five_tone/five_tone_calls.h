@@ -47,7 +47,8 @@ std::string CommitCode(FiveToneCode& code, std::string_view typed, std::string_v
 // The open cell's editor committed into its entry and into the row's cells: column 2 the typed
 // code (CommitCode), 3 the standard at the editor's position (an empty period cell becomes "70"
 // and gives the period), 4 the period the editor shows, 5 the name (cut at a NUL, right-trimmed,
-// stored as 7 characters). Any other column changes nothing.
+// stored as 7 characters; a name that is still what the entry shows keeps its bytes). Any other
+// column changes nothing.
 void SaveGridCell(FiveToneCode& code, std::array<std::string, 6>& row, int col, std::string_view editorText,
                   int editorPosition, std::string_view ownId);
 

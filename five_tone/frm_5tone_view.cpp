@@ -6,6 +6,7 @@
 #include "core/pub_fun.h"
 #include "core/reference_repair.h"
 #include "core/trim_at_nul.h"
+#include "core/unedited_text.h"
 #include "five_tone/five_tone_calls.h"
 #include "five_tone/five_tone_lists.h"
 #include "five_tone/info_codes.h"
@@ -227,7 +228,7 @@ void SaveFormData(const DialogView& shown, FiveToneSet& set, Byte& decodeTime) {
     int value = FiveToneCalls::kDefaultPeriod;
     if (!period.empty() && NumberText::IsNumeric(period)) value = NumberText::CInt(period).value_or(0);
     code.Period = static_cast<Byte>(value >= 30 && value <= 100 ? value : FiveToneCalls::kDefaultPeriod);
-    code.Name.Assign(ModShowFreFun::TrimAtNul(cell(5)));
+    UneditedText::StoreEdited(code.Name, ModShowFreFun::TrimAtNul(cell(5)));
   }
 }
 

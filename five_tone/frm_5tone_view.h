@@ -51,7 +51,8 @@ std::string StandardInfoText(std::string_view name, const FiveToneSet& set);
 
 // SaveFormData: the controls into the working copy. The own ID and its length from Text2; the
 // bound lists and Check1; the PTT-ID codes from Text4(0..1) repeat-coded under the own ID; each
-// list call in its stored form with standard, period and name from its grid row.
+// list call in its stored form with standard, period and name from its grid row (a name the row
+// still shows as stored keeps its bytes).
 void SaveFormData(const DialogView& shown, FiveToneSet& set, Byte& decodeTime);
 
 // Whether the own-ID box holds an ID OK and the box's check accept: exactly 5 characters.

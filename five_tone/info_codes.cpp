@@ -4,6 +4,7 @@
 
 #include "core/language.h"
 #include "core/trim_at_nul.h"
+#include "core/unedited_text.h"
 #include "five_tone/five_tone_lists.h"
 
 namespace FiveToneInfoCodes {
@@ -60,7 +61,7 @@ void SaveInfoCode(FiveToneInfoCode& entry, int function, int response, std::stri
   if (response >= 0) entry.Response = static_cast<Byte>(response);
   entry.Code.SetRaw(code);
   entry.Length = static_cast<Byte>(std::min<std::size_t>(code.size(), kMaxCodeLength));
-  entry.Name().Assign(ModShowFreFun::TrimAtNul(name));
+  UneditedText::StoreEdited(entry.Name(), ModShowFreFun::TrimAtNul(name));
 }
 
 std::vector<int> KillStunWakeMessages(const FiveToneSet& set) {

@@ -50,7 +50,8 @@ int ResponseAfter(const FunctionRule& rule, int previous);
 DialogView EditorView(const FiveToneInfoCode& entry, int number);
 
 // The editor into an entry: function and response positions (-1, no selection, keeps the stored
-// value), the code as typed (no repeat coding) with its Length, the name cut at a NUL.
+// value), the code as typed (no repeat coding) with its Length, the name cut at a NUL (one still
+// as the entry shows it keeps its bytes).
 void SaveInfoCode(FiveToneInfoCode& entry, int function, int response, std::string_view code,
                   std::string_view name);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/trim_at_nul.h"
+#include "core/unedited_text.h"
 #include "platform/ansi_codec.h"
 #include "platform/byte_stream.h"
 #include "platform/safe_file.h"
@@ -46,12 +47,16 @@ std::string CommitCell(CommBookEntry& entry, int col, std::string_view text) {
   std::string value = ModShowFreFun::TrimAtNul(text);
   if (col == kCallIdCol) {
     // An empty ID is one NUL, which is shorter than the field and gets its own NUL too.
-    StoreWithNul(entry.CallId, value.empty() ? std::string(1, '\0') : value);
+    UneditedText::StoreEdited(entry.CallId, value, Shown<kCallIdLength>, [](FixedText<kCallIdLength>& f, const std::string& v) {
+      StoreWithNul(f, v.empty() ? std::string(1, '\0') : v);
+    });
     return ShownCallId(entry);
   }
   if (col == kNameCol) {
-    if (value.empty()) entry.Name.SetRaw(std::string(1, '\0'));
-    else StoreWithNul(entry.Name, value);
+    UneditedText::StoreEdited(entry.Name, value, Shown<kNameLength>, [](FixedText<kNameLength>& f, const std::string& v) {
+      if (v.empty()) f.SetRaw(std::string(1, '\0'));
+      else StoreWithNul(f, v);
+    });
     return ShownName(entry);
   }
   return {};

@@ -27,7 +27,8 @@ std::string ShownName(const CommBookEntry& entry);
 // Stores a cell's text (trimmed and cut at a NUL first) into the entry's call ID (column 1) or
 // name (column 2): a shorter text is followed by one NUL, then spaces ("12" is 31 32 00 20 20);
 // an empty call ID is two NULs ("00 00 20 20 20"), an empty name one NUL. Returns the text the
-// cell then shows. Other columns store nothing and show "".
+// cell then shows. A text that is still what the field shows leaves its bytes as they are. Other
+// columns store nothing and show "".
 std::string CommitCell(CommBookEntry& entry, int col, std::string_view text);
 
 // Whether a printable character may be typed into a cell of the column: digits in the call-ID

@@ -139,11 +139,7 @@ DialogView FrmDTMFOwnIdLeft(const DialogView& shown) {
   return changed;
 }
 
-std::string FrmDTMFStore(const DialogView& shownAtOk, DtmfSet& d) {
-  DialogView shown = shownAtOk;
-  const DialogView left = FrmDTMFOwnIdLeft(shownAtOk);
-  for (const auto& [name, control] : left.Controls()) shown[name].text = control.text;
-
+std::string FrmDTMFStore(const DialogView& shown, DtmfSet& d) {
   const std::string kill = ModShowFreFun::TrimAtNul(shown.Text(Box(Boxes::kKill)));
   if (!kill.empty() && kill == ModShowFreFun::TrimAtNul(shown.Text(Box(Boxes::kStun)))) {
     Prompter::MsgBox(ModFunLang::GetLangText(3001));
@@ -151,7 +147,7 @@ std::string FrmDTMFStore(const DialogView& shownAtOk, DtmfSet& d) {
   }
 
   Binding::Store(FrmDTMFBindings(), shown, d);
-  d.OwnId.Assign(shown.Text("Text3"));
+  d.OwnId.Assign(DtmfRules::FillOnRight(shown.Text("Text3")));
   d.ResetTime = static_cast<Integer>(shown.Index(List(10)));
   d.PostSendDelay = static_cast<Integer>(shown.Index(List(11)) + 1);
   d.PauseTime = shown.Index(List(12)) <= 0 ? 0 : NumberText::CInt(shown.Shown(List(12))).value_or(0);

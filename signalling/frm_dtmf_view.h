@@ -43,8 +43,9 @@ DialogView FrmDTMFSeparatorChanged(const DialogView& shown);
 // composed codes ending in the present own ID. The window caption stays.
 DialogView FrmDTMFOwnIdLeft(const DialogView& shown);
 
-// OK: the own ID box's leave first, then kill and stun codes that are equal and not empty show
-// text 3001 and store nothing; the control to focus is returned ("Text2(18)"). Otherwise every
-// control goes into the record, the kill and stun codes made distinct from the own ID and from
-// each other, and "" is returned.
+// OK: kill and stun codes that are equal and not empty show text 3001 and store nothing; the
+// control to focus is returned ("Text2(18)"). Otherwise every control goes into the record as it
+// stands, the own ID filled on the right to three characters, the kill and stun codes made
+// distinct from the own ID and from each other, and "" is returned. The code boxes are stored as
+// they are: only leaving the own-ID box rewrites them (FrmDTMFOwnIdLeft).
 std::string FrmDTMFStore(const DialogView& shown, DtmfSet& record);

@@ -4,6 +4,7 @@
 
 #include "core/language.h"
 #include "core/trim_at_nul.h"
+#include "core/unedited_text.h"
 
 namespace NoteLines {
 
@@ -26,9 +27,28 @@ std::vector<std::string> Lines(const NoteList& notes) {
 }
 
 void Store(const std::vector<std::string>& lines, NoteList& notes) {
+  // The notes as they were, newest first: a line that is still the next of them keeps its bytes
+  // (the list only loses lines, so the kept ones come in this order).
+  std::vector<FixedText<8>> before;
+  for (int slot : SlotsNewestFirst(notes.Newest)) {
+    const FixedText<8>& note = notes.Text[static_cast<std::size_t>(slot)];
+    if (!UneditedText::Shown(note).empty()) before.push_back(note);
+  }
+  auto next = before.begin();
+
   const int n = std::min(static_cast<int>(lines.size()), kNotes);
   notes.Newest = static_cast<Integer>(n > 0 ? n - 1 : 0);
-  for (int i = 0; i < n; ++i) notes.Text[static_cast<std::size_t>(n - 1 - i)].AssignWithNul(lines[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < n; ++i) {
+    const std::string& line = lines[static_cast<std::size_t>(i)];
+    FixedText<8>& note = notes.Text[static_cast<std::size_t>(n - 1 - i)];
+    const auto kept = std::find_if(next, before.end(), [&line](const FixedText<8>& t) { return UneditedText::Shown(t) == line; });
+    if (kept != before.end()) {
+      note = *kept;
+      next = kept + 1;
+    } else {
+      note.AssignWithNul(line);
+    }
+  }
   for (int slot = n; slot < kNotes; ++slot) notes.Text[static_cast<std::size_t>(slot)].AssignWithNul("");
 }
 

@@ -19,7 +19,7 @@ std::vector<std::string> Lines(const NoteList& notes);
 
 // Writes the lines back without gaps: the oldest in slot 0, the newest (line 0) in slot n - 1,
 // the other slots emptied; Newest n - 1, or 0 for no lines. A line keeps at most the 8
-// characters of its slot.
+// characters of its slot. A line that is still a note as it was keeps that note's bytes.
 void Store(const std::vector<std::string>& lines, NoteList& notes);
 
 }  // namespace NoteLines

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/trim_at_nul.h"
+#include "core/unedited_text.h"
 #include "platform/number_text.h"
 
 namespace OptionTexts {
@@ -26,10 +27,12 @@ Long ScramblerFromText(std::string_view text) {
 std::string PasswordText(const FixedText<7>& stored) { return ModShowFreFun::TrimAtNul(stored.Value()); }
 
 void StorePassword(std::string_view text, FixedText<7>& stored) {
-  if (AnsiCodec::SplitChars(text).size() < FixedText<7>::Size)
-    stored.AssignWithNul(text);
-  else
-    stored.Assign(text);
+  UneditedText::StoreEdited(stored, text, PasswordText, [](FixedText<7>& f, std::string_view t) {
+    if (AnsiCodec::SplitChars(t).size() < FixedText<7>::Size)
+      f.AssignWithNul(t);
+    else
+      f.Assign(t);
+  });
 }
 
 std::array<std::string, kPowerOnBoxes> PowerOnBoxes(const FixedText<14>& stored) {
@@ -41,9 +44,11 @@ std::array<std::string, kPowerOnBoxes> PowerOnBoxes(const FixedText<14>& stored)
 }
 
 void StorePowerOnText(const std::array<std::string, kPowerOnBoxes>& boxes, FixedText<14>& stored) {
-  std::string text;
-  for (const auto& b : boxes) text += b.empty() ? std::string(" ") : b;
-  stored.Assign(text);
+  UneditedText::StoreEdited(stored, boxes, PowerOnBoxes, [](FixedText<14>& f, const std::array<std::string, kPowerOnBoxes>& b) {
+    std::string text;
+    for (const auto& box : b) text += box.empty() ? std::string(" ") : box;
+    f.Assign(text);
+  });
 }
 
 int LongPressPosition(Integer stored) { return stored / 5 - 2; }

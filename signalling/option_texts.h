@@ -18,12 +18,14 @@ Long ScramblerFromText(std::string_view text);
 // The password box's text: the stored field cut at its first NUL, trailing spaces removed.
 std::string PasswordText(const FixedText<7>& stored);
 // A text shorter than the field is stored with a NUL after it, so the radio sees where it ends.
+// A text that is still what the field shows keeps the field's bytes (as the power-on text does).
 void StorePassword(std::string_view text, FixedText<7>& stored);
 
 inline constexpr int kPowerOnBoxes = 14;
 // One character per box; a space shows as an empty box. Boxes past the text are empty.
 std::array<std::string, kPowerOnBoxes> PowerOnBoxes(const FixedText<14>& stored);
-// The boxes joined in order, an empty box giving a space.
+// The boxes joined in order, an empty box giving a space; boxes that still show the stored text
+// leave its bytes as they are.
 void StorePowerOnText(const std::array<std::string, kPowerOnBoxes>& boxes, FixedText<14>& stored);
 
 // Long-press time: the list shows 1.0, 1.5, 2.0 and 2.5 s, stored in tenths of a second.

@@ -5,6 +5,7 @@
 
 #include "core/binding_table.h"
 #include "core/trim_at_nul.h"
+#include "core/unedited_text.h"
 #include "platform/number_text.h"
 
 namespace TwoToneRules {
@@ -125,7 +126,7 @@ RowCells EntryCells(const TwoToneEntry& entry) {
 void CommitCell(TwoToneEntry& entry, int col, std::string_view text, RowCells& cells) {
   if (col == 3) {
     const std::string name = ModShowFreFun::TrimAtNul(text);
-    entry.Name.Assign(name);
+    UneditedText::StoreEdited(entry.Name, name);
     cells[2] = name;
     return;
   }

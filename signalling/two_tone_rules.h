@@ -84,7 +84,8 @@ RowCells EntryCells(const TwoToneEntry& entry);
 // - a tone is kept within 288-3116 Hz and stored with its divider 9,600,000 / (16 f); its cell
 //   shows the stored tone; column 1 marks the entry as holding a code and leaves tone B and the
 //   name;
-// - a name is stored cut at its first NUL, padded with blanks to 7 characters.
+// - a name is stored cut at its first NUL, padded with blanks to 7 characters; a name that is
+//   still what the entry shows keeps its bytes.
 // A tone text with a digit that is no number changes nothing.
 void CommitCell(TwoToneEntry& entry, int col, std::string_view text, RowCells& cells);
 

@@ -182,8 +182,9 @@ void FrmDTMF::Text3_LostFocus() { ViewControls::ShowView(this, FrmDTMFOwnIdLeft(
 
 void FrmDTMF::Text2_GotFocus(int index) { CurDTMFEditID = static_cast<Integer>(index); }
 
+// The codes are stored as the boxes hold them. With the focus in the own-ID box, its leave has
+// rewritten them already: a click moves the focus before it arrives.
 void FrmDTMF::CommandOK_Click() {
-  Text3_LostFocus();
   const std::string refused = FrmDTMFStore(ViewControls::ReadControls(this), ModGlobeV::DataImage.Functions.Dtmf);
   if (refused.empty()) {
     accept();

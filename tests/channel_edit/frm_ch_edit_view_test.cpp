@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
+#include "channel_edit/frm_ch_edit_store.h"
+#include "core/channel_store.h"
 #include "core/globals.h"
 #include "scripted_prompter.h"
+#include "undecodable_texts.h"
 #include "view_fixture.h"
 
 namespace {
@@ -120,3 +124,46 @@ TEST_F(FrmCHEditViewTest, ValuesOfAChannelShowNoMessage) {
   EXPECT_EQ(FrmCHEditView(r, ChannelKinds::kMemory).Text("Text1(0)"), "108");
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{"Not IsNumeric"});
 }
+
+namespace {
+
+// OK without touching the name boxes gives a stored channel its name's bytes back, whatever the
+// code page can show; an edited name is encoded from the boxes, and a new channel's empty boxes
+// store blanks.
+TEST_F(FrmCHEditViewTest, OkKeepsTheBytesOfAnUneditedName) {
+  auto okWith = [](const std::string& raw, const std::function<void(DialogView&)>& edit) {
+    ModMain::InitProgramState();
+    ModGlobeV::ChannelKind = ChannelKinds::kMemory;
+    ChannelRecord& r = ModGlobeV::ChannelList[0];
+    r.Name.SetRaw(raw);
+    DialogView shown = FrmCHEditView(r, ChannelKinds::kMemory);
+    edit(shown);
+    EXPECT_EQ(FrmCHEditStore(shown, r.Number), ChEditOk::Done);
+    return ModGlobeV::ChannelList[0].Name.Raw();
+  };
+  for (const StoredBytesCase& c : StoredBytesCases()) {
+    SCOPED_TRACE(c.name);
+    AnsiCodec::Select(c.page);
+    EXPECT_EQ(okWith(c.raw, [](DialogView&) {}), c.raw);
+  }
+
+  AnsiCodec::Select(AnsiCodec::CodePage::Gbk);
+  EXPECT_EQ(okWith("AB\xE9 CD ", [](DialogView& v) { v.SetText("Text1(2)", "Z"); }), "ZB? CD ") << "edited";
+  EXPECT_EQ(okWith("\xD6\xD0\xCE\xC4\xD6\xD0\xCE", [](DialogView& v) { v.SetText("Text1(8)", "A"); }),
+            "\xD6\xD0\xCE\xC4\xD6\xD0?")
+      << "edited after the undecodable byte";
+
+  AnsiCodec::Select(AnsiCodec::CodePage::Windows1252);
+  ModMain::InitProgramState();
+  ModGlobeV::ChannelKind = ChannelKinds::kMemory;
+  Integer unused = 700;
+  ASSERT_FALSE(ModShowFreFun::ChannelExists(unused));
+  DialogView shown = FrmCHEditView(FrmCHEditChannel(ChannelKinds::kMemory, unused, {}), ChannelKinds::kMemory);
+  shown.SetText("Text1(0)", "145.00000");
+  EXPECT_EQ(FrmCHEditStore(shown, unused), ChEditOk::Done);
+  const Integer p = ModPreFile::FindChannelIndex(unused);
+  ASSERT_GE(p, 0);
+  EXPECT_EQ(ModGlobeV::ChannelList[static_cast<std::size_t>(p)].Name.Raw(), std::string(7, ' ')) << "a new channel";
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "core/trim_at_nul.h"
 #include "data_fixture.h"
 #include "platform/ansi_codec.h"
+#include "undecodable_texts.h"
 
 namespace {
 
@@ -270,6 +271,20 @@ TEST_F(ChannelStoreTest, SetColumnNameAndNumbers) {
   EXPECT_EQ(Memory(2).Step, 4);
   EXPECT_EQ(Memory(2).Power, 3);
   EXPECT_EQ(Memory(2).OptSignal, 2);
+}
+
+// A name cell committed as the grid shows it (typed over and back) keeps the channel's bytes,
+// whatever the code page can show; an edited name is encoded from its text.
+TEST_F(ChannelStoreTest, AnUneditedNameKeepsItsBytes) {
+  for (const StoredBytesCase& c : StoredBytesCases()) {
+    SCOPED_TRACE(c.name);
+    CodePageScope page(c.page);
+    Memory(2).Name.SetRaw(c.raw);
+    Set(2, Name(Memory(2)), 3);
+    EXPECT_EQ(Memory(2).Name.Raw(), c.raw);
+    Set(2, "NEW", 3);
+    EXPECT_EQ(Memory(2).Name.Raw(), "NEW    ");
+  }
 }
 
 TEST_F(ChannelStoreTest, ANameIsNeverCutInsideADoubleByteCharacter) {

@@ -4,6 +4,7 @@
 
 #include "core/trim_at_nul.h"
 #include "five_tone/tone_standards.h"
+#include "undecodable_texts.h"
 
 using namespace FiveToneCalls;
 
@@ -135,6 +136,22 @@ TEST(FiveToneCalls, SaveGridCellWritesEntryAndRow) {
   for (int col : {0, 1, 6}) SaveGridCell(code, row, col, "99", 3, "12345");
   EXPECT_EQ(code, kept);
   EXPECT_EQ(row, keptRow);
+}
+
+// A name cell left as its row shows it keeps the call's bytes, whatever the code page can show;
+// an edited name is encoded from its text.
+TEST(FiveToneCalls, AnUneditedNameCellKeepsItsBytes) {
+  for (const StoredBytesCase& c : StoredBytesCases()) {
+    SCOPED_TRACE(c.name);
+    CodePageScope page(c.page);
+    FiveToneCode code = Call("12", 2);
+    code.Name.SetRaw(c.raw);
+    std::array<std::string, 6> row = CodeRow(1, code, "12345", {"Data", "Message", ToneStandards::ListItems()});
+    SaveGridCell(code, row, 5, row[5], -1, "12345");
+    EXPECT_EQ(code.Name.Raw(), c.raw);
+    SaveGridCell(code, row, 5, "NEW", -1, "12345");
+    EXPECT_EQ(code.Name.Raw(), "NEW    ");
+  }
 }
 
 TEST(FiveToneCalls, RowDisplay) {

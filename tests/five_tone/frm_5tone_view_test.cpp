@@ -14,6 +14,7 @@
 #include "core/trim_at_nul.h"
 #include "counting_window.h"
 #include "platform/main_window_hooks.h"
+#include "undecodable_texts.h"
 #include "view_fixture.h"
 
 using namespace Frm5ToneData;
@@ -242,6 +243,27 @@ TEST_F(Frm5ToneViewTest, SaveFormDataTakesTheGridRowsAndCodesTheCalls) {
   EXPECT_EQ(CodeOf(set.PttIdEnd), "678901E1E1") << "a call with the own ID keeps its own coding";
   EXPECT_EQ(set.OwnId.Raw(), "11111 ");
   EXPECT_EQ(set.OwnIdLength(), 5);
+}
+
+// OK gives every call name its row did not change back byte for byte, whatever the code page can
+// show; an edited row's name is encoded from its cell.
+TEST_F(Frm5ToneViewTest, SaveFormDataKeepsTheBytesOfUneditedNames) {
+  for (const StoredBytesCase& c : StoredBytesCases()) {
+    SCOPED_TRACE(c.name);
+    CodePageScope page(c.page);
+    ModMain::InitProgramState();
+    Live().OwnId.Assign("11111");
+    Live().Codes[0] = Call("12");
+    Live().Codes[0].Name.SetRaw(c.raw);
+    Live().Codes[1] = Call("13");
+    Live().Codes[1].Name.SetRaw(c.raw);
+    auto loaded = View(ModGlobeV::DataImage.Functions, ModGlobeV::DataImage.FiveToneDecodeTime);
+    loaded.view["MSHFlexGrid1"].cells[2][5] = "NEW";
+    FiveToneSet& set = loaded.functions.FiveTone;
+    SaveFormData(loaded.view, set, loaded.decodeTime);
+    EXPECT_EQ(set.Codes[0].Name.Raw(), c.raw);
+    EXPECT_EQ(set.Codes[1].Name.Raw(), "NEW    ");
+  }
 }
 
 TEST_F(Frm5ToneViewTest, StoreCommitsTheWorkingCopyAndRepairsTheReferences) {

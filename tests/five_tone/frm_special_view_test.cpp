@@ -5,6 +5,7 @@
 
 #include "core/trim_at_nul.h"
 #include "scripted_prompter.h"
+#include "undecodable_texts.h"
 #include "view_fixture.h"
 
 using namespace FrmSpecialData;
@@ -101,6 +102,19 @@ TEST_F(FrmSpecialViewTest, CallsIntoTheList) {
     EXPECT_EQ(e.Period, 80);
     EXPECT_EQ(e.Name.Raw(), "Keep   ");
     EXPECT_TRUE(set.Codes[6] == FiveToneCode{} && set.Codes[8] == FiveToneCode{});
+  }
+}
+
+// A call composed into the list leaves the entry's name byte for byte, whatever the code page can
+// show.
+TEST_F(FrmSpecialViewTest, CallsIntoTheListKeepTheNameBytes) {
+  for (const StoredBytesCase& c : StoredBytesCases()) {
+    SCOPED_TRACE(c.name);
+    CodePageScope page(c.page);
+    FiveToneSet set;
+    set.Codes[0].Name.SetRaw(c.raw);
+    ASSERT_TRUE(Store(Shown(kIntoList, kDataCall, "12345", "AB", 0, 1), kIntoList, "67890", set));
+    EXPECT_EQ(set.Codes[0].Name.Raw(), c.raw);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/trim_at_nul.h"
+#include "undecodable_texts.h"
 #include "view_fixture.h"
 
 using namespace FiveToneInfoCodes;
@@ -115,6 +116,22 @@ TEST_F(InfoCodesTest, SaveInfoCodeStoresAsTyped) {
   EXPECT_EQ(e.Length, 0);
   EXPECT_EQ(e.Code.Raw(), std::string(12, ' '));
   EXPECT_EQ(EditorView(e, 1).Text("Text5"), "");
+}
+
+// The editor's name stored back as it shows keeps the entry's bytes, whatever the code page can
+// show; an edited name is encoded from its text.
+TEST_F(InfoCodesTest, AnUneditedNameKeepsItsBytes) {
+  for (const StoredBytesCase& c : StoredBytesCases()) {
+    SCOPED_TRACE(c.name);
+    CodePageScope page(c.page);
+    FiveToneInfoCode e = Entry(3, "777", 0, "");
+    e.Name().SetRaw(c.raw);
+    const DialogView v = EditorView(e, 1);
+    SaveInfoCode(e, v.Index("Combo7(0)"), v.Index("Combo7(1)"), v.Text("Text5"), v.Text("Text7"));
+    EXPECT_EQ(e.Name().Raw(), c.raw);
+    SaveInfoCode(e, 3, 0, "777", "KILL");
+    EXPECT_EQ(e.Name().Raw(), "KILL   ");
+  }
 }
 
 TEST_F(InfoCodesTest, KillStunWakeUpRules) {

@@ -14,6 +14,7 @@
 #include "program_dir.h"
 #include "signalling/frm_commu_book_view.h"
 #include "temp_dir.h"
+#include "undecodable_texts.h"
 
 namespace {
 
@@ -65,14 +66,33 @@ TEST(BookCells, StoreTheTypedTextInItsFixedForm) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("column ") + std::to_string(c.col) + " \"" + c.typed + "\"");
+    // An entry that shows something else, so that every typed text is an edit.
     CommBookEntry entry;
-    entry.CallId.SetRaw(std::string("\0    ", 5));
-    entry.Name.SetRaw(std::string("\0      ", 7));
+    entry.CallId.SetRaw(std::string("9\0   ", 5));
+    entry.Name.SetRaw(std::string("Z\0     ", 7));
     const CommBookEntry before = entry;
     EXPECT_EQ(BookFile::CommitCell(entry, c.col, c.typed), c.shown);
     EXPECT_EQ(c.col == 1 ? Hex(entry.CallId) : Hex(entry.Name), c.stored);
     if (c.col == 1) EXPECT_EQ(entry.Name, before.Name) << "the other field stays";
     else EXPECT_EQ(entry.CallId, before.CallId) << "the other field stays";
+  }
+}
+
+// A cell left as it shows keeps the entry's bytes, whatever the code page can show; an edited cell
+// is stored in its fixed form.
+TEST(BookCells, AnUneditedCellKeepsItsBytes) {
+  for (const StoredBytesCase& c : StoredBytesCases()) {
+    SCOPED_TRACE(c.name);
+    CodePageScope page(c.page);
+    CommBookEntry entry;
+    entry.CallId.SetRaw(c.raw.substr(0, 5));
+    entry.Name.SetRaw(c.raw);
+    const CommBookEntry before = entry;
+    BookFile::CommitCell(entry, 1, BookFile::ShownCallId(entry));
+    BookFile::CommitCell(entry, 2, BookFile::ShownName(entry));
+    EXPECT_EQ(entry, before);
+    EXPECT_EQ(BookFile::CommitCell(entry, 2, "CD"), "CD");
+    EXPECT_EQ(Hex(entry.Name), "43 44 00 20 20 20 20");
   }
 }
 

@@ -236,6 +236,54 @@ TEST_F(FrmDTMFViewTest, RewritesReachTheMemoriesAndPttIdCodesOnly) {
   EXPECT_EQ(changed.Find("Text2(18)"), nullptr);
 }
 
+// OK stores the code boxes as they stand: only leaving the own-ID box rewrites the composed codes,
+// and OK only fills the own ID to three characters.
+TEST_F(FrmDTMFViewTest, OkStoresTheCodeBoxesAsTheyStand) {
+  auto apply = [](DialogView& shown, const DialogView& changed) {
+    for (const auto& [name, control] : changed.Controls()) shown[name].text = control.text;
+  };
+  auto code = [](const DtmfCode& c) { return ModShowFreFun::TrimAtNul(c.Code.Raw()).substr(0, static_cast<std::size_t>(c.Length)); };
+
+  // New data: own ID 000 and separator A; codes that name another ID stay.
+  DialogView shown = FrmDTMFView(Live());
+  shown["Combo1(5)"].index = 0;
+  apply(shown, FrmDTMFSeparatorChanged(shown));
+  shown.SetText("Text2(4)", "123A999");
+  shown.SetText("Text2(5)", "A999");
+  shown.SetText("Text2(16)", "A999");
+  EXPECT_EQ(FrmDTMFStore(shown, Live()), "");
+  EXPECT_EQ(code(Live().Codes[4]), "123A999");
+  EXPECT_EQ(code(Live().Codes[5]), "A999");
+  EXPECT_EQ(code(Live().PttIdBegin), "A999");
+  EXPECT_EQ(Live().OwnId.Raw(), "000");
+
+  // Own ID 456 left as 789 under separator A, then separator B: a code of separator B keeps the old
+  // ID at OK.
+  ModMain::InitProgramState();
+  Live().OwnId.Assign("456");
+  Live().Separator = 10;
+  shown = FrmDTMFView(Live());
+  shown.SetText("Text2(0)", "123B456");
+  shown.SetText("Text2(1)", "123A456");
+  shown.SetText("Text3", "789");
+  apply(shown, FrmDTMFOwnIdLeft(shown));
+  shown["Combo1(5)"].index = 1;
+  apply(shown, FrmDTMFSeparatorChanged(shown));
+  EXPECT_EQ(shown.Text("Text2(0)"), "123B456");
+  EXPECT_EQ(shown.Text("Text2(1)"), "123B789");
+  EXPECT_EQ(FrmDTMFStore(shown, Live()), "");
+  EXPECT_EQ(code(Live().Codes[0]), "123B456");
+  EXPECT_EQ(code(Live().Codes[1]), "123B789");
+  EXPECT_EQ(Live().OwnId.Raw(), "789");
+
+  // An own ID shorter than three characters is filled on the right; the codes stay.
+  shown.SetText("Text3", "5");
+  EXPECT_EQ(FrmDTMFStore(shown, Live()), "");
+  EXPECT_EQ(Live().OwnId.Raw(), "500");
+  EXPECT_EQ(code(Live().Codes[1]), "123B789");
+  EXPECT_TRUE(prompter.shown().empty());
+}
+
 // OK refuses equal kill and stun codes; otherwise it keeps them apart from the own ID and from
 // each other.
 TEST_F(FrmDTMFViewTest, StoreChecksAndSeparatesKillAndStunCodes) {

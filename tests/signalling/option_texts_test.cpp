@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "undecodable_texts.h"
+
 namespace {
 
 std::string Raw(std::string_view s) { return std::string(s); }
@@ -36,6 +38,7 @@ TEST(OptionTexts, PasswordEndsWithNulWhenShorterThanItsField) {
   };
   for (const auto& [text, raw] : cases) {
     FixedText<7> stored;
+    stored.SetRaw("9999999");  // a password other than the text, so that the text is an edit
     OptionTexts::StorePassword(text, stored);
     EXPECT_EQ(stored.Raw(), raw) << text;
     EXPECT_EQ(OptionTexts::PasswordText(stored), text);
@@ -65,5 +68,31 @@ TEST(OptionTexts, PowerOnTextOneCharacterPerBox) {
     FixedText<14> back;
     OptionTexts::StorePowerOnText(boxes, back);
     EXPECT_EQ(back.Raw(), c.storedBack) << c.raw;
+  }
+}
+
+// The power-on text and the password stored back as their boxes show them keep their bytes,
+// whatever the code page can show; an edited text is encoded from the boxes.
+TEST(OptionTexts, UneditedTextsKeepTheirBytes) {
+  for (const StoredBytesCase& c : StoredBytesCases()) {
+    SCOPED_TRACE(c.name);
+    CodePageScope page(c.page);
+    FixedText<14> text;
+    text.SetRaw(c.raw + c.raw);
+    const FixedText<14> textBefore = text;
+    std::array<std::string, OptionTexts::kPowerOnBoxes> boxes = OptionTexts::PowerOnBoxes(text);
+    OptionTexts::StorePowerOnText(boxes, text);
+    EXPECT_EQ(text, textBefore);
+    boxes[0] = "Z";
+    OptionTexts::StorePowerOnText(boxes, text);
+    EXPECT_EQ(text.Raw()[0], 'Z');
+
+    FixedText<7> password;
+    password.SetRaw(c.raw);
+    const FixedText<7> passwordBefore = password;
+    OptionTexts::StorePassword(OptionTexts::PasswordText(password), password);
+    EXPECT_EQ(password, passwordBefore);
+    OptionTexts::StorePassword("12", password);
+    EXPECT_EQ(password.Raw(), std::string("12\0    ", 7));
   }
 }

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "undecodable_texts.h"
+
 namespace {
 
 using namespace TwoToneRules;
@@ -191,6 +193,22 @@ TEST(TwoToneRules, CommitsToneAToneBAndName) {
     EXPECT_EQ(Pair(entry.ToneA), s.toneA);
     EXPECT_EQ(Pair(entry.ToneB), s.toneB);
     EXPECT_EQ(entry.Name.Raw(), s.name);
+  }
+}
+
+// A name committed as its cell shows it keeps the entry's bytes, whatever the code page can show;
+// an edited name is encoded from its text.
+TEST(TwoToneRules, AnUneditedNameKeepsItsBytes) {
+  for (const StoredBytesCase& c : StoredBytesCases()) {
+    SCOPED_TRACE(c.name);
+    CodePageScope page(c.page);
+    TwoToneEntry entry = Code({0x07, 0x49}, {0, 0}, {0x0C, 0x91}, {0, 0}, "");
+    entry.Name.SetRaw(c.raw);
+    RowCells cells = EntryCells(entry);
+    CommitCell(entry, 3, cells[2], cells);
+    EXPECT_EQ(entry.Name.Raw(), c.raw);
+    CommitCell(entry, 3, "NEW", cells);
+    EXPECT_EQ(entry.Name.Raw(), "NEW    ");
   }
 }
 

@@ -22,6 +22,7 @@
 #include "core/dialogs/text_keys.h"
 #include "core/hyper_channel.h"
 #include "dialog_fixture.h"
+#include "undecodable_texts.h"
 
 namespace {
 
@@ -572,6 +573,20 @@ TEST_F(ChannelDialogTest, OkWithoutEditsKeepsAChannelInItsStoredForm) {
   }
 }
 
+// OK without touching the name boxes gives the name's bytes back, whatever the code page can show.
+TEST_F(ChannelDialogTest, OkKeepsTheBytesOfAnUneditedName) {
+  for (const StoredBytesCase& c : StoredBytesCases()) {
+    SCOPED_TRACE(c.name);
+    CodePageScope page(c.page);
+    ModMain::InitProgramState();
+    AddChannel(5, "145.5", [&c](ChannelRecord& r) { r.Name.SetRaw(c.raw); });
+    OpenOn(ChannelKinds::kMemory, 5);
+    Click("CommandOK");
+    ASSERT_NE(Memory(5), nullptr);
+    EXPECT_EQ(Memory(5)->Name.Raw(), c.raw);
+  }
+}
+
 // Channels in another form come back in OK's: unused tones 0, the transmit side moved into its
 // range, values beyond their lists as their first item.
 TEST_F(ChannelDialogTest, OkWithoutEditsPutsOtherChannelsIntoItsForm) {
@@ -588,7 +603,7 @@ TEST_F(ChannelDialogTest, OkWithoutEditsPutsOtherChannelsIntoItsForm) {
        [](const ChannelRecord& r) {
          EXPECT_EQ(r.RxCtcss, 0);
          EXPECT_EQ(r.TxCtcss, 0);
-         EXPECT_EQ(r.Name.Raw(), "       ");
+         EXPECT_EQ(r.Name.Raw(), std::string("\0      ", 7)) << "the name was not edited";
        }},
       {"hyper 1 at 108 MHz", 2, 1, [] {},
        [](const ChannelRecord& r) {

@@ -164,6 +164,7 @@ TEST_F(BookDialog, EnterMovesOnAndEnteringACellCommits) {
 // OK commits the open cell, stores the copy and sorts the live book: the IDs "123", "12", "13",
 // then the empty entries, every slot its position, every ID's bytes as stored.
 TEST_F(BookDialog, OkStoresAndSorts) {
+  LiveCallIds({"", "", "77"});  // so that clearing row 3 is an edit
   OpenShown();
   Edit(1, 1, "12");
   Edit(2, 1, "123");

@@ -15,6 +15,7 @@
 
 #include <functional>
 
+#include "core/trim_at_nul.h"
 #include "dialog_fixture.h"
 #include "signalling/dialogs/frm_dtmf_special.h"
 #include "signalling/frm_dtmf_view.h"
@@ -248,6 +249,56 @@ TEST_F(DtmfDialog, OkStoresAtOnce) {
   Key(Box(0), Qt::Key_Escape);
   EXPECT_EQ(again.result(), QDialog::Rejected);
   EXPECT_EQ(Live(), before);
+}
+
+// OK stores the code boxes as they stand. A click on OK from the own-ID box leaves it first, so
+// its rewrite runs once; from any other control nothing is rewritten, and a refused OK changes
+// no box.
+TEST_F(DtmfDialog, OkStoresTheCodeBoxesAsTheyStand) {
+  auto code = [](const DtmfCode& c) { return ModShowFreFun::TrimAtNul(c.Code.Raw()).substr(0, static_cast<std::size_t>(c.Length)); };
+  auto clickOk = [this] {
+    QTest::mouseClick(Control<QPushButton>("CommandOK"), Qt::LeftButton);
+    QApplication::processEvents();
+  };
+
+  // Own ID 456 changed to 789 with separator A, then separator B, then OK from the kill box.
+  FrmDTMF& form = OpenShown();
+  Box(0)->setText("123B456");
+  Box(1)->setText("123A456");
+  Focus(form.Text3());
+  Type(form.Text3(), "789");
+  Focus(form.Combo1(5));
+  form.Combo1(5)->setCurrentIndex(1);
+  form.Combo1_Click(5);
+  Focus(Box(18));
+  clickOk();
+  ASSERT_EQ(form.result(), QDialog::Accepted);
+  EXPECT_EQ(code(Live().Codes[0]), "123B456");
+  EXPECT_EQ(code(Live().Codes[1]), "123B789");
+  EXPECT_EQ(Live().OwnId.Raw(), "789");
+
+  // OK straight from the own-ID box: its leave rewrites the codes to the typed ID.
+  FrmDTMF& fromOwnId = OpenShown();
+  Box(4)->setText("123B999");
+  Focus(fromOwnId.Text3());
+  Type(fromOwnId.Text3(), "12");
+  clickOk();
+  ASSERT_EQ(fromOwnId.result(), QDialog::Accepted);
+  EXPECT_EQ(code(Live().Codes[4]), "123B120");
+  EXPECT_EQ(Live().OwnId.Raw(), "120");
+
+  // A refused OK leaves every box as it was.
+  FrmDTMF& refused = OpenShown();
+  refused.Text3()->setText("3");
+  Box(2)->setText("B999");  // separator B since the first OK
+  Box(18)->setText("55");
+  Box(19)->setText("55");
+  Focus(Box(2));
+  clickOk();
+  EXPECT_TRUE(refused.isVisible());
+  EXPECT_EQ(refused.Text3()->text(), "3");
+  EXPECT_EQ(Text(2), "B999");
+  EXPECT_EQ(QApplication::focusWidget(), Box(18));
 }
 
 // The dialog shows its view, the load's repairs included; labels stand where the layout puts them.

@@ -8,6 +8,7 @@
 
 #include "dialog_fixture.h"
 #include "signalling/frm_note_view.h"
+#include "undecodable_texts.h"
 
 namespace {
 
@@ -108,3 +109,26 @@ TEST_F(FrmNoteTest, ShowsItsViewInBothLanguages) {
     EXPECT_EQ(Control<QPushButton>("CommandDel")->text().toStdString(), language == 1 ? "Delete" : "删除");
   }
 }
+
+// Notes the user did not delete keep their bytes, whatever the code page can show, also when the
+// lines move up into the slots of deleted ones.
+TEST(NoteLines, KeptNotesKeepTheirBytes) {
+  for (const StoredBytesCase& c : StoredBytesCases()) {
+    SCOPED_TRACE(c.name);
+    CodePageScope page(c.page);
+    NoteList notes = NotesIn({0, 1, 2}, 2);
+    notes.Text[1].SetRaw(c.raw + "X");
+    notes.Text[0].SetRaw(c.raw + "Y");
+    const NoteList before = notes;
+    NoteLines::Store(NoteLines::Lines(notes), notes);
+    EXPECT_EQ(notes, before) << "nothing deleted";
+
+    Lines lines = NoteLines::Lines(notes);  // N2, then the two stored texts
+    lines.erase(lines.begin());
+    NoteLines::Store(lines, notes);
+    EXPECT_EQ(notes.Newest, 1);
+    EXPECT_EQ(notes.Text[1], before.Text[1]);
+    EXPECT_EQ(notes.Text[0], before.Text[0]);
+  }
+}
+
