@@ -68,7 +68,7 @@ std::string ScanText(const DialogView& v) {
 
 void PrintChannelBlock(ChannelForm& form, const ChannelRecord& r) {
   DialogView& v = form.view;
-  FrmCHEditValues(v, r);
+  v = FrmCHEditValues(std::move(v), r);
   using ModFunLang::GetLangText;
   PageSurface& p = Printer();
   p.CurrentX = Column(5);
@@ -138,8 +138,7 @@ void PrintChannelInfo() {
   }
   // The dialog's captions and lists, once; each channel's values go into this view in turn.
   ChannelForm form{{}, GridRows::RowTexts::FromLanguage()};
-  FrmCHEditCaptions(form.view);
-  FrmCHEditLists(form.view);
+  form.view = FrmCHEditForm();
   const int pages = (count + kChannelsPerPage - 1) / kChannelsPerPage;
   for (int page = 1; page <= pages; ++page) PrintChannelPageFrame(&form, numbers, page);
 }
