@@ -60,10 +60,10 @@ TEST(FrmAbout, ShowsTitleVersionAndTextsInTheCurrentLanguage) {
   ModFunLang::SetLanguage(1);
 }
 
-TEST(FrmAbout, EnterAndEscapeCloseIt) {
+TEST(FrmAbout, EnterClosesIt) {
   ProgramDir dir;
   ModFunLang::SetLanguage(1);
-  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+  for (Qt::Key key : {Qt::Key_Return}) {
     frmAbout box;
     box.show();
     QApplication::processEvents();

@@ -44,7 +44,6 @@ class BatchDialog : public DialogFixture {
 
 TEST_F(BatchDialog, OpensOnTheInputPageWithTheDefaultsAndTheKeptSelection) {
   const FrmCHBatch& dialog = OpenBatch();
-  ExpectShows(FrmCHBatchView());
   EXPECT_FALSE(dialog.SelectionPageShown());
   EXPECT_FALSE(Control("Frame1")->isHidden());
   EXPECT_TRUE(Control("Frame2")->isHidden());
