@@ -4,6 +4,7 @@
 
 #include "core/language.h"
 #include "program_dir.h"
+#include "view_fixture.h"
 
 namespace {
 
@@ -132,14 +133,15 @@ TEST(BindingTable, ValueTextIsTheShownItem) {
   EXPECT_EQ(Binding::ValueText(SampleTable(), "Combo9", record), "");
 }
 
-TEST(BindingTable, ListsFromLanguageTextsFollowTheLanguage) {
-  ProgramDir dir;
+// Tests that switch the language: English again at their end, after a failed assertion too.
+class BindingTableInLanguages : public ViewFixture {};
+
+TEST_F(BindingTableInLanguages, ListsFromLanguageTextsFollowTheLanguage) {
   for (const auto& [language, first] : {std::pair<Integer, const char*>{1, "English"}, {2, "英文"}}) {
     ModFunLang::SetLanguage(language);
     EXPECT_EQ(Binding::LangTexts({1501, 1502}), (ModPubFun::ItemList{first, language == 1 ? "Chinese" : "中文"}));
     EXPECT_EQ(Binding::OptionTexts({60024}), (ModPubFun::ItemList{language == 1 ? "OK" : "确定"}));
   }
-  ModFunLang::SetLanguage(1);
   EXPECT_EQ(Binding::Numbers(5, 15, 5), (ModPubFun::ItemList{"5", "10", "15"}));
   EXPECT_EQ(Binding::Tenths(0, 1), (ModPubFun::ItemList{"0.0", "0.1"}));
   EXPECT_EQ(Binding::Tenths(99, 101), (ModPubFun::ItemList{"9.9", "10.0", "10.1"}));

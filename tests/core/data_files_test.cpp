@@ -329,8 +329,6 @@ TEST_F(DataFilesTest, AChannelFileThatCannotBeReadWholeRefusesTheOpen) {
   EXPECT_FALSE(ModPreFile::ReadDataFile(path));
   const std::string chinese = "信道文件“" + frePath + "”不完整：只含 1 个信道，应有 3 个。";
   EXPECT_EQ(prompter.texts(), std::vector<std::string>{"文件错误。\r\n\r\n" + chinese});
-  ModFunLang::SetLanguage(1);
-  ModFunLang::InitMessageTexts();
 }
 
 // A missing channel file loses nothing on disk: the main file opens without memory channels,

@@ -8,9 +8,12 @@
 #include "core/text_ids.h"
 #include "platform/profile_ini.h"
 #include "program_dir.h"
+#include "view_fixture.h"
 
-TEST(GetLangText, ReadsTheCurrentLanguageFile) {
-  ProgramDir dir;
+// Tests that switch the language: English again at their end, after a failed assertion too.
+class GetLangTextInLanguages : public ViewFixture {};
+
+TEST_F(GetLangTextInLanguages, ReadsTheCurrentLanguageFile) {
   ModFunLang::SetLanguage(1);
   EXPECT_EQ(ModMain::LanguageIniPath, "\\language\\english.ini");
   EXPECT_EQ(ModFunLang::GetLangText(101), "OK");
@@ -20,7 +23,6 @@ TEST(GetLangText, ReadsTheCurrentLanguageFile) {
   EXPECT_EQ(ModMain::LanguageIniPath, "\\language\\chinese.ini");
   EXPECT_EQ(ModFunLang::GetLangText(101), "确定");
   EXPECT_EQ(ModFunLang::GetLangText(1502), "中文");
-  ModFunLang::SetLanguage(1);
 }
 
 TEST(GetLangText, MissingFileGivesEmptyTexts) {

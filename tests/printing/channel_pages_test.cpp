@@ -84,7 +84,7 @@ TEST_F(ChannelPagesTest, FiveChannelsAPage) {
     for (std::size_t sheet = 0; sheet < c.blocksOnSheet.size(); ++sheet) {
       const int page = static_cast<int>(sheet) + 1;
       const auto texts = s.OnSheet(page);
-      EXPECT_EQ(texts[6], GetLangText(3009));
+      EXPECT_EQ(texts[6], "Channel Information");
       EXPECT_EQ(texts.back(), "- " + std::to_string(page) + " -");
       EXPECT_EQ(std::count_if(titles.begin(), titles.end(), [&](const auto& t) { return t.second == page; }),
                 c.blocksOnSheet[sheet]);

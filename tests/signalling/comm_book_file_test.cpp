@@ -15,6 +15,7 @@
 #include "signalling/frm_commu_book_view.h"
 #include "temp_dir.h"
 #include "undecodable_texts.h"
+#include "view_fixture.h"
 
 namespace {
 
@@ -203,8 +204,10 @@ TEST(BookFile, RefusesWhatIsNoBookFile) {
   EXPECT_FALSE(std::filesystem::exists(dir.File("no-such-folder")));
 }
 
-TEST(FrmCommuBookView, ShowsEveryEntryByPositionInBothLanguages) {
-  ProgramDir dir;
+// Tests that switch the language: English again at their end, after a failed assertion too.
+class FrmCommuBookViewTest : public ViewFixture {};
+
+TEST_F(FrmCommuBookViewTest, ShowsEveryEntryByPositionInBothLanguages) {
   const struct {
     Integer language;
     const char* caption;

@@ -80,7 +80,6 @@ TEST_F(FrmLanguageTest, LoadShowsItsTextsAndTheCurrentLanguage) {
   ASSERT_EQ(combo->count(), 2);
   EXPECT_EQ(combo->itemText(0).toStdString(), "英文");
   EXPECT_EQ(combo->currentIndex(), 1);
-  ModFunLang::SetLanguage(1);
 }
 
 TEST_F(FrmLanguageTest, RelabelsAnOpenWindowToChineseAndBack) {
@@ -219,5 +218,4 @@ TEST_F(FrmLanguageTest, OptionCaptionsFollowTheLanguage) {
     EXPECT_EQ(tabs->tabText(0).toStdString(), c.tab);
     EXPECT_EQ(tabs->tabToolTip(0).toStdString(), c.tip) << "the tab keeps its tooltip id";
   }
-  ModFunLang::SetLanguage(1);
 }
