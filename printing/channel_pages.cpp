@@ -75,7 +75,7 @@ void PrintChannelBlock(const ChannelForm& form, const ChannelRecord& r) {
   using ModFunLang::GetLangText;
   PageSurface& p = Printer();
   p.CurrentX = Column(5);
-  p.Print(GetLangText(1751) + " " + ChannelTitle(r.Number));
+  PrintWithin(GetLangText(1751) + " " + ChannelTitle(r.Number), p.Width());
   const std::string rx = FrequencyText(r.RxFreq, ModShowFreFun::StoredToFreqText);
   const std::string offset = FrequencyText(r.TxOffset, ModShowFreFun::StoredToOffsetText);
   PrintReportRow({{10, GetLangText(1101)},

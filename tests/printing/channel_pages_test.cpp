@@ -303,6 +303,11 @@ TEST_F(ChannelPagesTest, ChineseTexts) {
 // name left empty: every channel prints what it stores, in both languages, whatever the channel
 // dialog would make of it.
 TEST_F(ChannelPagesTest, AFullVariedConfigurationPrintsWhatEachChannelStores) {
+  // New data keeps the names of the 5-Tone lists: put back what the tests after this one expect.
+  struct Restore {
+    DataImage saved = ModGlobeV::DataImage;
+    ~Restore() { ModGlobeV::DataImage = saved; }
+  } restore;
   FillFullConfiguration(kMaxChannels);
   VaryChannels();
   FunctionSet& f = ModGlobeV::DataImage.Functions;
