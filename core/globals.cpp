@@ -24,7 +24,6 @@ Integer TreeHidden = 0;
 Integer IsInitializing = 0;
 Integer GridRow = 0, GridCol = 0;
 Integer ListRow = 0, ListCol = 0;
-Integer ListEditRow = 0, ListEditCol = 0;
 bool IsFirstRun = false;
 Integer ComPort = 0;
 Integer Handshaking = 0;

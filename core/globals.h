@@ -45,7 +45,6 @@ extern Integer TreeHidden;
 extern Integer IsInitializing;
 extern Integer GridRow, GridCol;
 extern Integer ListRow, ListCol;
-extern Integer ListEditRow, ListEditCol;
 
 // From mysetup.ini.
 extern bool IsFirstRun;
