@@ -21,6 +21,7 @@
 #include "core/defaults.h"
 #include "core/dialogs/control_keys.h"
 #include "core/dialogs/form_language.h"
+#include "core/dialogs/qt_text.h"
 #include "core/dialogs/text_keys.h"
 #include "core/dialogs/view_controls.h"
 #include "core/language.h"
@@ -30,8 +31,6 @@ using namespace ModCHBatch;
 using ViewControls::NewControl;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 bool Digit(char32_t c) { return c >= '0' && c <= '9'; }
 bool DigitOrPoint(char32_t c) { return Digit(c) || c == '.'; }

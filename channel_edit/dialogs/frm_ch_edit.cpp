@@ -18,6 +18,7 @@
 #include "core/dialogs/control_keys.h"
 #include "core/dialogs/form_language.h"
 #include "core/dialogs/ok_cancel_row.h"
+#include "core/dialogs/qt_text.h"
 #include "core/dialogs/text_keys.h"
 #include "core/dialogs/text_menu_hook.h"
 #include "core/dialogs/view_controls.h"
@@ -50,8 +51,6 @@ constexpr int kNameBoxWidth = 240;
 // The row of each Combo1 list that shows; the others sit at the foot, never shown.
 constexpr std::pair<int, int> kComboRows[] = {{0, 1440}, {1, 1800}, {2, 2160}, {5, 2520}, {10, 2880}, {4, 3240}};
 constexpr std::pair<int, int> kWideComboRows[] = {{9, 3600}, {7, 3960}, {6, 4320}, {13, 4680}, {15, 5040}, {16, 5400}};
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 bool IsDigitOrPoint(char32_t c) { return (c >= U'0' && c <= U'9') || c == U'.'; }
 bool IsNameChar(char32_t c) { return c != U'\\' && c != U'~'; }

@@ -16,6 +16,7 @@
 #include "core/dialogs/control_keys.h"
 #include "core/dialogs/form_language.h"
 #include "core/dialogs/ok_cancel_row.h"
+#include "core/dialogs/qt_text.h"
 #include "core/dialogs/text_keys.h"
 #include "core/dialogs/text_menu_hook.h"
 #include "core/dialogs/view_controls.h"
@@ -44,9 +45,6 @@ constexpr int kLastRow = kRows - 1;
 constexpr int kControlHeight = 315;  // twips, a text box's or list's height
 constexpr int kButtonHeight = 375;
 constexpr int kLabelGap = 100;       // a label's right edge stands this far left of its control
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
 
 // A control at its twips; a text box's or list's height unless given.
 void Place(QWidget* w, int left, int top, int width, int height = kControlHeight) {
