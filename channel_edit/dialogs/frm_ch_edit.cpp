@@ -52,11 +52,6 @@ constexpr int kNameBoxWidth = 240;
 constexpr std::pair<int, int> kComboRows[] = {{0, 1440}, {1, 1800}, {2, 2160}, {5, 2520}, {10, 2880}, {4, 3240}};
 constexpr std::pair<int, int> kWideComboRows[] = {{9, 3600}, {7, 3960}, {6, 4320}, {13, 4680}, {15, 5040}, {16, 5400}};
 
-bool IsDigitOrPoint(char32_t c) { return (c >= U'0' && c <= U'9') || c == U'.'; }
-bool IsNameChar(char32_t c) { return c != U'\\' && c != U'~'; }
-// A frequency has one decimal point at most.
-bool AtMostOnePoint(std::string_view text) { return std::count(text.begin(), text.end(), '.') <= 1; }
-
 }  // namespace
 
 FrmCHEdit::FrmCHEdit(QWidget* parent) : QDialog(parent) {
@@ -129,12 +124,12 @@ FrmCHEdit::FrmCHEdit(QWidget* parent) : QDialog(parent) {
     options.selectOnFocus = true;
     TextKeys::Install(box, std::move(options));
   };
-  install(Text1_[0], {.accepts = IsDigitOrPoint, .wholeText = AtMostOnePoint, .maxLength = 9});
-  install(Text1_[1], {.accepts = IsDigitOrPoint, .maxLength = 9});
-  for (int i = 2; i <= 9; ++i) install(Text1_[i], {.accepts = IsNameChar, .maxLength = 1, .moveOnAfterChar = true});
+  install(Text1_[0], {.accepts = TextKeys::IsDigitOrPoint, .wholeText = TextKeys::AtMostOnePoint, .maxLength = 9});
+  install(Text1_[1], {.accepts = TextKeys::IsDigitOrPoint, .maxLength = 9});
+  for (int i = 2; i <= 9; ++i) install(Text1_[i], {.accepts = TextKeys::IsRadioTextChar, .maxLength = 1, .moveOnAfterChar = true});
   install(Text1_[10], {.maxLength = 9});
   install(Text2_, {.maxLength = 5});
-  install(Text3_, {.accepts = IsDigitOrPoint, .maxLength = 5});
+  install(Text3_, {.accepts = TextKeys::IsDigitOrPoint, .maxLength = 5});
   ControlKeys::EnterAsTabOnListsChecksAndButtons(this);
 
   connect(Text1_[0], &QLineEdit::textChanged, this, [this] { Text1_Change(0); });

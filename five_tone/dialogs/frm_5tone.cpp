@@ -54,10 +54,8 @@ void Place(QWidget* w, int left, int top, int width, int height = kControlHeight
 // The row after row r, the first after the last.
 int NextRow(int r) { return r >= kLastRow ? 1 : r + 1; }
 
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 // Letters arrive in upper case (TextKeys' upperCase).
-bool IsToneDigit(char32_t c) { return IsDigit(c) || (c >= U'A' && c <= U'F'); }
-bool IsNameChar(char32_t c) { return c != U'\\' && c != U'~'; }
+bool IsToneDigit(char32_t c) { return TextKeys::IsDigit(c) || (c >= U'A' && c <= U'F'); }
 
 // Column 1 (the special-call type) is a fixed column: the mouse does not reach its cells.
 class FixedColumnMouse : public QObject {
@@ -215,14 +213,14 @@ void Frm5Tone::SetTabOrder() {
 void Frm5Tone::InstallKeys() {
   // Enter in a box moves on or runs the grid editor's rule; it never presses a button.
   auto moveOn = [](QLineEdit* box) { return [box] { ControlKeys::MoveFocusOn(box); }; };
-  TextKeys::Install(Text2_, {.accepts = IsDigit, .onEnter = moveOn(Text2_), .selectOnFocus = true,
+  TextKeys::Install(Text2_, {.accepts = TextKeys::IsDigit, .onEnter = moveOn(Text2_), .selectOnFocus = true,
                              .maxLength = Frm5ToneData::kOwnIdLength});
   for (QLineEdit* box : Text4_)
     TextKeys::Install(box, {.accepts = IsToneDigit, .onEnter = moveOn(box), .selectOnFocus = true,
                             .upperCase = true, .maxLength = FiveToneCalls::kMaxPttIdLength});
   TextKeys::Install(Text3_, {.accepts = IsToneDigit, .onEnter = [this] { Text3_Enter(); }, .selectOnFocus = true,
                              .upperCase = true, .maxLength = FiveToneCalls::kMaxCodeLength});
-  TextKeys::Install(Text6_, {.accepts = IsNameChar, .onEnter = [this] { Text6_Enter(); }, .selectOnFocus = true,
+  TextKeys::Install(Text6_, {.accepts = TextKeys::IsRadioTextChar, .onEnter = [this] { Text6_Enter(); }, .selectOnFocus = true,
                              .maxLength = decltype(FiveToneCode::Name)::Size});
   TextKeys::Install(Text5_, {.accepts = IsToneDigit, .onEnter = moveOn(Text5_), .selectOnFocus = true,
                              .upperCase = true, .maxLength = FiveToneInfoCodes::kMaxCodeLength});
