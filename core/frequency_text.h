@@ -39,11 +39,6 @@ std::string FreqListStoredToText(std::string_view stored);
 double AlignRxFrequency(double f, Integer step);
 double AlignTxFrequency(double f, Integer step);
 
-// The band-table edge nearest to f (candidates low 0, high 0, low 1, ... high 3; a tie keeps the
-// earlier one), after text 2001 when warn is set.
-double NearestRxBandEdge(double f, bool warn);
-double NearestTxBandEdge(double f, bool warn);
-
 // f snapped when it lies in a band of the channel kind, else the nearest edge (after the warning).
 double CorrectRxFrequency(double f, Integer step, bool warn, Integer kind, Integer number);
 double CorrectTxFrequency(double f, Integer step, bool warn, Integer kind, Integer number);

@@ -435,10 +435,3 @@ void FrmCHBatch::Text2_LostFocus(int index) {
 void FrmCHBatch::Text3_LostFocus() {
   SetBoxText(Text3_, ModDataDefine::NormalizeCustomCtcss(Text3_->text().toStdString()));
 }
-
-std::string FrmCHBatch::DefaultData(const std::string& text, const std::string& defaultText) const {
-  return ModCHBatch::DefaultData(text, defaultText);
-}
-double FrmCHBatch::StepDataFre(double f, bool receive) const { return ModCHBatch::StepDataFre(f, receive); }
-std::string FrmCHBatch::StepDataFree(const std::string& text) const { return ModCHBatch::StepDataFree(text); }
-std::string FrmCHBatch::StepData(const std::string& text) const { return ModCHBatch::StepData(text); }

@@ -361,13 +361,3 @@ void FrmCHEdit::CommandOK_Click() {
 void FrmCHEdit::CommandCancel_Click() { done(QDialog::Rejected); }
 
 void FrmCHEdit::reject() { CommandCancel_Click(); }
-
-void FrmCHEdit::ModifyUFreData(Integer& n) {
-  DialogView shown = ViewControls::ReadControls(this);
-  FrmCHEditModify(n, shown);
-}
-
-void FrmCHEdit::AddNewUFreData(Integer& n) {
-  DialogView shown = ViewControls::ReadControls(this);
-  FrmCHEditAdd(n, shown);
-}

@@ -46,8 +46,6 @@ class FrmCHEdit : public QDialog {
 
   void CommandOK_Click();
   void CommandCancel_Click();
-  void ModifyUFreData(Integer& n);
-  void AddNewUFreData(Integer& n);
 
  protected:
   // The close box is Cancel.
