@@ -181,8 +181,8 @@ std::string FreqListStoredToText(std::string_view stored) {
   return NumberText::Format(v.value_or(ModGlobeV::FreqListLow), "#0.0000");
 }
 
-double AlignRxFrequency(double f, Integer /*step*/) { return ToMHz(Align(RxBands(), false, FromMHz(f))); }
-double AlignTxFrequency(double f, Integer /*step*/) { return ToMHz(Align(TxBands(), true, FromMHz(f))); }
+double AlignRxFrequency(double f) { return ToMHz(Align(RxBands(), false, FromMHz(f))); }
+double AlignTxFrequency(double f) { return ToMHz(Align(TxBands(), true, FromMHz(f))); }
 
 double CorrectRxFrequency(double f, Integer step, bool warn, Integer kind, Integer number) {
   return Correct(RxBands(), false, f, step, warn, kind, number);
