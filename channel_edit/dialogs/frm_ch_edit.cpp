@@ -23,13 +23,12 @@
 #include "core/dialogs/text_menu_hook.h"
 #include "core/dialogs/view_controls.h"
 #include "core/globals.h"
-#include "widgets/twips.h"
+#include "widgets/twip_layout.h"
 
 namespace {
 
+using TwipUnits::Place;
 using TwipUnits::Px;
-
-void Place(QWidget* w, int x, int y, int width, int height) { w->setGeometry(Px(x), Px(y), Px(width), Px(height)); }
 
 // The layout in twips: one column of rows with their labels to the left, the tone values and
 // signalling codes beside their type, a second column of boxes, OK and Cancel.
@@ -44,7 +43,6 @@ constexpr int kBoxWidth = 1335;
 constexpr int kValueWidth = 1095;
 // Lists with nothing beside them take the width up to the second column: their items are long.
 constexpr int kWideWidth = 2640;
-constexpr int kLabelGap = 100;
 constexpr int kNameBoxes = 7;
 constexpr int kNameBoxWidth = 240;
 
@@ -185,15 +183,9 @@ void FrmCHEdit::ChangShowByLanguage() {
   FrmCHEditCaptions(captions);
   ViewControls::ShowView(this, captions);
   ModPubFun::SetOkCancelCaptions(this);
-  PlaceLabels();
-}
-
-// Each label ends 100 twips left of its control.
-void FrmCHEdit::PlaceLabels() {
-  auto place = [](QLabel* label, const QWidget* control) {
-    const QRect c = control->geometry();
-    const int width = label->sizeHint().width();
-    label->setGeometry(c.left() - width - Px(kLabelGap), c.top(), width, c.height());
+  // Each label, sized to its caption, ends the label gap left of its control.
+  const auto place = [](QLabel* label, const QWidget* control) {
+    TwipUnits::PlaceLabelLeftOf(label, control, TwipUnits::kLabelGap);
   };
   place(Label1_[0], Text1_[0]);
   place(Label1_[1], Combo2_);

@@ -55,7 +55,6 @@ class FrmCHEdit : public QDialog {
  private:
   void SelectCombo1(int index, int position);
   void SetChannelFieldsEnabled(bool enabled);
-  void PlaceLabels();
   void SetTabOrder();
 
   std::array<QLineEdit*, 11> Text1_{};

@@ -44,7 +44,7 @@ constexpr int kRows = Frm5ToneData::kGridRows;  // header row and calls 1..100
 constexpr int kLastRow = kRows - 1;
 constexpr int kControlHeight = 315;  // twips, a text box's or list's height
 constexpr int kButtonHeight = 375;
-constexpr int kLabelGap = 100;       // a label's right edge stands this far left of its control
+using TwipUnits::kLabelGap;
 
 // A control at its twips; a text box's or list's height unless given.
 void Place(QWidget* w, int left, int top, int width, int height = kControlHeight) {
