@@ -12,13 +12,12 @@
 #include <QTabWidget>
 
 #include "core/dialogs/combo_helpers.h"
+#include "core/dialogs/qt_text.h"
 #include "core/dialogs/text_keys.h"
 
 namespace ViewControls {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void ShowList(QComboBox* list, const ControlView& c) {
   if (ModPubFun::ItemTexts(list) != c.items) {

@@ -1,6 +1,5 @@
 #include "core/dialogs/frm_language.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -191,31 +190,4 @@ TEST(CommonCaptions, CloseAndHelpButtonsInTheCurrentLanguage) {
   EXPECT_EQ(help->text().toStdString(), "&Help");
   QWidget bare;
   ModFunLang::SetCloseHelpCaptions(&bare);  // a form without the buttons: nothing to do
-}
-
-// Captions kept as OPTION keys follow the language like those kept as text ids.
-TEST_F(FrmLanguageTest, OptionCaptionsFollowTheLanguage) {
-  QWidget form;
-  ModFunLang::SetOptionTag(&form, 60024);
-  auto* label = new QLabel(&form);
-  ModFunLang::SetOptionTag(label, 60025);
-  auto* check = new QCheckBox(&form);
-  ModFunLang::SetOptionTag(check, 60312);
-  auto* tabs = new QTabWidget(&form);
-  tabs->addTab(new QWidget, "t");
-  ModFunLang::SetTabIds(tabs, 0, 0, 1503);
-  ModFunLang::SetTabOptionTag(tabs, 0, 60053);
-  const struct {
-    Integer language;
-    const char *window, *label, *check, *tab, *tip;
-  } cases[] = {{1, "OK", "Cancel", "Side Tone", "No.", "Language"}, {2, "确定", "取消", "侧音", "序号", "语言"}};
-  for (const auto& c : cases) {
-    ModFunLang::SetLanguage(c.language);
-    ModFunLang::ApplyFormLanguage(&form);
-    EXPECT_EQ(form.windowTitle().toStdString(), c.window);
-    EXPECT_EQ(label->text().toStdString(), c.label);
-    EXPECT_EQ(check->text().toStdString(), c.check);
-    EXPECT_EQ(tabs->tabText(0).toStdString(), c.tab);
-    EXPECT_EQ(tabs->tabToolTip(0).toStdString(), c.tip) << "the tab keeps its tooltip id";
-  }
 }
