@@ -11,6 +11,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPixmap>
+#include <QScreen>
+#include <QSet>
 #include <QTimer>
 #include <QWindow>
 
@@ -23,6 +26,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -85,6 +89,7 @@ class FirstPaint : public QObject {
   explicit FirstPaint(QDialog* dialog) : dialog_(dialog) { qApp->installEventFilter(this); }
   ~FirstPaint() override { qApp->removeEventFilter(this); }
   bool Done() const { return done_; }
+  void AfterPaint(std::function<void()> f) { afterPaint_ = std::move(f); }
   // When the dialog received its show event, and began and ended the window event it painted in.
   Clock::time_point Shown() const { return shown_; }
   Clock::time_point PaintStart() const { return paintStart_; }
@@ -109,6 +114,7 @@ class FirstPaint : public QObject {
       end_ = Clock::now();
       paintStart_ = start;
       done_ = true;
+      if (afterPaint_) afterPaint_();
       // Closed once the event has returned, as a user's Escape would.
       QTimer::singleShot(0, dialog_, [d = dialog_] { d->reject(); });
     }
@@ -117,6 +123,7 @@ class FirstPaint : public QObject {
 
  private:
   QDialog* dialog_;
+  std::function<void()> afterPaint_;
   bool inside_ = false;
   bool painted_ = false;
   bool done_ = false;
@@ -132,11 +139,12 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 class Session {
  public:
   static void Use(int language) {
-    static std::unique_ptr<Session> current;
-    if (current && current->language_ == language) return;
-    current.reset();
-    current.reset(new Session(language));
+    if (Current() && Current()->language_ == language) return;
+    Current().reset();
+    Current().reset(new Session(language));
   }
+  // Closed before the application ends.
+  static void End() { Current().reset(); }
 
  private:
   explicit Session(int language) : language_(language) {
@@ -154,24 +162,39 @@ class Session {
     form_->resize(1280, 1000);
     QApplication::processEvents();
   }
+  static std::unique_ptr<Session>& Current() {
+    static std::unique_ptr<Session> current;
+    return current;
+  }
   int language_;
   std::unique_ptr<frmMain> form_;
 };
 
-void BM_OpenUntilPainted(benchmark::State& state, MainCommands::DialogFactory factory, int language) {
+void BM_OpenUntilPainted(benchmark::State& state, MainCommands::DialogFactory factory, int language,
+                         const QString& shotName) {
   Session::Use(language);
+  // LRP_DIALOG_SHOTS=<folder>: each dialog's window as painted, once, for comparing by eye.
+  const QString shots = qEnvironmentVariable("LRP_DIALOG_SHOTS");
+  static QSet<QString> taken;
   for (auto _ : state) {
     const auto start = Clock::now();
     std::unique_ptr<QDialog> dialog = factory();
     const auto built = Clock::now();
     FirstPaint watch(dialog.get());
+    if (!shots.isEmpty() && !taken.contains(shotName)) {
+      // What the server shows of the dialog at the end of its first paint (taken after the clock
+      // stopped, before the dialog closes).
+      watch.AfterPaint([&] {
+        QGuiApplication::primaryScreen()->grabWindow(dialog->winId()).save(shots + "/" + shotName + ".png");
+        taken.insert(shotName);
+      });
+    }
     dialog->exec();
     if (!watch.Done()) {
       state.SkipWithError("the dialog closed before it painted");
       break;
     }
     state.SetIterationTime(std::chrono::duration<double>(watch.End() - start).count());
-    if (getenv("DBG")) fprintf(stderr, "size %d x %d dpr %f\n", dialog->width(), dialog->height(), dialog->devicePixelRatioF());
     // Where the time went: building and loading the dialog; showing it (polish, layout, the
     // window mapped); waiting for the server's expose; painting and flushing.
     state.counters["build_ms"] = Ms(built - start);
@@ -201,8 +224,10 @@ int main(int argc, char** argv) {
 
   for (int language : {1, 2}) {
     for (const auto& [menuItem, factory] : MainCommands::Dialogs()) {
-      const std::string name = "BM_OpenUntilPainted/" + menuItem + (language == 1 ? "/English" : "/Chinese");
-      benchmark::RegisterBenchmark(name.c_str(), BM_OpenUntilPainted, factory, language)
+      const std::string languageName = language == 1 ? "English" : "Chinese";
+      const std::string name = "BM_OpenUntilPainted/" + menuItem + "/" + languageName;
+      const QString shotName = QString::fromStdString(menuItem + "-" + languageName);
+      benchmark::RegisterBenchmark(name.c_str(), BM_OpenUntilPainted, factory, language, shotName)
           ->UseManualTime()
           ->Iterations(1)
           ->Repetitions(15)
@@ -214,5 +239,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  Session::End();
   return 0;
 }
