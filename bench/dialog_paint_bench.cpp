@@ -31,6 +31,7 @@
 #include <string>
 
 #include "bench_window.h"
+#include "channel_edit/batch_options.h"
 #include "core/dialogs/frm_language.h"
 #include "full_configuration.h"
 #include "main_window/command_table.h"
@@ -155,6 +156,8 @@ class Session {
     ModFunLang::UseQtTexts();
     ModFunLang::InitMessageTexts();
     ModPrintEnglish::InitPrintText();
+    // The batch dialog's fields as a first run selects them.
+    ModCHBatch::SetDefaultBatchOptions();
     FillFullConfiguration(kMaxChannels);
     form_ = std::make_unique<frmMain>();
     form_->show();
