@@ -5,8 +5,13 @@
 //
 // One opening is one repetition: the dialog is built and run modally as its command does; the
 // clock stops when the dialog's window has painted for the first time and handed its picture to
-// the X server, and the dialog is then closed outside the clock. Run by hand:
+// the X server, and the dialog is then closed outside the clock. Each dialog is opened 15 times;
+// the median, its variation and the slowest opening are reported, with the counters build_ms,
+// show_ms, expose_ms and paint_ms telling where the time went. Run by hand (Xvfb must be
+// installed; no display is needed):
 //   build/bench/dialog_paint_bench [--benchmark_filter=Chinese]
+// With LRP_DIALOG_SHOTS=<folder> set, each dialog's first paint is also saved there as
+// <command>-<language>.png, to compare two builds picture by picture.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
