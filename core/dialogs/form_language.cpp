@@ -124,9 +124,12 @@ void ApplyFormLanguage(QWidget* form) {
   if (!family.isEmpty()) font.setFamily(family);
   if (AsId(Lang(21), id) && id > 0) font.setPointSize(id);
   form->setFont(font);
-  // 3. Every control in the window's order.
+  // 3. Every control in the window's order. A control that inherits the window's font has it
+  // already; setting it again would only send each control and its children another font
+  // change (a list's font change rebuilds its popup's layout), so only a control whose font
+  // differs gets it set.
   for (QObject* obj : form->findChildren<QObject*>()) {
-    if (auto* w = qobject_cast<QWidget*>(obj)) w->setFont(font);
+    if (auto* w = qobject_cast<QWidget*>(obj); w && w->font() != font) w->setFont(font);
     if (auto* a = qobject_cast<QAction*>(obj)) {
       if (IsToolbarButtonOnly(a)) RelabelToolbarButton(a);
       else RelabelMenuItem(a);

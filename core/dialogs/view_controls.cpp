@@ -22,7 +22,12 @@ namespace {
 void ShowList(QComboBox* list, const ControlView& c) {
   if (ModPubFun::ItemTexts(list) != c.items) {
     list->clear();
-    for (const auto& item : c.items) list->addItem(Q(item));
+    // All items in one insertion: a list of 758 channel numbers added one by one costs a model
+    // insertion and its signals per item.
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(c.items.size()));
+    for (const auto& item : c.items) items.append(Q(item));
+    list->addItems(items);
   }
   list->setCurrentIndex(c.index >= 0 && c.index < list->count() ? c.index : -1);
 }
@@ -30,7 +35,10 @@ void ShowList(QComboBox* list, const ControlView& c) {
 // A list box: its lines, and the selected one (none for -1).
 void ShowLines(QListWidget* list, const ControlView& c) {
   list->clear();
-  for (const auto& item : c.items) list->addItem(Q(item));
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(c.items.size()));
+  for (const auto& item : c.items) items.append(Q(item));
+  list->addItems(items);
   if (c.index >= 0 && c.index < list->count()) {
     list->setCurrentRow(c.index);
   } else {

@@ -1,8 +1,11 @@
 #include "core/dialogs/frm_language.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -190,4 +193,29 @@ TEST(CommonCaptions, CloseAndHelpButtonsInTheCurrentLanguage) {
   EXPECT_EQ(help->text().toStdString(), "&Help");
   QWidget bare;
   ModFunLang::SetCloseHelpCaptions(&bare);  // a form without the buttons: nothing to do
+}
+
+// Every control ends in the language's font: one that inherits it, one nested in a frame, and one
+// that was given a font of its own (which the language's font replaces), in both directions.
+TEST_F(FrmLanguageTest, EveryControlTakesTheLanguageFont) {
+  QDialog form;
+  auto* plain = new QLabel("a", &form);
+  auto* frame = new QGroupBox(&form);
+  auto* nested = new QCheckBox(frame);
+  auto* own = new QPushButton(&form);
+  QFont big("DejaVu Serif", 20);
+  big.setBold(true);
+  own->setFont(big);
+  for (int language : {2, 1}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    ModFunLang::ApplyFormLanguage(&form);
+    const std::string family = language == 2 ? "WenQuanYi Micro Hei" : "DejaVu Sans";
+    for (QWidget* w : {static_cast<QWidget*>(&form), static_cast<QWidget*>(plain), static_cast<QWidget*>(frame),
+                       static_cast<QWidget*>(nested), static_cast<QWidget*>(own)}) {
+      EXPECT_EQ(w->font().family().toStdString(), family) << w->metaObject()->className();
+      EXPECT_EQ(w->font().pointSize(), 9) << w->metaObject()->className();
+      EXPECT_FALSE(w->font().bold()) << w->metaObject()->className();
+    }
+  }
 }
