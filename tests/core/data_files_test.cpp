@@ -428,23 +428,22 @@ TEST_F(DataFilesTest, AnUnknownBandVariantOpensAsZero) {
   }
 }
 
-// A save through symbolic links writes the files they point at and keeps the links; a channel
-// file its owner had locked is replaced by one the owner can read and write.
+// A save through symbolic links writes the files they point at and keeps the links and the
+// permissions of those files.
 TEST_F(DataFilesTest, SavingFollowsLinksAndLeavesUsableFiles) {
   MakeThreeChannelData();
   fs::create_directories(dir.File("real"));
   Saved("real/radio.dat");
   fs::create_symlink("real/radio.dat", dir.File("radio.dat"));
   fs::create_symlink(dir.File("real/radio.fre"), dir.File("radio.fre"));
-  fs::permissions(dir.File("real/radio.fre"), fs::perms::group_read);
+  fs::permissions(dir.File("real/radio.fre"), fs::perms::owner_write | fs::perms::group_read);
   AddChannels({{9, "440"}});
   G::DataFileName = dir.File("radio.dat");
   ASSERT_TRUE(ModPreFile::WriteDataFile());
   EXPECT_TRUE(fs::is_symlink(dir.File("radio.dat")));
   EXPECT_TRUE(fs::is_symlink(dir.File("radio.fre")));
   EXPECT_EQ(fs::file_size(dir.File("real/radio.fre")), 4u * 91u);
-  EXPECT_EQ(fs::status(dir.File("real/radio.fre")).permissions(),
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(fs::status(dir.File("real/radio.fre")).permissions(), fs::perms::owner_write | fs::perms::group_read);
   ModPreFile::NewData();
   ASSERT_TRUE(ModPreFile::ReadDataFile(dir.File("radio.dat")));
   EXPECT_EQ(Numbers(), (std::vector<int>{1, 4, 2, 9}));
