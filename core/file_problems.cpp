@@ -16,30 +16,19 @@ struct Named {
   std::string zh;     // 信道文件“a.fre”
 };
 
+// The words for each FileKind, in its order.
+constexpr struct {
+  const char* en;
+  const char* zh;
+} kKindNames[] = {
+    {"file", "文件"}, {"data file", "数据文件"}, {"channel file", "信道文件"}, {"book file", "通讯录文件"},
+    {"language file", "语言文件"},
+};
+
 Named Name(const std::string& path, FileKind kind) {
-  const char* en = "file";
-  const char* zh = "文件";
-  switch (kind) {
-    case FileKind::File: break;
-    case FileKind::DataFile:
-      en = "data file";
-      zh = "数据文件";
-      break;
-    case FileKind::ChannelFile:
-      en = "channel file";
-      zh = "信道文件";
-      break;
-    case FileKind::BookFile:
-      en = "book file";
-      zh = "通讯录文件";
-      break;
-    case FileKind::LanguageFile:
-      en = "language file";
-      zh = "语言文件";
-      break;
-  }
-  const std::string quoted = std::string(en) + " \"" + path + "\"";
-  return {"The " + quoted, "the " + quoted, zh + ("“" + path + "”")};
+  const auto& words = kKindNames[static_cast<std::size_t>(kind)];
+  const std::string quoted = std::string(words.en) + " \"" + path + "\"";
+  return {"The " + quoted, "the " + quoted, words.zh + ("“" + path + "”")};
 }
 
 std::string Say(const std::string& english, const std::string& chinese) {
