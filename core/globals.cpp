@@ -1,5 +1,7 @@
 #include "core/globals.h"
 
+#include "platform/app_paths.h"
+
 namespace ModGlobeV {
 Integer Language = 1;
 ::DataImage DataImage;
@@ -24,7 +26,6 @@ Integer TreeHidden = 0;
 Integer IsInitializing = 0;
 Integer GridRow = 0, GridCol = 0;
 Integer ListRow = 0, ListCol = 0;
-Integer ListEditRow = 0, ListEditCol = 0;
 bool IsFirstRun = false;
 Integer ComPort = 0;
 Integer Handshaking = 0;
@@ -63,6 +64,10 @@ Integer EchoLength = 0;
 Integer ReadBlockLen = 16;
 Integer WriteBlockLen = 16;
 std::string HelpFile;
+
+std::string HelpFilePath() {
+  return AppPaths::InProgramDir(ModGlobeV::Language == 2 ? "LRP7140KR_USAC.chm" : "LRP7140KR_USAE.chm");
+}
 
 void ClearGridEditState() {
   ModGlobeV::GridRow = 0;

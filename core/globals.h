@@ -45,7 +45,6 @@ extern Integer TreeHidden;
 extern Integer IsInitializing;
 extern Integer GridRow, GridCol;
 extern Integer ListRow, ListCol;
-extern Integer ListEditRow, ListEditCol;
 
 // From mysetup.ini.
 extern bool IsFirstRun;
@@ -106,6 +105,8 @@ extern Integer ReadBlockLen;
 extern Integer WriteBlockLen;
 // The help file, set only while help is on.
 extern std::string HelpFile;
+// The help file of the language in use (Chinese or English), in the program's folder.
+std::string HelpFilePath();
 
 // Sets GridRow, GridCol, ListRow and ListCol to 0.
 void ClearGridEditState();

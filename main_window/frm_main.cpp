@@ -36,7 +36,6 @@
 #include "main_window/command_table.h"
 #include "main_window/frm_about.h"
 #include "main_window/main_menu.h"
-#include "platform/app_paths.h"
 #include "platform/number_text.h"
 #include "platform/prompter.h"
 #include "platform/qt_system_tools.h"
@@ -279,6 +278,8 @@ void frmMain::Form_Load() {
   ShowListByData();
   ListBusy = false;
   FormLoaded = true;
+  // A language file that cannot be used is named once, here and after each change of language.
+  ModFunLang::ReportLanguageFile();
 }
 
 void frmMain::ApplyMenuVisibility() {
@@ -290,6 +291,7 @@ void frmMain::Form_ReLoad() {
   ModFunLang::ApplyFormLanguage(this);
   LoadShowTree();
   ShowListByData();
+  ModFunLang::ReportLanguageFile();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -511,8 +513,7 @@ void frmMain::MnuViewStatusBar_Click() {
 }
 
 void frmMain::MnuHelpContent_Click() {
-  const char* file = ModGlobeV::Language == 2 ? "LRP7140KR_USAC.chm" : "LRP7140KR_USAE.chm";
-  HelpViewer::Show(AppPaths::InProgramDir(file));
+  HelpViewer::Show(ModMain::HelpFilePath());
 }
 
 void frmMain::MnuHelpAbout_Click() {

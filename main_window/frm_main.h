@@ -88,8 +88,8 @@ class frmMain : public QMainWindow, public MainWindowHooks {
   void MSFlexGrid1_EnterCell(int index);
   void MSFlexGrid1_KeyPress(int index, int key);
   void MSFlexGrid1_KeyDown(int index, int key, Qt::KeyboardModifiers shift);
-  // Commits the TV/VFO editor into the entry of its cell (grid 2 only).
-  void SaveOldGridData(int index);
+  // Commits the TV/VFO editor into the entry of its cell, when its text was typed.
+  void SaveOldGridData(int row, int col);
   // Commits whichever editor is open and closes it: before every command and before the close,
   // so that typed text lands in the data it was typed for and never in data loaded later.
   void CommitOpenEditors();

@@ -2,7 +2,8 @@
 // cell it edits: text editors (receive and transmit frequency, name) store when they are
 // committed; list editors (step, bandwidth, power, tones, optional signalling) store the moment a
 // choice is made. The tone columns take two editors in turn: the tone type, then the CTCSS or DCS
-// list in its place. The TV/VFO list has one text editor, committed when another cell is entered.
+// list in its place. The TV/VFO list has one text editor, opened on the cell entered and committed
+// when another cell is entered (CellEditing).
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -20,6 +21,7 @@
 #include "main_window/frm_main.h"
 #include "main_window/grid_edit.h"
 #include "main_window/grid_rows.h"
+#include "widgets/cell_editing.h"
 #include "widgets/cell_editor.h"
 #include "widgets/flex_grid.h"
 
@@ -109,9 +111,17 @@ void frmMain::CreateGridEditors() {
     grid->installEventFilter(this);
   }
 
-  new CellEditor(Text2_, MSFlexGrid1_[kFrequencyGrid], CellEditor::Height::Cell);
   TextKeys::Install(Text2_, {GridEdit::IsFrequencyChar, [this] { Text2_Enter(); }, false});
   Text2_->setMaxLength(GridEdit::kFreqListTextLength);
+  // The TV/VFO list: one text editor, opened on every cell entered; it stays over its cell while
+  // the list scrolls.
+  CellEditing::Rules rules;
+  rules.editorOf = [this](int, int) { return Text2_; };
+  rules.fill = [this](QWidget*, int row, int col) {
+    TextKeys::SetText(Text2_, MSFlexGrid1_[kFrequencyGrid]->TextMatrix(row, col));
+  };
+  rules.commit = [this](int row, int col) { SaveOldGridData(row, col); };
+  new CellEditing(MSFlexGrid1_[kFrequencyGrid], {Text2_}, std::move(rules), {.scroll = CellEditing::OnScroll::Follow});
 }
 
 // ---- Opening an editor ----
@@ -284,12 +294,7 @@ void frmMain::CommitOpenEditors() {
   SaveOldData();
   // The TV/VFO editor is closed too: its cell is forgotten, so the next cell entered opens a
   // fresh editor and no earlier text reaches data that were loaded meanwhile.
-  if (ModGlobeV::ListEditRow > 0 && ModGlobeV::ListEditCol > 0) {
-    SaveOldGridData(kFrequencyGrid);
-    Text2_->hide();
-    ModGlobeV::ListEditRow = 0;
-    ModGlobeV::ListEditCol = 0;
-  }
+  CellEditing::Of(MSFlexGrid1_[kFrequencyGrid])->Close();
 }
 
 // ---- Grid events ----
@@ -312,16 +317,7 @@ void frmMain::MSFlexGrid1_EnterCell(int index) {
     if (grid->Col() < 1 || grid->Row() < 1) return;
     ModGlobeV::ListRow = static_cast<Integer>(grid->Row());
     ModGlobeV::ListCol = static_cast<Integer>(grid->Col());
-    if (ModGlobeV::ListRow == ModGlobeV::ListEditRow && ModGlobeV::ListCol == ModGlobeV::ListEditCol) return;
-    SaveOldGridData(kFrequencyGrid);
-    ModGlobeV::ListEditRow = ModGlobeV::ListRow;
-    ModGlobeV::ListEditCol = ModGlobeV::ListCol;
-    grid->ScrollToCell(ModGlobeV::ListEditRow, ModGlobeV::ListEditCol);
-    PlaceEditor(Text2_, ModGlobeV::ListEditRow, ModGlobeV::ListEditCol);
-    TextKeys::SetText(Text2_, grid->TextMatrix(ModGlobeV::ListEditRow, ModGlobeV::ListEditCol));
-    Text2_->show();
-    Text2_->raise();
-    Text2_->setFocus();
+    CellEditing::Of(grid)->Enter();
   }
 }
 
@@ -393,12 +389,11 @@ void frmMain::PlaceEditor(QWidget* editor, int row, int col) {
 
 // ---- The TV/VFO editor ----
 
-void frmMain::SaveOldGridData(int index) {
-  if (index != kFrequencyGrid || ModGlobeV::ListEditRow < 1 || ModGlobeV::ListEditCol < 1) return;
+void frmMain::SaveOldGridData(int row, int col) {
   // Passing through a cell without typing stores nothing.
   if (!Text2_->isModified()) return;
-  const auto shown = GridEdit::CommitFrequencyEntry(ModGlobeV::ListEditRow, Text2_->text().toStdString());
-  if (shown) MSFlexGrid1_[kFrequencyGrid]->SetTextMatrix(ModGlobeV::ListEditRow, ModGlobeV::ListEditCol, QString::fromStdString(*shown));
+  const auto shown = GridEdit::CommitFrequencyEntry(static_cast<Integer>(row), Text2_->text().toStdString());
+  if (shown) MSFlexGrid1_[kFrequencyGrid]->SetTextMatrix(row, col, QString::fromStdString(*shown));
 }
 
 void frmMain::Text2_Enter() {

@@ -1,5 +1,6 @@
 // The channel section of the report: every memory channel in use, in channel-number order, five
-// a page, each a title line and ten rows in the words of the channel dialog's view.
+// a page, each a title line and ten rows of its stored values in the words of the channel
+// dialog's captions and lists.
 #include <algorithm>
 #include <vector>
 
@@ -17,10 +18,17 @@ namespace ModPrint {
 namespace {
 
 // What the section prints beside the records: the channel dialog's captions and lists, and the
-// texts of no tone and of the custom tone.
+// texts the channel grid shows for tones and signalling.
 struct ChannelForm {
   DialogView view;
   GridRows::RowTexts texts;
+
+  // Item `value` of a list of the dialog; "" for a value outside it.
+  std::string Item(const char* list, Integer value) const {
+    const ControlView* c = view.Find(list);
+    if (!c || value < 0 || static_cast<std::size_t>(value) >= c->items.size()) return {};
+    return c->items[static_cast<std::size_t>(value)];
+  }
 };
 
 // The channel's printed number: channel 1 as 0, the last three as "PA", "PB" and "VFO".
@@ -42,67 +50,67 @@ std::string FrequencyText(const FixedText<9>& stored, std::string (*shown)(std::
   return shown(cut);
 }
 
-// The tone of one side as the view shows it: its type, its CTCSS or DCS item, the inverted box.
-std::string ToneText(const DialogView& v, const GridRows::RowTexts& texts, int side) {
-  const int type = v.Index(side == 0 ? "Combo1(5)" : "Combo1(10)");
-  return GridRows::ToneText(static_cast<Integer>(type), static_cast<Integer>(v.Index(ControlName("Combo3", side))),
-                            static_cast<Integer>(v.Index(ControlName("Combo3", 2 + side))),
-                            static_cast<Integer>(v.Checked(ControlName("Check2", side))), texts);
+// The offset direction; one outside the list is printed as the grid treats it, as simplex.
+std::string OffsetDirText(const ChannelForm& form, Integer dir) {
+  const std::string item = form.Item("Combo2", dir);
+  return item.empty() ? form.Item("Combo2", 0) : item;
 }
 
-// The optional signalling and its call, as the view shows them.
-std::string SignalText(const DialogView& v, const GridRows::RowTexts& texts) {
-  switch (v.Index("Combo1(4)")) {
-    case 1: return "DTMF " + v.Shown("Combo4(0)");
-    case 2: return "2tone " + v.Shown("Combo4(1)");
-    case 3: return "5tone " + v.Shown("Combo4(2)");
-    default: return texts.off;
-  }
+// A step of the list by its item; one outside it as the grid shows it.
+std::string StepText(const ChannelForm& form, Integer step) {
+  const std::string item = form.Item("Combo1(0)", step);
+  return item.empty() ? GridRows::StepText(step) : item;
 }
 
 // Scan "none" and "Skip" print as OFF and ON; the priority scan as the dialog names it.
-std::string ScanText(const DialogView& v) {
-  const int scan = v.Index("Combo1(16)");
-  return scan == 2 ? v.Shown("Combo1(16)") : OnOffText(scan);
+std::string ScanText(const ChannelForm& form, Integer scan) {
+  return scan == 2 ? form.Item("Combo1(16)", scan) : OnOffText(scan);
 }
 
-void PrintChannelBlock(ChannelForm& form, const ChannelRecord& r) {
-  DialogView& v = form.view;
-  v = FrmCHEditValues(std::move(v), r);
+// One channel's block: its title line and ten rows of what the channel stores, in the dialog's
+// words; the tones and the signalling as the channel grid shows them. Never the values the
+// dialog would show after its own repairs: the report says what the radio is programmed with.
+void PrintChannelBlock(const ChannelForm& form, const ChannelRecord& r) {
+  const DialogView& v = form.view;
   using ModFunLang::GetLangText;
   PageSurface& p = Printer();
   p.CurrentX = Column(5);
-  p.Print(GetLangText(1751) + " " + ChannelTitle(r.Number));
+  PrintWithin(GetLangText(1751) + " " + ChannelTitle(r.Number), p.Width());
   const std::string rx = FrequencyText(r.RxFreq, ModShowFreFun::StoredToFreqText);
   const std::string offset = FrequencyText(r.TxOffset, ModShowFreFun::StoredToOffsetText);
   PrintReportRow({{10, GetLangText(1101)},
                   {30, rx + " MHz"},
                   {55, GetLangText(1102)},
-                  {75, v.Shown("Combo2") + " " + offset + " MHz"}});
+                  {75, OffsetDirText(form, r.OffsetDir) + " " + offset + " MHz"}});
   PrintReportRow({{10, v.Text("Label1(2)")},
                   {30, ModShowFreFun::TrimAtNul(r.Name.Value())},
                   {55, GetLangText(1104)},
-                  {75, v.Shown("Combo1(0)")}});
-  PrintReportRow({{10, GetLangText(1106)}, {30, v.Shown("Combo1(1)")}, {55, GetLangText(1109)}, {75, v.Shown("Combo1(2)")}});
+                  {75, StepText(form, r.Step)}});
+  // The bandwidth list holds the stored 0 and 2; the grid shows any value but 0 as narrow.
+  PrintReportRow({{10, GetLangText(1106)},
+                  {30, r.Bandwidth == 0 ? form.texts.wide : form.texts.narrow},
+                  {55, GetLangText(1109)},
+                  {75, GridRows::PowerText(r.Power, form.texts)}});
   PrintReportRow({{10, v.Text("Label2(5)")},
-                  {30, ToneText(v, form.texts, 0)},
+                  {30, GridRows::ToneText(r.RxToneType, r.RxCtcss, r.RxDcs, r.RxDcsInvert, form.texts)},
                   {55, v.Text("Label2(10)")},
-                  {75, ToneText(v, form.texts, 1)}});
+                  {75, GridRows::ToneText(r.TxToneType, r.TxCtcss, r.TxDcs, r.TxDcsInvert, form.texts)}});
+  // The squelch mode from the full list, whatever the channel's tones and signalling offer.
   PrintReportRow({{10, v.Text("Label2(4)")},
-                  {30, SignalText(v, form.texts)},
+                  {30, GridRows::OptSignalText(r, form.texts)},
                   {55, v.Text("Label2(9)")},
-                  {75, v.Shown("Combo1(11)")}});
-  PrintReportRow({{10, v.Text("Label2(7)")}, {30, v.Shown("Combo1(7)")}});
-  PrintReportRow({{10, v.Text("Label2(13)")}, {30, v.Shown("Combo1(13)")}, {55, v.Text("Label2(6)")}, {75, v.Shown("Combo1(6)")}});
-  PrintReportRow({{10, v.Text("Check1")},
-                  {30, OnOffText(v.Checked("Check1"))},
-                  {55, v.Text("Check5")},
-                  {75, OnOffText(v.Checked("Check5"))}});
+                  {75, form.Item("Combo1(11)", r.SquelchMode)}});
+  PrintReportRow({{10, v.Text("Label2(7)")}, {30, form.Item("Combo1(7)", r.PttId)}});
+  PrintReportRow({{10, v.Text("Label2(13)")},
+                  {30, form.Item("Combo1(13)", r.BusyLock)},
+                  {55, v.Text("Label2(6)")},
+                  {75, form.Item("Combo1(6)", r.Scrambler)}});
+  PrintReportRow({{10, v.Text("Check1")}, {30, OnOffText(r.TxInhibit)}, {55, v.Text("Check5")}, {75, OnOffText(r.Compander)}});
   PrintReportRow({{10, v.Text("Check4(0)")},
-                  {30, OnOffText(v.Checked("Check4(0)"))},
+                  {30, OnOffText(r.Reverse)},
                   {55, v.Text("Check4(1)")},
-                  {75, OnOffText(v.Checked("Check4(1)"))}});
-  PrintReportRow({{10, v.Text("Label2(16)")}, {30, ScanText(v)}});
+                  {75, OnOffText(r.Talkaround)}});
+  PrintReportRow({{10, v.Text("Label2(16)")}, {30, ScanText(form, r.Scan)}});
 }
 
 // The first channel in use with that number.
@@ -112,14 +120,14 @@ const ChannelRecord& ChannelByNumber(Integer number) {
 }
 
 // The blocks of one page: list positions (page - 1) x 5 on, up to five.
-void PrintChannelPage(ChannelForm& form, const std::vector<Integer>& numbers, int page) {
+void PrintChannelPage(const ChannelForm& form, const std::vector<Integer>& numbers, int page) {
   const std::size_t first = static_cast<std::size_t>(page - 1) * kChannelsPerPage;
   for (std::size_t i = first; i < numbers.size() && i < first + kChannelsPerPage; ++i)
     PrintChannelBlock(form, ChannelByNumber(numbers[i]));
 }
 
 // One page of the section: header, title, the page's blocks (none without channels), footer.
-void PrintChannelPageFrame(ChannelForm* form, const std::vector<Integer>& numbers, int page) {
+void PrintChannelPageFrame(const ChannelForm* form, const std::vector<Integer>& numbers, int page) {
   PrintOnePage(ModFunLang::GetLangText(3009), [&] {
     if (form) PrintChannelPage(*form, numbers, page);
   });
@@ -136,7 +144,7 @@ void PrintChannelInfo() {
     PrintChannelPageFrame(nullptr, numbers, 1);
     return;
   }
-  // The dialog's captions and lists, once; each channel's values go into this view in turn.
+  // The dialog's captions and lists, once, in the current language.
   ChannelForm form{{}, GridRows::RowTexts::FromLanguage()};
   form.view = FrmCHEditForm();
   const int pages = (count + kChannelsPerPage - 1) / kChannelsPerPage;

@@ -1,9 +1,12 @@
 #include "printing/mod_print.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <string_view>
 
 #include "core/globals.h"
+#include "platform/ansi_codec.h"
 #include "platform/number_text.h"
 #include "platform/prompter.h"
 #include "printing/print_device.h"
@@ -23,6 +26,8 @@ double g_titleSize = 25;
 
 constexpr double kTitleSize = 25;
 constexpr double kTextSize = 10;
+// The smallest size a text shrinks to where its column is too narrow for it.
+constexpr double kMinimumSize = 1;
 
 // A full channel page in the 10-point font: below the title, the date line and its empty line,
 // the model and file rows and an empty line, the section title and two empty lines, five blocks.
@@ -48,19 +53,51 @@ std::array<SectionPrinter, kChoices>& Sections() {
 
 bool InRange(int position) { return position >= 0 && position < kChoices; }
 
+// The first line of a text: what lies before its first CR LF.
+std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find(kCrLf)); }
+
+// The largest size, from `size` down in half points, at which the text's first line is no wider
+// than `room`.
+double FittingSize(PageSurface& p, std::string_view text, double size, double room) {
+  const std::string_view line = FirstLine(text);
+  p.SetFontSize(size);
+  const double width = p.TextWidth(line);
+  if (width <= room) return size;
+  double fitting = room > 0 ? std::floor(size * room / width * 2) / 2 : kMinimumSize;
+  for (fitting = std::clamp(fitting, kMinimumSize, size); fitting > kMinimumSize; fitting -= 0.5) {
+    p.SetFontSize(fitting);
+    if (p.TextWidth(line) <= room) break;
+  }
+  p.SetFontSize(size);
+  return fitting;
+}
+
 // The title in 25 points where it fits the paper's width; else as large as fits, so that no part
 // of it is lost off the edges.
 double FittingTitleSize(PageSurface& p, const std::string& title) {
   p.SetBold(true);
-  p.SetFontSize(kTitleSize);
-  const double width = p.TextWidth(title);
-  if (width <= p.Width()) return kTitleSize;
-  double size = std::floor(kTitleSize * p.Width() / width * 2) / 2;
-  for (; size > 1; size -= 0.5) {
-    p.SetFontSize(size);
-    if (p.TextWidth(title) <= p.Width()) break;
+  return FittingSize(p, title, kTitleSize, p.Width());
+}
+
+// The data file's path, as wide as `room` at most: where the whole path is wider, the middle of
+// its folder part gives way to "...", so that the file's own name always prints whole.
+std::string FittingPath(PageSurface& p, const std::string& path, double room) {
+  if (p.TextWidth(path) <= room) return path;
+  const auto slash = path.find_last_of("/\\");
+  if (slash == std::string::npos) return path;
+  const std::vector<std::string> folder = AnsiCodec::SplitChars(std::string_view(path).substr(0, slash));
+  const std::string name = path.substr(slash);
+  // Keep as many characters of the folder as fit, half from its start, half from its end.
+  for (std::size_t keep = folder.size(); keep-- > 0;) {
+    const std::size_t head = (keep + 1) / 2, tail = keep / 2;
+    std::string text;
+    for (std::size_t i = 0; i < head; ++i) text += folder[i];
+    text += "...";
+    for (std::size_t i = folder.size() - tail; i < folder.size(); ++i) text += folder[i];
+    text += name;
+    if (keep == 0 || p.TextWidth(text) <= room) return text;
   }
-  return size;
+  return path;
 }
 
 // The page frame of the run, decided once before the first page: the title's size, and the
@@ -146,20 +183,47 @@ PageSurface& Printer() {
 double Column(float percent) { return static_cast<float>(Printer().Width()) * percent / 100.0f; }
 double Row(float percent) { return static_cast<float>(Printer().Height()) * percent / 100.0f; }
 
+void PrintWithin(const std::string& text, double right) {
+  PageSurface& p = Printer();
+  const double size = p.FontSize();
+  const double fitting = FittingSize(p, text, size, right - p.CurrentX);
+  if (fitting == size) {
+    p.Print(text);
+    return;
+  }
+  // Smaller, on the same top; the lines it ends are the lines of the row's font.
+  const double y = p.CurrentY;
+  p.SetFontSize(fitting);
+  p.Print(text);
+  p.SetFontSize(size);
+  std::size_t lines = 1;
+  for (auto at = text.find(kCrLf); at != std::string::npos; at = text.find(kCrLf, at + 2)) ++lines;
+  p.CurrentY = y + static_cast<double>(lines) * p.LineAdvance();
+}
+
 void PrintReportRow(const std::vector<Cell>& cells) {
   PageSurface& p = Printer();
   RowTop = static_cast<std::int32_t>(NumberText::RoundHalfEven(p.CurrentY));
-  for (const Cell& cell : cells) {
-    p.CurrentX = Column(cell.column);
+  // A cell ends a blank's width before the next cell that prints something, the last one at the
+  // paper's edge.
+  const double gap = p.TextWidth(" ");
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    double right = p.Width();
+    for (std::size_t k = i + 1; k < cells.size(); ++k)
+      if (!FirstLine(cells[k].text).empty()) {
+        right = std::min(right, Column(cells[k].column) - gap);
+        break;
+      }
+    p.CurrentX = Column(cells[i].column);
     p.CurrentY = RowTop;
-    p.Print(cell.text);
+    PrintWithin(cells[i].text, right);
   }
 }
 
 void PrintSectionTitle(const std::string& title) {
   PageSurface& p = Printer();
   p.CurrentX = Column(5);
-  p.Print(title + kCrLf + kCrLf);
+  PrintWithin(title + kCrLf + kCrLf, p.Width());
 }
 
 void PrintOnePage(const std::string& title, const std::function<void()>& body) {
@@ -182,9 +246,10 @@ void PrintPageHead() {
   p.SetFontSize(kTextSize);
   p.CurrentX = Column(75);
   const PrintDevice::DateTime now = PrintDevice::Now();
-  p.Print(now.date + "    " + now.time + kCrLf);
+  PrintWithin(now.date + "    " + now.time + kCrLf, p.Width());
   PrintReportRow({{8, PrintText(ModPrintEnglish::ModelTypeText)}, {25, ModMain::ModelId}});
-  PrintReportRow({{8, PrintText(ModPrintEnglish::FileNameText)}, {25, ModGlobeV::DataFileName + kCrLf}});
+  const std::string path = FittingPath(p, ModGlobeV::DataFileName, p.Width() - Column(25));
+  PrintReportRow({{8, PrintText(ModPrintEnglish::FileNameText)}, {25, path + kCrLf}});
   p.SetBold(false);
 }
 

@@ -46,7 +46,8 @@ void PrintSelected();
 PageSurface& Printer();
 
 // The page header: title (25 points, or as large as fits the paper's width), date and time,
-// model and file name; leaves the position at the left edge below it, in the 10-point font, not
+// model and file name (the middle of its folder part left out where the whole path does not fit
+// the paper, the file's own name always whole); leaves the position at the left edge below it, in the 10-point font, not
 // bold.
 void PrintPageHead();
 // The page footer "- n -" with the page number of the document, centred at 97 % of the height.
@@ -57,9 +58,16 @@ void PrintPageFoot();
 double Column(float percent);
 double Row(float percent);
 
+// Prints a text at the current position; where its first line would pass `right`, in the
+// largest smaller size at which it ends there, so that no part of it is lost or printed over what
+// follows. The position then moves down as it would for the current font.
+void PrintWithin(const std::string& text, double right);
+
 // A report row: each cell's text at its column (percent of the width) on one line, whose top
-// is the current position rounded to whole units (RowTop). Texts are not clipped. Afterwards
-// the position is at the left edge, one line below the row (more where a text ends in CR LF).
+// is the current position rounded to whole units (RowTop). A text too wide for the room up to
+// the next cell that prints something (the paper's edge for the last) shrinks to fit it; none is
+// cut. Afterwards the position is at the left edge, one line below the row (more where a text
+// ends in CR LF).
 struct Cell {
   float column;
   std::string text;

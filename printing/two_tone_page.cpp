@@ -43,7 +43,7 @@ void PrintTabCaption(const DialogView& v, int tab) {
   const ControlView* tabs = v.Find("SSTab1");
   PageSurface& p = Printer();
   p.CurrentX = Column(5);
-  p.Print(tabs && tab < static_cast<int>(tabs->items.size()) ? tabs->items[static_cast<std::size_t>(tab)] : "");
+  PrintWithin(tabs && tab < static_cast<int>(tabs->items.size()) ? tabs->items[static_cast<std::size_t>(tab)] : "", p.Width());
 }
 
 // The codes in use as the grid shows them (a row whose tone A is empty is not), two to a line:

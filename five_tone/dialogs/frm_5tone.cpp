@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include "core/dialog_view.h"
@@ -16,6 +15,7 @@
 #include "core/dialogs/control_keys.h"
 #include "core/dialogs/form_language.h"
 #include "core/dialogs/ok_cancel_row.h"
+#include "core/dialogs/qt_text.h"
 #include "core/dialogs/text_keys.h"
 #include "core/dialogs/text_menu_hook.h"
 #include "core/dialogs/view_controls.h"
@@ -31,7 +31,7 @@
 #include "five_tone/info_codes.h"
 #include "five_tone/tone_standards.h"
 #include "platform/prompter.h"
-#include "widgets/cell_editor.h"
+#include "widgets/cell_editing.h"
 #include "widgets/flex_grid.h"
 #include "widgets/twip_layout.h"
 
@@ -43,10 +43,7 @@ constexpr int kRows = Frm5ToneData::kGridRows;  // header row and calls 1..100
 constexpr int kLastRow = kRows - 1;
 constexpr int kControlHeight = 315;  // twips, a text box's or list's height
 constexpr int kButtonHeight = 375;
-constexpr int kLabelGap = 100;       // a label's right edge stands this far left of its control
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
+using TwipUnits::kLabelGap;
 
 // A control at its twips; a text box's or list's height unless given.
 void Place(QWidget* w, int left, int top, int width, int height = kControlHeight) {
@@ -56,10 +53,8 @@ void Place(QWidget* w, int left, int top, int width, int height = kControlHeight
 // The row after row r, the first after the last.
 int NextRow(int r) { return r >= kLastRow ? 1 : r + 1; }
 
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 // Letters arrive in upper case (TextKeys' upperCase).
-bool IsToneDigit(char32_t c) { return IsDigit(c) || (c >= U'A' && c <= U'F'); }
-bool IsNameChar(char32_t c) { return c != U'\\' && c != U'~'; }
+bool IsToneDigit(char32_t c) { return TextKeys::IsDigit(c) || (c >= U'A' && c <= U'F'); }
 
 // Column 1 (the special-call type) is a fixed column: the mouse does not reach its cells.
 class FixedColumnMouse : public QObject {
@@ -161,11 +156,7 @@ void Frm5Tone::BuildControls() {
   Combo2_ = list(this, "Combo2");
   Combo3_ = list(this, "Combo3");
   Text6_ = named(new QLineEdit(this), "Text6");
-  new CellEditor(Text3_, MSHFlexGrid1_, CellEditor::Height::Cell);
-  new CellEditor(Combo2_, MSHFlexGrid1_, CellEditor::Height::Own);
-  new CellEditor(Combo3_, MSHFlexGrid1_, CellEditor::Height::Own);
-  new CellEditor(Text6_, MSHFlexGrid1_, CellEditor::Height::Cell);
-  Text6_->hide();
+  InitCellEditing();
 
   // The button row.
   Command1_ = button("Command1");
@@ -217,14 +208,14 @@ void Frm5Tone::SetTabOrder() {
 void Frm5Tone::InstallKeys() {
   // Enter in a box moves on or runs the grid editor's rule; it never presses a button.
   auto moveOn = [](QLineEdit* box) { return [box] { ControlKeys::MoveFocusOn(box); }; };
-  TextKeys::Install(Text2_, {.accepts = IsDigit, .onEnter = moveOn(Text2_), .selectOnFocus = true,
+  TextKeys::Install(Text2_, {.accepts = TextKeys::IsDigit, .onEnter = moveOn(Text2_), .selectOnFocus = true,
                              .maxLength = Frm5ToneData::kOwnIdLength});
   for (QLineEdit* box : Text4_)
     TextKeys::Install(box, {.accepts = IsToneDigit, .onEnter = moveOn(box), .selectOnFocus = true,
                             .upperCase = true, .maxLength = FiveToneCalls::kMaxPttIdLength});
   TextKeys::Install(Text3_, {.accepts = IsToneDigit, .onEnter = [this] { Text3_Enter(); }, .selectOnFocus = true,
                              .upperCase = true, .maxLength = FiveToneCalls::kMaxCodeLength});
-  TextKeys::Install(Text6_, {.accepts = IsNameChar, .onEnter = [this] { Text6_Enter(); }, .selectOnFocus = true,
+  TextKeys::Install(Text6_, {.accepts = TextKeys::IsRadioTextChar, .onEnter = [this] { Text6_Enter(); }, .selectOnFocus = true,
                              .maxLength = decltype(FiveToneCode::Name)::Size});
   TextKeys::Install(Text5_, {.accepts = IsToneDigit, .onEnter = moveOn(Text5_), .selectOnFocus = true,
                              .upperCase = true, .maxLength = FiveToneInfoCodes::kMaxCodeLength});
@@ -251,10 +242,6 @@ void Frm5Tone::ConnectHandlers() {
   connect(MSHFlexGrid1_, &QTableWidget::currentCellChanged, this, [this] { MSHFlexGrid1_EnterCell(); });
   connect(MSHFlexGrid1_, &QTableWidget::cellClicked, this, [this] { MSHFlexGrid1_Click(); });
   connect(MSHFlexGrid1_, &QTableWidget::cellDoubleClicked, this, [this] { MSHFlexGrid1_DblClick(); });
-  for (QScrollBar* bar : {MSHFlexGrid1_->verticalScrollBar(), MSHFlexGrid1_->horizontalScrollBar()})
-    connect(bar, &QScrollBar::valueChanged, this, [this] {
-      if (!ownScroll_) MSHFlexGrid1_Scroll();
-    });
 
   connect(Command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2_, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -267,9 +254,8 @@ void Frm5Tone::ConnectHandlers() {
 void Frm5Tone::Form_Load() {
   for (QLineEdit* box : {Text2_, Text3_, Text4_[0], Text4_[1]}) ModRidTextMenu::HookTextMenu(box);
   IsLoaded_ = false;
-  CurTone5Row_ = CurTone5Col_ = CurInfoCodeID_ = 0;
-  for (QWidget* editor : {static_cast<QWidget*>(Text3_), static_cast<QWidget*>(Combo2_), static_cast<QWidget*>(Combo3_)})
-    editor->hide();
+  CurInfoCodeID_ = 0;
+  editing_->Discard();
 
   ModFunLang::ApplyFormLanguage(this);
   InitComboLists();
@@ -324,7 +310,7 @@ void Frm5Tone::CommandOK_Click() {
     Text2_->setFocus();
     return;
   }
-  SaveGridCell(CurTone5Row_, CurTone5Col_);
+  editing_->Commit();
   SaveFormData();
   if (CurInfoCodeID_ > 0) SaveInfoCode(CurInfoCodeID_);
   // Refused, the dialog stays open with the edits in the working copy.
@@ -427,13 +413,7 @@ bool Frm5Tone::IsInfoKillStunWakenOK() {
 // own ID, a composed call). A scroll has stored and hidden it already; its cell is still
 // forgotten, or the next cell entry would commit the editor's old text over what was written.
 void Frm5Tone::CloseCodeCell() {
-  if (!Text3_->isHidden()) {
-    SaveGridCell(CurTone5Row_, CurTone5Col_);
-    Text3_->hide();
-    CurTone5Row_ = 0;
-  } else if (CurTone5Col_ == 2) {
-    CurTone5Row_ = 0;
-  }
+  if (editing_->Col() == 2) editing_->Close();
 }
 
 void Frm5Tone::Command1_Click() {
@@ -475,11 +455,12 @@ void Frm5Tone::Combo1_Click(int index) {
 }
 
 void Frm5Tone::Combo2_Click() {
-  if (CurTone5Row_ < 1) return;
+  const int row = CurTone5Row();
+  if (row < 1) return;
   ShowStandardInfo(Combo2_->currentText());
-  std::array<std::string, 6> row = RowCells(CurTone5Row_);
-  FiveToneCalls::ChooseStandard(ModGlobeV::FunctionEdit.FiveTone.Codes[CurTone5Row_ - 1], row, S(Combo2_->currentText()));
-  SetRowCells(CurTone5Row_, row);
+  std::array<std::string, 6> cells = RowCells(row);
+  FiveToneCalls::ChooseStandard(ModGlobeV::FunctionEdit.FiveTone.Codes[row - 1], cells, S(Combo2_->currentText()));
+  SetRowCells(row, cells);
 }
 
 void Frm5Tone::Combo4_Click(int index) {
@@ -528,22 +509,45 @@ void Frm5Tone::SetRowCells(int row, const std::array<std::string, 6>& cells) {
     if (Q(cells[c]) != Cell(row, c)) MSHFlexGrid1_->SetTextMatrix(row, c, Q(cells[c]));
 }
 
-QWidget* Frm5Tone::OpenEditor() const {
-  switch (CurTone5Col_) {
+void Frm5Tone::InitCellEditing() {
+  CellEditing::Rules rules;
+  rules.editorOf = [this](int, int col) { return EditorOf(col); };
+  rules.fill = [this](QWidget* editor, int row, int col) {
+    if (auto* box = qobject_cast<QLineEdit*>(editor)) {
+      TextKeys::SetText(box, Cell(row, col));
+      return;
+    }
+    auto* list = static_cast<QComboBox*>(editor);
+    const QSignalBlocker quiet(list);
+    list->setCurrentIndex(Cell(row, col).isEmpty()
+                              ? 0
+                              : ModPubFun::SelectComboTextPosition(ModPubFun::ItemTexts(list), S(Cell(row, col))));
+    // Placing the standard editor shows its table; only a choice of the user changes the period.
+    if (list == Combo2_) ShowStandardInfo(Combo2_->currentText());
+  };
+  rules.commit = [this](int row, int col) { SaveGridCell(row, col); };
+  // Standard, period and name belong to a call: a row without one (a PTT-ID row has none shown)
+  // opens no editor there, and the cell left stays the open one.
+  rules.opens = [this](int row, int col) {
+    return !(col >= 3 && col <= 5 && Cell(row, 2).isEmpty() && Cell(row, 1) != "PTTID");
+  };
+  // A scroll of the user's commits and hides the editor; the grid keeps the focus an editor had,
+  // so it does not reach the PTT-ID boxes that follow in the tab order.
+  editing_ = new CellEditing(MSHFlexGrid1_, {Text3_, Combo2_, Combo3_, Text6_}, std::move(rules),
+                             {.scroll = CellEditing::OnScroll::CommitAndHide,
+                              .focusGridOnHide = true,
+                              .selectOnOpen = true});
+}
+
+int Frm5Tone::CurTone5Row() const { return editing_->Row(); }
+
+QWidget* Frm5Tone::EditorOf(int col) const {
+  switch (col) {
     case 2: return Text3_;
     case 3: return Combo2_;
     case 4: return Combo3_;
     case 5: return Text6_;
     default: return nullptr;
-  }
-}
-
-void Frm5Tone::HideGridEditors() {
-  // The grid takes the focus from an editor first, so it does not wander along the tab order.
-  for (QWidget* editor : {static_cast<QWidget*>(Text3_), static_cast<QWidget*>(Combo2_),
-                          static_cast<QWidget*>(Combo3_), static_cast<QWidget*>(Text6_)}) {
-    if (editor->hasFocus()) MSHFlexGrid1_->setFocus();
-    editor->hide();
   }
 }
 
@@ -566,38 +570,12 @@ void Frm5Tone::SaveGridCell(int row, int col) {
 
 void Frm5Tone::MSHFlexGrid1_EnterCell() {
   if (!IsLoaded_ || OwnIdHoldsFocus()) return;
-  FlexGrid* g = MSHFlexGrid1_;
-  const int r = g->Row(), k = g->Col();
+  const int r = MSHFlexGrid1_->Row(), k = MSHFlexGrid1_->Col();
   if (r < 1) return;
-  ownScroll_ = true;
-  g->ScrollToCell(r, k);
-  ownScroll_ = false;
-  if (r == CurTone5Row_ && k == CurTone5Col_) return;
+  editing_->ScrollTo(r, k);
   // A special call's code is composed, not typed: its cell opens nothing.
   if (k == 2 && !Cell(r, 1).isEmpty()) return;
-  SaveGridCell(CurTone5Row_, CurTone5Col_);
-  // Standard, period and name belong to a call: a row without one (a PTT-ID row has none shown)
-  // opens no editor there.
-  if (k >= 3 && k <= 5 && Cell(r, 2).isEmpty() && Cell(r, 1) != "PTTID") return;
-  CurTone5Row_ = r;
-  CurTone5Col_ = k;
-  HideGridEditors();
-  QWidget* editor = OpenEditor();
-  if (!editor) return;
-  CellEditor::Of(editor)->Place(r, k);
-  if (auto* box = qobject_cast<QLineEdit*>(editor)) {
-    TextKeys::SetText(box, Cell(r, k));
-  } else {
-    auto* list = static_cast<QComboBox*>(editor);
-    const QSignalBlocker quiet(list);
-    list->setCurrentIndex(Cell(r, k).isEmpty() ? 0 : ModPubFun::SelectComboTextPosition(ModPubFun::ItemTexts(list), S(Cell(r, k))));
-    // Placing the standard editor shows its table; only a choice of the user changes the period.
-    if (list == Combo2_) ShowStandardInfo(Combo2_->currentText());
-  }
-  editor->show();
-  editor->raise();
-  editor->setFocus();
-  if (auto* box = qobject_cast<QLineEdit*>(editor)) box->selectAll();
+  editing_->Enter();
 }
 
 void Frm5Tone::MSHFlexGrid1_Click() { MSHFlexGrid1_EnterCell(); }
@@ -611,11 +589,6 @@ void Frm5Tone::MSHFlexGrid1_DblClick() {
   FiveToneCalls::ClearSpecialCall(ModGlobeV::FunctionEdit.FiveTone.Codes[r - 1], row);
   SetRowCells(r, row);
   MSHFlexGrid1_EnterCell();
-}
-
-void Frm5Tone::MSHFlexGrid1_Scroll() {
-  SaveGridCell(CurTone5Row_, CurTone5Col_);
-  HideGridEditors();
 }
 
 void Frm5Tone::MoveToCell(int row, int col) { MSHFlexGrid1_->SetCurrentCell(row, col); }

@@ -11,6 +11,7 @@
 #include "core/records.h"
 #include "five_tone/dialogs/focus_leave_watch.h"
 
+class CellEditing;
 class DialogView;
 class FlexGrid;
 class QCheckBox;
@@ -44,13 +45,9 @@ class Frm5Tone : public QDialog {
 
   // The call grid and its editors.
   void InitCodeGrid();
-  // Commits the editor of a cell into its entry and its row; nothing unless row is 1..100 and col
-  // 2..5.
-  void SaveGridCell(int row, int col);
   void MSHFlexGrid1_EnterCell();
   void MSHFlexGrid1_Click();
   void MSHFlexGrid1_DblClick();
-  void MSHFlexGrid1_Scroll();
 
   // The decode info codes: the selector stores the shown code and shows the chosen one; the
   // function list applies its rule to the response list and the name box.
@@ -77,10 +74,7 @@ class Frm5Tone : public QDialog {
   QLineEdit* Text4(int index) const { return Text4_[index]; }
 
   // The open cell (its editor was placed last and is committed next); row 0: none.
-  int CurTone5Row() const { return CurTone5Row_; }
-  int CurTone5Col() const { return CurTone5Col_; }
-  // The decode time the dialog shows and OK stores.
-  Byte DecodeTime() const { return decodeTime_; }
+  int CurTone5Row() const;
   // The info code the editor shows (1..16); 0 before the first.
   int CurInfoCodeID() const { return CurInfoCodeID_; }
 
@@ -98,16 +92,20 @@ class Frm5Tone : public QDialog {
   // The own-ID box left for another control of the dialog.
   void Text2_LostFocus(QWidget* next);
   void Text4_LostFocus(int index);
-  void ShowOwnIdMessage();
   // Whether the own-ID box holds the focus with an ID too short to leave it.
   bool OwnIdHoldsFocus() const;
   // Opens the composer for a target (ModGlobeV::SpecialCallMode).
   void OpenSpecialCall(int mode);
 
+  // The call grid's rules for its cell editing: the code, standard, period and name columns take
+  // their editors; a commit goes through FiveToneCalls::SaveGridCell into the call and the row.
+  void InitCellEditing();
+  // Commits the editor of a cell into its entry and its row; nothing unless row is 1..100 and col
+  // 2..5.
+  void SaveGridCell(int row, int col);
   // Moves the grid's current cell (it is entered by the rules) and keeps it in view.
   void MoveToCell(int row, int col);
-  void HideGridEditors();
-  QWidget* OpenEditor() const;
+  QWidget* EditorOf(int col) const;
   void Text3_Enter();
   void Combo2_Enter();
   void Combo3_Enter();
@@ -151,14 +149,11 @@ class Frm5Tone : public QDialog {
   std::array<QComboBox*, 2> Combo4_{};
   std::array<QComboBox*, 2> Combo5_{};
 
-  int CurTone5Row_ = 0;
-  int CurTone5Col_ = 0;
+  CellEditing* editing_ = nullptr;
   int CurInfoCodeID_ = 0;
   bool IsLoaded_ = false;
   std::string PreviousOwnId_;
   Byte decodeTime_ = 0;
   // Leaving the own-ID or a PTT-ID box; stopped when the dialog closes.
   FocusLeaveWatch focusWatch_{this, [this](QWidget* left, QWidget* now) { FocusLeft(left, now); }};
-  // Set while the dialog scrolls the grid itself; only the user's scrolling hides the editors.
-  bool ownScroll_ = false;
 };

@@ -8,6 +8,7 @@
 
 #include "core/language.h"
 #include "platform/safe_file.h"
+#include "printing/write_problem.h"
 
 namespace {
 
@@ -79,8 +80,9 @@ void QtPageSurface::FinishJob() {
   }
   pdf_.reset();  // completes the document in the buffer
   const QByteArray& bytes = buffer_->data();
-  if (!ended || !SafeFile::WriteAll(pdfPath_, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
-    throw PrintError(pdfPath_);
+  if (!ended) throw PrintError(pdfPath_);
+  const std::string_view document(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  if (!SafeFile::WriteAll(pdfPath_, document)) throw PrintError(pdfPath_ + "\n" + ModPrint::WriteProblem(pdfPath_, document.size()));
 }
 
 void QtPageSurface::AbortJob() {

@@ -6,8 +6,21 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
 
 #include "printing/dialogs/qt_page_surface.h"
+
+namespace {
+
+// The report's pages are laid out for portrait paper: five channel blocks and the book's fifty
+// lines a page do not fit the height of landscape paper, so the set-up offers no orientation
+// (which the print would not follow) rather than one that loses rows off the sheet.
+void HideOrientation(QWidget* dialog) {
+  if (auto* landscape = dialog->findChild<QRadioButton*>("landscape"))
+    if (QWidget* group = landscape->parentWidget(); group && group != dialog) group->hide();
+}
+
+}  // namespace
 
 QtPrintDevice::QtPrintDevice() = default;
 QtPrintDevice::~QtPrintDevice() = default;
@@ -33,7 +46,9 @@ PageSurface* QtPrintDevice::ShowPrintDialog() {
 
 void QtPrintDevice::ShowPageSetup() {
   QPageSetupDialog dialog(&Printer(), QApplication::activeModalWidget());
+  HideOrientation(&dialog);
   dialog.exec();
+  Printer().setPageOrientation(QPageLayout::Portrait);
 }
 
 namespace PrintingQt {

@@ -16,6 +16,7 @@ class QtPrintDevice : public PrintDevice::Interface {
   // Portrait; the printer, paper and the rest as the user picks them. Page ranges are not
   // offered: the report prints whole.
   PageSurface* ShowPrintDialog() override;
+  // Paper, margins and source; no orientation, the report prints portrait.
   void ShowPageSetup() override;
 
  private:

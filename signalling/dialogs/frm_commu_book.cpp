@@ -18,7 +18,7 @@
 #include "signalling/comm_book_file.h"
 #include "signalling/dialogs/form_helpers.h"
 #include "signalling/frm_commu_book_view.h"
-#include "widgets/cell_editor.h"
+#include "widgets/cell_editing.h"
 #include "widgets/flex_grid.h"
 #include "widgets/twips.h"
 
@@ -57,8 +57,7 @@ FrmCommuBook::FrmCommuBook(QWidget* parent) : QDialog(parent) {
   Text1_ = ViewControls::NewControl<QLineEdit>(this, "Text1");
   Text1_->setAlignment(Qt::AlignCenter);
   Text1_->setAttribute(Qt::WA_InputMethodEnabled, false);
-  Text1_->hide();
-  new CellEditor(Text1_, MSFlexGrid1_, CellEditor::Height::Cell);
+  InitCellEditing();
   ModRidTextMenu::HookTextMenu(Text1_);
 
   CommandInput_ = ViewControls::NewControl<QPushButton>(this, "CommandInput");
@@ -94,8 +93,7 @@ FrmCommuBook::FrmCommuBook(QWidget* parent) : QDialog(parent) {
 
 void FrmCommuBook::Form_Load() {
   loaded_ = false;
-  Text1_->hide();
-  CurBookEditRow_ = CurBookEditCol_ = 0;
+  editing_->Discard();
   lastChosen_.clear();
   ChangShowByLanguage();
   InitBookGrid();
@@ -139,13 +137,12 @@ void FrmCommuBook::ShowBookData() {
 void FrmCommuBook::FreLoadBookFile() {
   if (!::FreLoadBookFile(ModGlobeV::CommBookEdit)) return;
   // The editor's text belongs to the book that was there: it is not carried into this one.
-  Text1_->hide();
-  CurBookEditRow_ = CurBookEditCol_ = 0;
+  editing_->Discard();
   ShowBookData();
 }
 
 void FrmCommuBook::FreSaveBookFile() {
-  SaveGridCell(CurBookEditRow_, CurBookEditCol_);
+  editing_->Commit();
   ::FreSaveBookFile(ModGlobeV::CommBookEdit);
 }
 
@@ -155,28 +152,31 @@ void FrmCommuBook::SaveGridCell(int row, int col) {
   MSFlexGrid1_->SetTextMatrix(row, col, Q(BookFile::CommitCell(entry, col, S(Text1_->text()))));
 }
 
+void FrmCommuBook::InitCellEditing() {
+  CellEditing::Rules rules;
+  rules.editorOf = [this](int row, int col) -> QWidget* {
+    return row >= 1 && (col == kCallIdCol || col == kNameCol) ? Text1_ : nullptr;
+  };
+  rules.fill = [this](QWidget*, int row, int col) {
+    const bool callId = col == kCallIdCol;
+    Text1_->setProperty("HelpContextID", callId ? kHelpCallId : kHelpName);
+    TextKeys::Install(Text1_, {.accepts = callId ? CallIdChar : NameChar,
+                               .selectOnFocus = true,
+                               .upperCase = true,
+                               .maxLength = callId ? BookFile::kCallIdLength : BookFile::kNameLength,
+                               .enterMovesOn = true});
+    TextKeys::SetText(Text1_, MSFlexGrid1_->TextMatrix(row, col));
+  };
+  rules.commit = [this](int row, int col) { SaveGridCell(row, col); };
+  // The editor stays open over its cell while the grid scrolls.
+  editing_ = new CellEditing(MSFlexGrid1_, {Text1_}, std::move(rules), {.scroll = CellEditing::OnScroll::Follow});
+}
+
+int FrmCommuBook::CurBookEditRow() const { return editing_->Row(); }
+int FrmCommuBook::CurBookEditCol() const { return editing_->Col(); }
+
 void FrmCommuBook::MoveCellEditor() {
-  if (!loaded_) return;
-  const int row = MSFlexGrid1_->Row();
-  const int col = MSFlexGrid1_->Col();
-  if (row == CurBookEditRow_ && col == CurBookEditCol_) return;
-  SaveGridCell(CurBookEditRow_, CurBookEditCol_);
-  CurBookEditRow_ = row;
-  CurBookEditCol_ = col;
-  Text1_->hide();
-  if (row < 1 || (col != kCallIdCol && col != kNameCol)) return;
-  const bool callId = col == kCallIdCol;
-  Text1_->setProperty("HelpContextID", callId ? kHelpCallId : kHelpName);
-  TextKeys::Install(Text1_, {.accepts = callId ? CallIdChar : NameChar,
-                             .selectOnFocus = true,
-                             .upperCase = true,
-                             .maxLength = callId ? BookFile::kCallIdLength : BookFile::kNameLength,
-                             .enterMovesOn = true});
-  TextKeys::SetText(Text1_, MSFlexGrid1_->TextMatrix(row, col));
-  CellEditor::Of(Text1_)->Place(row, col);
-  Text1_->show();
-  Text1_->raise();
-  Text1_->setFocus();
+  if (loaded_) editing_->Enter();
 }
 
 void FrmCommuBook::MSFlexGrid1_EnterCell() { MoveCellEditor(); }
@@ -201,7 +201,7 @@ void FrmCommuBook::CommandOutput_Click() {
 }
 
 void FrmCommuBook::CommandOK_Click() {
-  SaveGridCell(CurBookEditRow_, CurBookEditCol_);
+  editing_->Commit();
   SetBookData();
   accept();
 }

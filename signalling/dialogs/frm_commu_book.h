@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <string>
 
+class CellEditing;
 class FlexGrid;
 class QLineEdit;
 class QPushButton;
@@ -29,9 +30,6 @@ class FrmCommuBook : public QDialog {
   void FreLoadBookFile();
   // Export: commits the open cell, then writes the working copy to CommBookFileName.
   void FreSaveBookFile();
-  // The editor's text into the working copy's entry row - 1 and the grid cell; nothing for a
-  // row or column 0.
-  void SaveGridCell(int row, int col);
 
   void MSFlexGrid1_EnterCell();
   void MSFlexGrid1_Click();
@@ -41,20 +39,25 @@ class FrmCommuBook : public QDialog {
   void CommandCancel_Click();
 
   // The cell the editor holds; 0 while none has been opened.
-  int CurBookEditRow() const { return CurBookEditRow_; }
-  int CurBookEditCol() const { return CurBookEditCol_; }
+  int CurBookEditRow() const;
+  int CurBookEditCol() const;
 
  protected:
   // Form_Unload: the live book is sorted whichever way the dialog closes.
   void done(int result) override;
 
  private:
+  // The grid's rules for its cell editing: one editor for both columns, with each column's keys;
+  // a commit goes through BookFile::CommitCell into the entry and the cell.
+  void InitCellEditing();
+  // The editor's text into the working copy's entry row - 1 and the grid cell; nothing for a
+  // row or column 0.
+  void SaveGridCell(int row, int col);
   // Commits the cell the editor was on and opens it over the grid's current cell.
   void MoveCellEditor();
 
   bool loaded_ = false;
-  int CurBookEditRow_ = 0;
-  int CurBookEditCol_ = 0;
+  CellEditing* editing_;
   // The name last chosen in either file dialog since the dialog opened; the import starts with it.
   std::string lastChosen_;
 

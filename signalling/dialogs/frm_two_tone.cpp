@@ -7,8 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopedValueRollback>
-#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -25,17 +23,17 @@
 #include "signalling/dialogs/form_helpers.h"
 #include "signalling/frm_two_tone_view.h"
 #include "signalling/two_tone_rules.h"
-#include "widgets/cell_editor.h"
+#include "widgets/cell_editing.h"
 #include "widgets/flex_grid.h"
 #include "widgets/twip_layout.h"
 
 namespace {
 
+using TwipUnits::kLabelGap;
 using TwipUnits::Px;
 using namespace TwoToneRules;
 
 // Positions in twips, as the tab control's pages count them (the tab strip included).
-constexpr int kLabelGap = 100;
 constexpr int kGridLeft = 4320, kGridTop = 360, kGridWidth = 4935, kGridHeight = 4080;
 constexpr int kHeaderRowHeight = 500;
 constexpr int kNumberColWidth = 500;
@@ -88,16 +86,12 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent) {
   MSHFlexGrid1_->setAutoScroll(false);
   connect(MSHFlexGrid1_, &QTableWidget::currentCellChanged, this, [this] { MSHFlexGrid1_EnterCell(); });
   connect(MSHFlexGrid1_, &QTableWidget::cellClicked, this, [this] { MSHFlexGrid1_Click(); });
-  for (QScrollBar* bar : {MSHFlexGrid1_->verticalScrollBar(), MSHFlexGrid1_->horizontalScrollBar()})
-    connect(bar, &QScrollBar::valueChanged, this, [this] { MSHFlexGrid1_Scroll(); });
 
   Text1_ = NewControl<QLineEdit>(encode, "Text1");
   Text3_ = NewControl<QLineEdit>(encode, "Text3");
   SetHelpId(Text3_, kHelpNameEditor);
-  for (QLineEdit* editor : {Text1_, Text3_}) {
-    editor->setAlignment(Qt::AlignCenter);
-    new CellEditor(editor, MSHFlexGrid1_, CellEditor::Height::Cell);
-  }
+  for (QLineEdit* editor : {Text1_, Text3_}) editor->setAlignment(Qt::AlignCenter);
+  InitCellEditing();
   TextKeys::Install(Text1_, {.accepts = TextKeys::IsDigitOrPoint,
                              .onEnter = [this] { Text1_Enter(); },
                              .selectOnFocus = true,
@@ -139,9 +133,7 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent) {
 
 void Frm2Tone::Form_Load() {
   loaded_ = false;
-  CurTone2Row_ = CurTone2Col_ = 0;
-  Text1_->hide();
-  Text3_->hide();
+  editing_->Discard();
   ModFunLang::ApplyFormLanguage(this);
   InitCodeGrid();
   ModGlobeV::FunctionEdit = ModGlobeV::DataImage.Functions;
@@ -217,7 +209,7 @@ void Frm2Tone::CommandOK_Click() {
   for (int k = 0; k < kToneBoxes; ++k)
     if (Text2_[k]->hasFocus()) Text2_LostFocus(k);
   SaveFormData();
-  SaveGridCell(CurTone2Row_, CurTone2Col_);
+  editing_->Commit();
   ModGlobeV::DataImage.Functions = ModGlobeV::FunctionEdit;
   ModShowFreFun::FixSignalCodeReferences();
   accept();
@@ -229,6 +221,23 @@ void Frm2Tone::CommandCancel_Click() { reject(); }
 
 void Frm2Tone::MoveToCell(int row, int col) { MSHFlexGrid1_->SetCurrentCell(row, col); }
 
+void Frm2Tone::InitCellEditing() {
+  CellEditing::Rules rules;
+  rules.editorOf = [this](int, int col) -> QWidget* { return col == kNameCol ? Text3_ : Text1_; };
+  rules.fill = [this](QWidget* editor, int row, int col) {
+    if (editor == Text1_) SetHelpId(Text1_, kHelpToneEditor + col);
+    TextKeys::SetText(static_cast<QLineEdit*>(editor), MSHFlexGrid1_->TextMatrix(row, col));
+  };
+  rules.commit = [this](int row, int col) { SaveGridCell(row, col); };
+  // A scroll of the user's commits and hides the editor; a click on the open cell commits it and
+  // opens it again.
+  editing_ = new CellEditing(MSHFlexGrid1_, {Text1_, Text3_}, std::move(rules),
+                             {.scroll = CellEditing::OnScroll::CommitAndHide, .reopenSameCell = true});
+}
+
+int Frm2Tone::CurTone2Row() const { return editing_->Row(); }
+int Frm2Tone::CurTone2Col() const { return editing_->Col(); }
+
 void Frm2Tone::MSHFlexGrid1_EnterCell() {
   if (!loaded_) return;
   FlexGrid* grid = MSHFlexGrid1_;
@@ -237,42 +246,18 @@ void Frm2Tone::MSHFlexGrid1_EnterCell() {
   if (row < 1 || col < 1) return;
   // Tone B and the name need tone A: unless tone A is being typed in this row, go to it.
   if ((col == 2 || col == kNameCol) && grid->TextMatrix(row, 1).isEmpty()) {
-    const bool typingToneA = CurTone2Row_ == row && CurTone2Col_ == 1 && NumberText::IsNumeric(S(Text1_->text()));
+    const bool typingToneA = CurTone2Row() == row && CurTone2Col() == 1 && NumberText::IsNumeric(S(Text1_->text()));
     if (!typingToneA) {
       MoveToCell(row, 1);
       return;
     }
   }
-  SaveGridCell(CurTone2Row_, CurTone2Col_);
-  CurTone2Row_ = row;
-  CurTone2Col_ = col;
-  Text1_->hide();
-  Text3_->hide();
-  QLineEdit* editor = col == kNameCol ? Text3_ : Text1_;
-  if (editor == Text1_) SetHelpId(Text1_, kHelpToneEditor + col);
-  TextKeys::SetText(editor, grid->TextMatrix(row, col));
-  {
-    const QScopedValueRollback quiet(scrollingToCell_, true);
-    grid->ScrollToCell(row, col);
-  }
-  CellEditor::Of(editor)->Place(row, col);
-  editor->show();
-  editor->raise();
-  editor->setFocus();
+  editing_->Enter();
 }
 
 void Frm2Tone::MSHFlexGrid1_Click() { MSHFlexGrid1_EnterCell(); }
 
-void Frm2Tone::MSHFlexGrid1_Scroll() {
-  if (!loaded_ || scrollingToCell_) return;
-  if (Text1_->isHidden() && Text3_->isHidden()) return;
-  SaveGridCell(CurTone2Row_, CurTone2Col_);
-  Text1_->hide();
-  Text3_->hide();
-}
-
 void Frm2Tone::SaveGridCell(int row, int col) {
-  if (CurTone2Row_ < 1 || CurTone2Col_ < 1) return;
   if (row < 1 || row > kCodes || col < 1 || col > kNameCol) return;
   RowCells cells;
   for (int c = 1; c <= kNameCol; ++c) cells[static_cast<std::size_t>(c - 1)] = S(MSHFlexGrid1_->TextMatrix(row, c));
@@ -282,15 +267,15 @@ void Frm2Tone::SaveGridCell(int row, int col) {
 }
 
 void Frm2Tone::Text1_Enter() {
-  const int row = CurTone2Row_;
-  const int col = CurTone2Col_;
+  const int row = CurTone2Row();
+  const int col = CurTone2Col();
   if (col == 1 && !HasDigit(S(Text1_->text()))) {
     MoveToCell(NextRow(row), 1);
     return;
   }
-  if (col == 1) SaveGridCell(CurTone2Row_, CurTone2Col_);
+  if (col == 1) editing_->Commit();
   if (col < kNameCol) MoveToCell(row, col + 1);
   else MoveToCell(NextRow(row), 1);
 }
 
-void Frm2Tone::Text3_Enter() { MoveToCell(NextRow(CurTone2Row_), 1); }
+void Frm2Tone::Text3_Enter() { MoveToCell(NextRow(CurTone2Row()), 1); }

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <array>
 
+class CellEditing;
 class FlexGrid;
 class QCheckBox;
 class QComboBox;
@@ -36,17 +37,17 @@ class Frm2Tone : public QDialog {
   // The code table.
   void MSHFlexGrid1_EnterCell();
   void MSHFlexGrid1_Click();
-  void MSHFlexGrid1_Scroll();
-  // Commits the open editor into cell (row, col) and the entry of that row; nothing before a
-  // cell was first entered.
-  void SaveGridCell(int row, int col);
 
   // The cell whose editor is open (0 for none yet).
-  int CurTone2Row() const { return CurTone2Row_; }
-  int CurTone2Col() const { return CurTone2Col_; }
+  int CurTone2Row() const;
+  int CurTone2Col() const;
 
  private:
   void InitCodeGrid();
+  // The code table's rules for its cell editing: tone A and B take the tone editor, the name its
+  // own; a commit goes through TwoToneRules::CommitCell into the entry and the row.
+  void InitCellEditing();
+  void SaveGridCell(int row, int col);
   void ShowByData();
   void SaveFormData();
   // Each label ends 100 twips before its control.
@@ -70,9 +71,6 @@ class Frm2Tone : public QDialog {
   QPushButton* CommandOK_;
   QPushButton* CommandCancel_;
 
-  int CurTone2Row_ = 0;
-  int CurTone2Col_ = 0;
+  CellEditing* editing_;
   bool loaded_ = false;
-  // The program scrolls the table to a cell it opens: not the user's scroll.
-  bool scrollingToCell_ = false;
 };

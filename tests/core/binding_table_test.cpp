@@ -4,6 +4,7 @@
 
 #include "core/language.h"
 #include "program_dir.h"
+#include "view_fixture.h"
 
 namespace {
 
@@ -118,28 +119,15 @@ TEST(BindingTable, LoadThenStoreKeepsARecordInItsLists) {
   EXPECT_EQ(after.words[2], before.words[2]);
 }
 
-// The report prints the item a list shows for the stored value.
-TEST(BindingTable, ValueTextIsTheShownItem) {
-  const Sample record{1, 11, 9, 255, 1, {0, 0, 1}};
-  const ModPubFun::ItemList channels = {"1", "5", "12"};
-  EXPECT_EQ(Binding::ValueText(SampleTable(), "Combo1(0)", record), "Mid");
-  EXPECT_EQ(Binding::ValueText(SampleTable(), "Combo1(1)", record, channels), "12");
-  EXPECT_EQ(Binding::ValueText(SampleTable(), "Combo1(1)", record), "") << "an empty list shows nothing";
-  EXPECT_EQ(Binding::ValueText(SampleTable(), "Combo1(2)", record), "1") << "outside the list: item 0";
-  EXPECT_EQ(Binding::ValueText(SampleTable(), "Combo1(3)", record), "Off");
-  EXPECT_EQ(Binding::ValueText(SampleTable(), "Combo1(4)", record), "10");
-  EXPECT_EQ(Binding::ValueText(SampleTable(), "Check1", record), "");
-  EXPECT_EQ(Binding::ValueText(SampleTable(), "Combo9", record), "");
-}
+// Tests that switch the language: English again at their end, after a failed assertion too.
+class BindingTableInLanguages : public ViewFixture {};
 
-TEST(BindingTable, ListsFromLanguageTextsFollowTheLanguage) {
-  ProgramDir dir;
+TEST_F(BindingTableInLanguages, ListsFromLanguageTextsFollowTheLanguage) {
   for (const auto& [language, first] : {std::pair<Integer, const char*>{1, "English"}, {2, "英文"}}) {
     ModFunLang::SetLanguage(language);
     EXPECT_EQ(Binding::LangTexts({1501, 1502}), (ModPubFun::ItemList{first, language == 1 ? "Chinese" : "中文"}));
     EXPECT_EQ(Binding::OptionTexts({60024}), (ModPubFun::ItemList{language == 1 ? "OK" : "确定"}));
   }
-  ModFunLang::SetLanguage(1);
   EXPECT_EQ(Binding::Numbers(5, 15, 5), (ModPubFun::ItemList{"5", "10", "15"}));
   EXPECT_EQ(Binding::Tenths(0, 1), (ModPubFun::ItemList{"0.0", "0.1"}));
   EXPECT_EQ(Binding::Tenths(99, 101), (ModPubFun::ItemList{"9.9", "10.0", "10.1"}));
@@ -180,5 +168,4 @@ TEST(BindingTable, ChannelReferenceShowsItsChannelAndKeepsNone) {
     Binding::Store(table, view, record);
     EXPECT_EQ(record.channel, c.stores);
   }
-  EXPECT_EQ(Binding::ValueText(table, "Combo1(2)", Ref{11}, channels), "12");
 }

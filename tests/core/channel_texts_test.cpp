@@ -8,6 +8,7 @@
 
 #include "core/language.h"
 #include "program_dir.h"
+#include "view_fixture.h"
 
 namespace {
 
@@ -21,8 +22,10 @@ ChannelRecord Signalling(Integer kind) {
 
 }  // namespace
 
-TEST(ChannelTexts, EveryListItemIsTheTextOfItsStoredValue) {
-  ProgramDir dir;
+// Tests that switch the language: English again at their end, after a failed assertion too.
+class ChannelTextsInLanguages : public ViewFixture {};
+
+TEST_F(ChannelTextsInLanguages, EveryListItemIsTheTextOfItsStoredValue) {
   for (Integer language : {1, 2}) {
     ModFunLang::SetLanguage(language);
     const RowTexts texts = RowTexts::FromLanguage();
@@ -69,7 +72,6 @@ TEST(ChannelTexts, EveryListItemIsTheTextOfItsStoredValue) {
       for (const std::string& item : list) EXPECT_FALSE(item.empty()) << list.front();
     }
   }
-  ModFunLang::SetLanguage(1);
 }
 
 TEST(ChannelTexts, DcsTextsOfCodesAndFlags) {

@@ -34,6 +34,8 @@ class DataFixture : public ::testing::Test {
     hooks.redraws = 0;
   }
   void TearDown() override {
+    ModFunLang::SetLanguage(1);
+    ModFunLang::InitMessageTexts();
     MainWindow::InstallHooks(nullptr);
     ModGlobeV::FactoryFres = 0;
     ModGlobeV::IsInitializing = 0;

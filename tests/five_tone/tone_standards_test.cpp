@@ -4,6 +4,7 @@
 
 #include "core/language.h"
 #include "program_dir.h"
+#include "view_fixture.h"
 
 using namespace ToneStandards;
 
@@ -33,8 +34,10 @@ TEST(ToneStandards, ListOrderAndDefaultPeriods) {
   }
 }
 
-TEST(ToneStandards, ListItemsEndWithTheUserDefinedStandardInEachLanguage) {
-  ProgramDir dir;
+// Tests that switch the language: English again at their end, after a failed assertion too.
+class ToneStandardsInLanguages : public ViewFixture {};
+
+TEST_F(ToneStandardsInLanguages, ListItemsEndWithTheUserDefinedStandardInEachLanguage) {
   for (const auto& [language, user] : {std::pair<Integer, const char*>{1, "User Defined"}, {2, "自定义"}}) {
     ModFunLang::SetLanguage(language);
     const auto items = ListItems();
@@ -43,7 +46,6 @@ TEST(ToneStandards, ListItemsEndWithTheUserDefinedStandardInEachLanguage) {
     EXPECT_EQ(items[15], user);
     EXPECT_EQ(FixedIndex(items[15]), -1);
   }
-  ModFunLang::SetLanguage(1);
 }
 
 TEST(ToneStandards, Zvei1TableHoldsTwentyOneLines) {

@@ -2,31 +2,56 @@
 // that shows a dialog names it there, and that one line puts the dialog under this test.
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
+#include <string>
 
+#include "channel_edit/frm_ch_batch_view.h"
+#include "channel_edit/frm_ch_edit_view.h"
+#include "core/test_data.h"
 #include "dialog_fixture.h"
 #include "five_tone/dialogs/frm_5tone.h"
 #include "five_tone/dialogs/frm_5tone_def_ts.h"
 #include "five_tone/dialogs/frm_special.h"
+#include "five_tone/frm_5tone_def_ts_view.h"
+#include "five_tone/frm_5tone_view.h"
+#include "five_tone/frm_special_view.h"
+#include "grid_view_checks.h"
 #include "main_window/command_table.h"
+#include "printing/frm_print_list_view.h"
 #include "printing/print_texts.h"
+#include "radio_link/frm_emg_view.h"
+#include "radio_link/frm_test_data_view.h"
 #include "signalling/dialogs/frm_dtmf.h"
 #include "signalling/dialogs/frm_dtmf_special.h"
+#include "signalling/frm_alert_view.h"
+#include "signalling/frm_commu_book_view.h"
+#include "signalling/frm_dtmf_special_view.h"
+#include "signalling/frm_dtmf_view.h"
+#include "signalling/frm_note_view.h"
+#include "signalling/frm_option_view.h"
+#include "signalling/frm_scan_view.h"
+#include "signalling/frm_two_tone_view.h"
+#include "tests/printing/full_configuration.h"
 
 namespace {
 
@@ -102,6 +127,75 @@ std::vector<std::pair<std::string, std::function<Made()>>> AllDialogs() {
   return all;
 }
 
+// What each dialog shows after its load, from the records as the load left them, and the grid
+// compared cell by cell; none for the dialogs without a plain view.
+struct ShownView {
+  std::function<DialogView(const QDialog&)> view;
+  std::string grid;
+};
+const std::map<std::string, ShownView>& Views() {
+  using ModGlobeV::ChannelKind, ModGlobeV::CommBookEdit, ModGlobeV::CurrentChannelRecord, ModGlobeV::FunctionEdit,
+      ModGlobeV::SpecialCallMode;
+  static const std::map<std::string, ShownView> views = {
+      {"FrmPrintList", {[](const QDialog&) { return FrmPrintListView(); }, ""}},
+      {"FrmOption", {[](const QDialog&) { return FrmOptionView(); }, ""}},
+      {"FrmDTMF", {[](const QDialog&) { return FrmDTMFView(ModGlobeV::DataImage.Functions.Dtmf); }, ""}},
+      {"Frm2Tone", {[](const QDialog&) { return Frm2ToneView(FunctionEdit.TwoTone); }, "MSHFlexGrid1"}},
+      {"Frm5Tone",
+       {[](const QDialog&) { return Frm5ToneView(ModGlobeV::DataImage.Functions, ModGlobeV::DataImage.FiveToneDecodeTime).view; },
+        "MSHFlexGrid1"}},
+      {"FrmScan",
+       {[](const QDialog&) {
+          ScanSet working;
+          return FrmScanView(working);
+        },
+        ""}},
+      {"FrmAlert", {[](const QDialog&) { return FrmAlertView(ModGlobeV::DataImage.Functions.Alarm); }, ""}},
+      {"FrmCommuBook", {[](const QDialog&) { return FrmCommuBookView(CommBookEdit); }, "MSFlexGrid1"}},
+      {"FrmNote", {[](const QDialog&) { return FrmNoteView(ModGlobeV::DataImage.Notes); }, ""}},
+      {"FrmEMG", {[](const QDialog&) { return FrmEMGView(); }, ""}},
+      {"FrmTestData", {[](const QDialog&) { return FrmTestDataView(ModTestData::TestData); }, ""}},
+      {"FrmCHBatch", {[](const QDialog&) { return ModCHBatch::FrmCHBatchView(); }, ""}},
+      {"FrmCHEdit", {[](const QDialog&) { return FrmCHEditView(CurrentChannelRecord, ChannelKind); }, ""}},
+      {"FrmSpecial",
+       {[](const QDialog& d) {
+          const auto& owner = static_cast<const Frm5Tone&>(*d.parentWidget());
+          return FrmSpecialView(SpecialCallMode, owner.MSHFlexGrid1()->Row(), FunctionEdit.FiveTone.Separator());
+        },
+        ""}},
+      {"Frm5ToneDefTS", {[](const QDialog&) { return Frm5ToneDefTSView(FunctionEdit.FiveTone); }, ""}},
+      {"FrmDTMFSpecial", {[](const QDialog&) { return FrmDTMFSpecialView(); }, ""}},
+  };
+  return views;
+}
+// The dialogs that show no plain view: their texts come from the language alone, or they show
+// what the system offers.
+const std::set<std::string> kWithoutView = {"FrmModel", "FrmComSet", "FrmLanguage", "FrmPassWord", "frmAbout"};
+
+// The user's hand on every list, check box and text box that is shown and enabled: another
+// item, the other tick, a typed character. Buttons are left alone (they open files and
+// dialogs of their own).
+void ChangeEveryControl(QDialog& dialog) {
+  QList<QWidget*> controls;
+  for (QWidget* w : dialog.findChildren<QWidget*>())
+    if (IsControl(w, &dialog)) controls << w;
+  for (const QPointer<QWidget> w : controls) {
+    if (!w || !w->isVisibleTo(&dialog) || !w->isEnabled()) continue;
+    if (auto* list = qobject_cast<QComboBox*>(w.data())) {
+      if (list->count() < 2) continue;
+      const int next = (list->currentIndex() + 1) % list->count();
+      list->setCurrentIndex(next);
+      emit list->activated(next);
+    } else if (auto* box = qobject_cast<QCheckBox*>(w.data())) {
+      box->click();
+    } else if (auto* text = qobject_cast<QLineEdit*>(w.data())) {
+      if (text->isReadOnly()) continue;
+      text->selectAll();
+      QTest::keyClicks(text, "7");
+    }
+  }
+}
+
 class DialogContract : public DialogFixture {
  protected:
   void SetUp() override {
@@ -160,6 +254,94 @@ TEST_F(DialogContract, EveryControlHasItsOwnName) {
       EXPECT_TRUE(kName.match(name).hasMatch()) << "a control named \"" << name.toStdString() << "\" ("
                                                << w->metaObject()->className() << ")";
       EXPECT_TRUE(names.insert(name).second) << "two controls named " << name.toStdString();
+    }
+  }
+}
+
+// Cancel, Escape and the close box, after the user has changed every control, leave the
+// configuration and the channel list as the load left them, and close the dialog.
+TEST_F(DialogContract, CancelEscapeAndTheCloseBoxStoreNothing) {
+  FillFullConfiguration(7);
+  // A modal dialog a change opens (a question, an editor of its own) is closed at once.
+  QTimer closeOthers;
+  QDialog* underTest = nullptr;
+  QObject::connect(&closeOthers, &QTimer::timeout, [&] {
+    if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()); modal && modal != underTest)
+      modal->reject();
+  });
+  closeOthers.start(0);
+  const struct {
+    const char* name;
+    std::function<bool(QDialog&)> close;  // false: the dialog has no such way
+  } ways[] = {
+      {"Cancel",
+       [](QDialog& d) {
+         for (const char* name : {"CommandCancel", "Command2"})
+           if (auto* b = d.findChild<QAbstractButton*>(name); b && b->isVisible()) {
+             b->click();
+             return true;
+           }
+         return false;
+       }},
+      {"Escape",
+       [](QDialog& d) {
+         QTest::keyClick(&d, Qt::Key_Escape);
+         return true;
+       }},
+      {"the close box",
+       [](QDialog& d) {
+         d.close();
+         return true;
+       }},
+  };
+  std::set<std::string> withoutCancel;
+  for (const auto& [command, make] : AllDialogs()) {
+    for (const auto& way : ways) {
+      SCOPED_TRACE(command + ", " + way.name);
+      const Made dialog = make();
+      underTest = dialog.get();
+      const ::DataImage loaded = ModGlobeV::DataImage;
+      const auto channels = ModGlobeV::ChannelList;
+      dialog->show();
+      QApplication::processEvents();
+      ChangeEveryControl(*dialog);
+      if (!way.close(*dialog)) {
+        withoutCancel.insert(dialog->objectName().toStdString());
+        continue;
+      }
+      QApplication::processEvents();
+      EXPECT_FALSE(dialog->isVisible());
+      EXPECT_EQ(dialog->result(), QDialog::Rejected);
+      EXPECT_TRUE(ModGlobeV::DataImage == loaded);
+      EXPECT_TRUE(ModGlobeV::ChannelList == channels);
+    }
+  }
+  underTest = nullptr;
+  EXPECT_EQ(withoutCancel, (std::set<std::string>{"FrmCHBatch", "FrmEMG", "frmAbout"}))
+      << "the dialogs without Cancel (closed by a button of another name)";
+}
+
+// Each dialog with a plain view shows that view after its load, over a full configuration, in
+// both languages.
+TEST_F(DialogContract, ShowsItsView) {
+  FillFullConfiguration(7);
+  for (const auto& [command, make] : AllDialogs()) {
+    for (Integer language : {1, 2}) {
+      UseLanguage(language);
+      const Made dialog = make();
+      const std::string form = dialog->objectName().toStdString();
+      SCOPED_TRACE(form + (language == 1 ? " in English" : " in Chinese"));
+      const auto found = Views().find(form);
+      if (found == Views().end()) {
+        EXPECT_TRUE(kWithoutView.count(form)) << "no view named for the dialog";
+        continue;
+      }
+      const DialogView view = found->second.view(*dialog);
+      if (found->second.grid.empty()) {
+        ExpectShowsView(dialog.get(), view);
+      } else {
+        ExpectShowsViewWithGrid(dialog.get(), view, found->second.grid);
+      }
     }
   }
 }

@@ -17,6 +17,7 @@
 #include "dialog_fixture.h"
 #include "program_dir.h"
 #include "scripted_prompter.h"
+#include "view_fixture.h"
 
 namespace {
 
@@ -35,8 +36,10 @@ class PathOverride {
 
 }  // namespace
 
-TEST(FrmAbout, ShowsTitleVersionAndTextsInTheCurrentLanguage) {
-  ProgramDir dir;
+// Tests that switch the language: English again at their end, after a failed assertion too.
+class FrmAboutTest : public ViewFixture {};
+
+TEST_F(FrmAboutTest, ShowsTitleVersionAndTextsInTheCurrentLanguage) {
   const struct {
     int language;
     const char *caption, *version, *ok, *sysInfo;
@@ -57,13 +60,12 @@ TEST(FrmAbout, ShowsTitleVersionAndTextsInTheCurrentLanguage) {
     EXPECT_EQ(Text(box, "cmdSysInfo"), c.sysInfo);
     EXPECT_FALSE(box.findChild<QLabel*>("picIcon")->pixmap().isNull());
   }
-  ModFunLang::SetLanguage(1);
 }
 
-TEST(FrmAbout, EnterAndEscapeCloseIt) {
+TEST(FrmAbout, EnterClosesIt) {
   ProgramDir dir;
   ModFunLang::SetLanguage(1);
-  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+  for (Qt::Key key : {Qt::Key_Return}) {
     frmAbout box;
     box.show();
     QApplication::processEvents();
@@ -72,9 +74,7 @@ TEST(FrmAbout, EnterAndEscapeCloseIt) {
   }
 }
 
-TEST(FrmAbout, SystemInformationToolFromPathOrTheMessage) {
-  ProgramDir dir;
-  ModFunLang::SetLanguage(1);
+TEST_F(FrmAboutTest, SystemInformationToolFromPathOrTheMessage) {
   ScriptedPrompter prompter;
   frmAbout box;
   box.show();

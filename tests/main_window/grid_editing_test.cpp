@@ -22,6 +22,7 @@
 #include "grid_window_fixture.h"
 #include "main_window/command_table.h"
 #include "main_window/grid_rows.h"
+#include "widgets/cell_editing.h"
 
 namespace {
 
@@ -39,10 +40,11 @@ class GridEditingTest : public GridWindowTest {
   void SetUp() override {
     GridWindowTest::SetUp();
     ModMain::ClearGridEditState();
-    G::ListEditRow = G::ListEditCol = 0;
     G::CurrentChannelId = 0;
   }
 
+  // The row of the TV/VFO list's open cell.
+  int ListEditRow() const { return CellEditing::Of(Grid(2))->Row(); }
   QPoint CellCenter(int row, int col, int grid) const {
     FlexGrid* g = Grid(grid);
     g->ScrollToCell(row, col);
@@ -758,13 +760,13 @@ TEST_F(GridEditingTest, TvVfoEnterMovesDownAndWrapsFromTheVfoEntry) {
   EXPECT_EQ(three.Used, 1);
   EXPECT_EQ(three.Freq.Raw(), "01451250");
   EXPECT_EQ(Cell(3, 1, 2), "145.1250");
-  EXPECT_EQ(G::ListEditRow, 4);
+  EXPECT_EQ(ListEditRow(), 4);
   EXPECT_EQ(text2->geometry().topLeft(), Grid(2)->mapTo(Control("ClientArea"), Grid(2)->CellRect(4, 1).topLeft()));
 
   ClickCell(129, 1, 2);
   EXPECT_EQ(text2->text(), "108.0000");
   Press(text2, Qt::Key_Return);
-  EXPECT_EQ(G::ListEditRow, 1);
+  EXPECT_EQ(ListEditRow(), 1);
   EXPECT_EQ(Grid(2)->Row(), 1);
   EXPECT_TRUE(prompter.texts().empty());
   EXPECT_FALSE(text2->isHidden());
@@ -791,5 +793,5 @@ TEST_F(GridEditingTest, TheVfoEntryCannotBeEmptied) {
   EXPECT_EQ(vfo.Used, 1);
   EXPECT_EQ(vfo.Freq.Raw(), "01080000");
   EXPECT_EQ(Cell(129, 1, 2), "108.0000");
-  EXPECT_EQ(G::ListEditRow, 1) << "the editor moves on all the same";
+  EXPECT_EQ(ListEditRow(), 1) << "the editor moves on all the same";
 }

@@ -31,6 +31,7 @@ class MainWindowTest : public ::testing::Test {
   }
   void TearDown() override {
     form.reset();
+    ModFunLang::SetLanguage(1);
     ModTestData::TestMode = false;
     ModFunEnable::InitFeatureFlags();
     WindowPlacement::SetStoreForTesting("");

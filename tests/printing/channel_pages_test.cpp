@@ -1,13 +1,15 @@
 // The channel section of the report on a recording surface: pages, order and titles of the
-// blocks, and each row's values as the channel dialog's view shows them.
+// blocks, and each row's stored values in the channel dialog's words.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "core/channel_store.h"
 #include "core/language.h"
+#include "full_configuration.h"
 #include "print_fixture.h"
 
 namespace {
@@ -44,6 +46,29 @@ class ChannelPagesTest : public PrintFixture {
     for (const auto& x : surface->texts())
       if (x.text.rfind(prefix, 0) == 0 && x.text != GetLangText(3009)) t.emplace_back(x.text.substr(prefix.size()), x.page);
     return t;
+  }
+  // Every block printed, by its title: the texts of each of its ten rows, left to right.
+  std::map<std::string, Rows> AllBlocks() const {
+    const std::string prefix = GetLangText(1751) + " ";
+    std::map<std::string, Rows> blocks;
+    Rows* rows = nullptr;
+    const RecordingSurface::Text* previous = nullptr;
+    for (const auto& x : surface->texts()) {
+      if (x.text.rfind(prefix, 0) == 0 && x.text != GetLangText(3009)) {
+        rows = &blocks[x.text.substr(prefix.size())];
+      } else if (rows) {
+        if (rows->empty() || x.y != previous->y) {
+          if (rows->size() == 10) {
+            rows = nullptr;
+            continue;
+          }
+          rows->emplace_back();
+        }
+        rows->back().push_back(x.text);
+      }
+      previous = &x;
+    }
+    return blocks;
   }
   // The ten rows of the block with that title: the texts of each row, left to right.
   Rows Block(const std::string& title) const {
@@ -84,7 +109,7 @@ TEST_F(ChannelPagesTest, FiveChannelsAPage) {
     for (std::size_t sheet = 0; sheet < c.blocksOnSheet.size(); ++sheet) {
       const int page = static_cast<int>(sheet) + 1;
       const auto texts = s.OnSheet(page);
-      EXPECT_EQ(texts[6], GetLangText(3009));
+      EXPECT_EQ(texts[6], "Channel Information");
       EXPECT_EQ(texts.back(), "- " + std::to_string(page) + " -");
       EXPECT_EQ(std::count_if(titles.begin(), titles.end(), [&](const auto& t) { return t.second == page; }),
                 c.blocksOnSheet[sheet]);
@@ -104,8 +129,9 @@ TEST_F(ChannelPagesTest, BlocksInNumberOrderWithTheirTitles) {
   EXPECT_EQ(BlockTitles(), expected);
 }
 
-// Each value as the channel dialog shows it, in its row and column.
-TEST_F(ChannelPagesTest, RowsShowTheValuesAsTheDialogDoes) {
+// Each stored value in the dialog's words, in its row and column; a value outside its list as the
+// grid shows it, or an empty cell where the grid has no such column ("" below: nothing printed).
+TEST_F(ChannelPagesTest, RowsShowTheStoredValues) {
   const struct {
     const char* name;
     std::function<void(ChannelRecord&)> set;
@@ -125,7 +151,10 @@ TEST_F(ChannelPagesTest, RowsShowTheValuesAsTheDialogDoes) {
        0, 3, "- 0.00000 MHz"},
       {"offset not a number", [](ChannelRecord& r) { r.TxOffset.Assign("12A"); }, 0, 3, "+  MHz"},
       {"name cut at its NUL", [](ChannelRecord& r) { r.Name.AssignWithNul("AB"); }, 1, 1, "AB"},
-      {"step outside the list", [](ChannelRecord& r) { r.Step = 12; }, 1, 3, "2.5K"},
+      {"step outside the list", [](ChannelRecord& r) { r.Step = 12; }, 1, 3, ""},
+      {"offset direction outside the list", [](ChannelRecord& r) { r.OffsetDir = 7; }, 0, 3, "Simplex 0.60000 MHz"},
+      {"bandwidth 1", [](ChannelRecord& r) { r.Bandwidth = 1; }, 2, 1, "Narrow"},
+      {"power 2", [](ChannelRecord& r) { r.Power = 2; }, 2, 3, "Mid2"},
       {"step", [](ChannelRecord& r) { r.Step = 4; }, 1, 3, "12.5K"},
       {"bandwidth 2", [](ChannelRecord& r) { r.Bandwidth = 2; }, 2, 1, "Narrow"},
       {"bandwidth 0", [](ChannelRecord& r) { r.Bandwidth = 0; }, 2, 1, "Wide"},
@@ -163,6 +192,42 @@ TEST_F(ChannelPagesTest, RowsShowTheValuesAsTheDialogDoes) {
        },
        4, 1, "DTMF M1"},
       {"no signalling", [](ChannelRecord&) {}, 4, 1, "Off"},
+      {"5-Tone call whose code is empty",
+       [](ChannelRecord& r) {
+         r.OptSignal = 3;
+         r.FiveTonePttId = 3;
+       },
+       4, 1, "5tone 3"},
+      {"2-Tone code outside the table",
+       [](ChannelRecord& r) {
+         r.OptSignal = 2;
+         r.TwoTonePttId = 40;
+       },
+       4, 1, "2tone 40"},
+      {"DTMF code outside the list",
+       [](ChannelRecord& r) {
+         r.OptSignal = 1;
+         r.DtmfPttId = 20;
+       },
+       4, 1, "DTMF M21"},
+      {"squelch a tone channel stores, without its tone",
+       [](ChannelRecord& r) { r.SquelchMode = 3; }, 4, 3, "Tone and Signalling"},
+      {"squelch outside the list", [](ChannelRecord& r) { r.SquelchMode = 9; }, 4, 3, ""},
+      {"CTCSS index outside the list",
+       [](ChannelRecord& r) {
+         r.RxToneType = 1;
+         r.RxCtcss = 60;
+       },
+       3, 1, "62.5"},
+      {"PTT ID end", [](ChannelRecord& r) { r.PttId = 2; }, 5, 1, "End"},
+      {"PTT ID outside the list", [](ChannelRecord& r) { r.PttId = 4; }, 5, 1, ""},
+      {"busy lock", [](ChannelRecord& r) { r.BusyLock = 2; }, 6, 1, "Busy"},
+      {"scrambler custom 2", [](ChannelRecord& r) { r.Scrambler = 11; }, 6, 3, "Custom2"},
+      {"scrambler outside the list", [](ChannelRecord& r) { r.Scrambler = 12; }, 6, 3, ""},
+      {"reverse and talkaround both stored",
+       [](ChannelRecord& r) { r.Reverse = r.Talkaround = 1; }, 8, 1, "ON"},
+      {"talkaround beside a stored reverse",
+       [](ChannelRecord& r) { r.Reverse = r.Talkaround = 1; }, 8, 3, "ON"},
       {"reverse 5", [](ChannelRecord& r) { r.Reverse = 5; }, 8, 1, "ON"},
       {"transmit inhibit", [](ChannelRecord& r) { r.TxInhibit = 1; }, 7, 1, "ON"},
       {"compander off", [](ChannelRecord&) {}, 7, 3, "OFF"},
@@ -179,8 +244,13 @@ TEST_F(ChannelPagesTest, RowsShowTheValuesAsTheDialogDoes) {
     Print({0});
     const Rows rows = Block("4");
     ASSERT_EQ(rows.size(), 10u);
-    ASSERT_LT(static_cast<std::size_t>(c.cell), rows[static_cast<std::size_t>(c.row)].size());
-    EXPECT_EQ(rows[static_cast<std::size_t>(c.row)][static_cast<std::size_t>(c.cell)], c.expected);
+    const auto& row = rows[static_cast<std::size_t>(c.row)];
+    if (std::string(c.expected).empty()) {
+      EXPECT_LE(row.size(), static_cast<std::size_t>(c.cell)) << "nothing printed in the cell";
+      continue;
+    }
+    ASSERT_LT(static_cast<std::size_t>(c.cell), row.size());
+    EXPECT_EQ(row[static_cast<std::size_t>(c.cell)], c.expected);
   }
   EXPECT_TRUE(prompter.texts().empty()) << "no message in the middle of a print";
 }
@@ -226,4 +296,58 @@ TEST_F(ChannelPagesTest, ChineseTexts) {
   EXPECT_EQ(rows[7][1], "开");
   EXPECT_EQ(rows[7][3], "关");
   EXPECT_EQ(surface->OnSheet(1)[6], "信道信息");
+}
+
+// A full configuration whose channels store every squelch mode, signalling with its call and
+// reverse and talkaround alone and together, half of them with the 2-Tone or 5-Tone code they
+// name left empty: every channel prints what it stores, in both languages, whatever the channel
+// dialog would make of it.
+TEST_F(ChannelPagesTest, AFullVariedConfigurationPrintsWhatEachChannelStores) {
+  // New data keeps the names of the 5-Tone lists: put back what the tests after this one expect.
+  struct Restore {
+    DataImage saved = ModGlobeV::DataImage;
+    ~Restore() { ModGlobeV::DataImage = saved; }
+  } restore;
+  FillFullConfiguration(kMaxChannels);
+  VaryChannels();
+  FunctionSet& f = ModGlobeV::DataImage.Functions;
+  for (std::size_t k = 0; k < f.FiveTone.Codes.size(); k += 2) {
+    f.FiveTone.Codes[k].Empty = 1;
+    f.FiveTone.Codes[k].Length = 0;
+  }
+  for (std::size_t k = 0; k < f.TwoTone.Entries.size(); k += 2) f.TwoTone.Entries[k].Empty = 1;
+  const struct {
+    Integer language;
+    std::vector<std::string> squelch;
+    const char* off;
+    const char* on;
+    const char* noSignalling;
+  } languages[] = {
+      {1, {"Carrier", "Tone", "Signalling", "Tone and Signalling", "Tone or Signalling"}, "OFF", "ON", "Off"},
+      {2, {"载波", "亚音", "信令", "亚音与信令", "亚音或信令"}, "关", "开", "关"},
+  };
+  for (const auto& l : languages) {
+    SCOPED_TRACE(l.language);
+    ModFunLang::SetLanguage(l.language);
+    Print({0});
+    const auto blocks = AllBlocks();
+    ASSERT_EQ(blocks.size(), static_cast<std::size_t>(kMaxChannels));
+    int wrong = 0;
+    for (int i = 0; i < kMaxChannels && wrong < 5; ++i) {
+      const ChannelRecord& r = ModGlobeV::ChannelList[static_cast<std::size_t>(i)];
+      const std::string title = r.Number == 756 ? "PA" : r.Number == 757 ? "PB" : r.Number == 758 ? "VFO" : std::to_string(r.Number - 1);
+      SCOPED_TRACE(title);
+      const Rows& rows = blocks.at(title);
+      ASSERT_EQ(rows.size(), 10u);
+      std::string signalling = l.noSignalling;
+      if (r.OptSignal == 1) signalling = "DTMF M" + std::to_string(r.DtmfPttId + 1);
+      if (r.OptSignal == 2) signalling = "2tone " + std::to_string(r.TwoTonePttId);
+      if (r.OptSignal == 3) signalling = "5tone " + std::to_string(r.FiveTonePttId);
+      const std::vector<std::string> row5 = {rows[4][0], signalling, rows[4][2], l.squelch[static_cast<std::size_t>(r.SquelchMode)]};
+      const std::vector<std::string> row9 = {rows[8][0], r.Reverse ? l.on : l.off, rows[8][2], r.Talkaround ? l.on : l.off};
+      EXPECT_EQ(rows[4], row5);
+      EXPECT_EQ(rows[8], row9);
+      if (rows[4] != row5 || rows[8] != row9) ++wrong;
+    }
+  }
 }

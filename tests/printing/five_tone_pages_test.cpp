@@ -8,7 +8,6 @@
 
 #include "core/globals.h"
 #include "core/language.h"
-#include "five_tone/tone_standards.h"
 #include "print_fixture.h"
 #include "report_rows.h"
 
@@ -108,7 +107,6 @@ TEST_F(FiveTonePagesTest, FirstPageLayout) {
 
 // The settings, side tone and PTT-ID rows show what the dialog shows after its repairs.
 TEST_F(FiveTonePagesTest, SettingsAsTheDialogShowsThem) {
-  const auto standards = ToneStandards::ListItems();
   const struct {
     const char* name;
     std::function<void(FiveToneSet&)> set;
@@ -119,8 +117,8 @@ TEST_F(FiveTonePagesTest, SettingsAsTheDialogShowsThem) {
       {"side tone 7", [](FiveToneSet& s) { s.Sidetone() = 7; }, kSidetoneRow, 35, "OFF"},
       {"side tone 1", [](FiveToneSet& s) { s.Sidetone() = 1; }, kSidetoneRow, 35, "ON"},
       {"period outside", [](FiveToneSet& s) { s.Period() = 20; }, kSettingsRow + 1, 75, "70"},
-      {"standard", [](FiveToneSet& s) { s.Standard() = 2; }, kSettingsRow, 75, standards[2]},
-      {"PTT-ID standard 16", [](FiveToneSet& s) { s.PttIdBegin.Standard = 16; }, kPttHeadingRow + 1, 65, standards[0]},
+      {"standard", [](FiveToneSet& s) { s.Standard() = 2; }, kSettingsRow, 75, "ZVEI3"},
+      {"PTT-ID standard 16", [](FiveToneSet& s) { s.PttIdBegin.Standard = 16; }, kPttHeadingRow + 1, 65, "ZVEI1"},
       {"PTT-ID period outside", [](FiveToneSet& s) { s.PttIdEnd.Period = 120; }, kPttHeadingRow + 2, 80, "70"},
       {"PTT-ID code",
        [](FiveToneSet& s) {
@@ -205,7 +203,6 @@ TEST_F(FiveTonePagesTest, CallsAsStored) {
   for (const auto& row : CallRows(Print({6}))) numbers.push_back(TextAt(row, 10));
   EXPECT_EQ(numbers, (std::vector<std::string>{"0", "99"}));
 
-  const auto standards = ToneStandards::ListItems();
   const struct {
     const char* name;
     std::function<void(FiveToneCode&)> set;
@@ -218,7 +215,7 @@ TEST_F(FiveTonePagesTest, CallsAsStored) {
       {"period 30", [](FiveToneCode& c) { c.Period = 30; }, 70, "30"},
       {"period 100", [](FiveToneCode& c) { c.Period = 100; }, 70, "100"},
       {"standard 16", [](FiveToneCode& c) { c.Standard = 16; }, 55, ""},
-      {"standard 15", [](FiveToneCode& c) { c.Standard = 15; }, 55, standards[15]},
+      {"standard 15", [](FiveToneCode& c) { c.Standard = 15; }, 55, "User Defined"},
       {"code longer than its Length", [](FiveToneCode& c) { c.Code.SetRaw("1234567"); }, 15, "1234567"},
       {"code shorter than its Length",
        [](FiveToneCode& c) {

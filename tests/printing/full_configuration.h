@@ -69,3 +69,30 @@ inline void FillFullConfiguration(int channels) {
   ModGlobeV::EmgDealerCode.AssignWithNul("D-17");
   ModGlobeV::EmgSeller.AssignWithNul("Front desk");
 }
+
+// Varies the fields of channels 1..n across their values: squelch modes, optional signalling
+// with its calls, tones, reverse and talkaround alone and together, and values the channel dialog
+// would repair (a squelch mode its tones do not offer, a call whose code is empty).
+inline void VaryChannels() {
+  for (int i = 0; i < ModGlobeV::DataImage.ChannelCount; ++i) {
+    ChannelRecord& r = ModGlobeV::ChannelList[static_cast<std::size_t>(i)];
+    const int n = r.Number;
+    r.SquelchMode = static_cast<Integer>(n % 5);
+    r.OptSignal = static_cast<Integer>(n / 5 % 4);
+    r.DtmfPttId = static_cast<Integer>(n % 16);
+    r.TwoTonePttId = static_cast<Integer>(n % 24);
+    r.FiveTonePttId = static_cast<Integer>(n % 100);
+    r.RxToneType = static_cast<Integer>(n % 3);
+    r.TxToneType = static_cast<Integer>(n / 3 % 3);
+    r.RxCtcss = r.TxCtcss = static_cast<Integer>(n % 52);
+    r.RxDcs = r.TxDcs = static_cast<Integer>(n % 512);
+    r.RxDcsInvert = static_cast<Integer>(n % 2);
+    r.Reverse = static_cast<Integer>(n / 2 % 2);
+    r.Talkaround = static_cast<Integer>(n / 4 % 2);
+    r.PttId = static_cast<Integer>(n % 4);
+    r.BusyLock = static_cast<Integer>(n % 3);
+    r.Scrambler = static_cast<Integer>(n % 12);
+    r.Power = static_cast<Integer>(n % 4);
+    r.Bandwidth = static_cast<Integer>(n % 2 * 2);
+  }
+}

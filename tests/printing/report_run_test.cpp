@@ -13,12 +13,9 @@
 #include "full_configuration.h"
 #include "print_fixture.h"
 #include "report_rows.h"
-#include "signalling/dtmf_rules.h"
 
 namespace {
 
-using ModFunLang::GetLangText;
-using ModFunLang::GetOptionText;
 
 class ReportRunTest : public PrintFixture {};
 
@@ -59,9 +56,8 @@ TEST_F(ReportRunTest, EverySectionInItsOrderWithPageNumbersRunningOn) {
     if (titles.empty() || titles.back() != title) titles.push_back(title);
     EXPECT_EQ(s.OnSheet(sheet).back(), "- " + std::to_string(sheet) + " -");
   }
-  EXPECT_EQ(titles, (std::vector<std::string>{GetLangText(3009), GetLangText(1701), "DTMF", GetOptionText(60051),
-                                              GetOptionText(60052), "5Tone", "Communication Book", "Embedded Message",
-                                              GetLangText(2600)}));
+  EXPECT_EQ(titles, (std::vector<std::string>{"Channel Information", "Function Settings", "DTMF", "2-Tone", "5-Tone",
+                                              "5Tone", "Communication Book", "Embedded Message", "Emergency Alarm"}));
   EXPECT_EQ(s.sheets(), 2 + 3 + 3 + 3);  // channels, three one-page sections, 5-Tone, three more
   EXPECT_TRUE(s.finished());
 }
@@ -101,7 +97,12 @@ TEST_F(ReportRunTest, APrintLeavesTheDataButForTheDtmfRepair) {
     ModGlobeV::CurrentChannelRecord.Number = 300;
 
     Snapshot expected;
-    if (c.dtmfRead) DtmfRules::RepairOnLoad(expected.image.Functions.Dtmf);
+    if (c.dtmfRead) {  // the DTMF load's repairs of the values set above
+      DtmfSet& d = expected.image.Functions.Dtmf;
+      d.Separator = 14;
+      d.Sidetone = 0;
+      d.OwnId.SetRaw("000");
+    }
     TestSections sections;
     if (c.failFirstAlarm) sections.Use(9, [] { throw std::runtime_error("no alarm"); });
     surface = std::make_unique<RecordingSurface>();

@@ -12,7 +12,6 @@
 #include "core/language.h"
 #include "print_fixture.h"
 #include "report_rows.h"
-#include "signalling/dtmf_rules.h"
 #include "signalling/two_tone_rules.h"
 
 namespace {
@@ -191,6 +190,7 @@ TEST_F(SettingsPagesTest, DtmfShowsTheRepairedValuesAndRepairsTheLiveRecord) {
     std::function<void(DtmfSet&)> set;
     std::string label;
     std::string expected;  // "" : the label alone
+    std::function<void(DtmfSet&)> repaired = {};  // the load's repair of what was set; none by default
   } cases[] = {
       {"star and hash", [](DtmfSet& d) { SetDtmf(d.Codes[4], "1E2F"); }, "M5", "1*2#"},
       {"cut to its length",
@@ -201,11 +201,13 @@ TEST_F(SettingsPagesTest, DtmfShowsTheRepairedValuesAndRepairsTheLiveRecord) {
        "M5", "1*"},
       {"empty memory", [](DtmfSet& d) { SetDtmf(d.Codes[4], ""); }, "M5", ""},
       {"kill code", [](DtmfSet& d) { SetDtmf(d.KillCode, "9F"); }, O(60069), "9#"},
-      {"short own ID", [](DtmfSet& d) { d.OwnId.Assign("12"); }, T(3002), "120"},
-      {"own ID not numeric", [](DtmfSet& d) { d.OwnId.Assign("1D2"); }, T(3002), "000"},
-      {"separator outside", [](DtmfSet& d) { d.Separator = 3; }, T(1604), "*"},
-      {"group code outside", [](DtmfSet& d) { d.GroupCode = 99; }, T(1605), "Off"},
-      {"side tone 5", [](DtmfSet& d) { d.Sidetone = 5; }, T(1612), "OFF"},
+      {"short own ID", [](DtmfSet& d) { d.OwnId.Assign("12"); }, T(3002), "120",
+       [](DtmfSet& d) { d.OwnId.SetRaw("120"); }},
+      {"own ID not numeric", [](DtmfSet& d) { d.OwnId.Assign("1D2"); }, T(3002), "000",
+       [](DtmfSet& d) { d.OwnId.SetRaw("000"); }},
+      {"separator outside", [](DtmfSet& d) { d.Separator = 3; }, T(1604), "*", [](DtmfSet& d) { d.Separator = 14; }},
+      {"group code outside", [](DtmfSet& d) { d.GroupCode = 99; }, T(1605), "Off", [](DtmfSet& d) { d.GroupCode = 9; }},
+      {"side tone 5", [](DtmfSet& d) { d.Sidetone = 5; }, T(1612), "OFF", [](DtmfSet& d) { d.Sidetone = 0; }},
       {"side tone on", [](DtmfSet& d) { d.Sidetone = 1; }, T(1612), "ON"},
   };
   for (const auto& c : cases) {
@@ -214,7 +216,7 @@ TEST_F(SettingsPagesTest, DtmfShowsTheRepairedValuesAndRepairsTheLiveRecord) {
     DtmfSet& live = ModGlobeV::DataImage.Functions.Dtmf;
     c.set(live);
     DtmfSet repaired = live;
-    DtmfRules::RepairOnLoad(repaired);
+    if (c.repaired) c.repaired(repaired);
     const PrintedRow row = RowOf(4, c.label);
     EXPECT_EQ(TextsOf(row).size(), c.expected.empty() ? 1u : 2u);
     EXPECT_EQ(row.size() == 2 ? row[1].text : std::string(), c.expected);

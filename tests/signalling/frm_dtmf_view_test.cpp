@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <tuple>
 
 #include "core/globals.h"
 #include "core/language.h"
@@ -334,3 +336,39 @@ TEST_F(FrmDTMFViewTest, StoreChecksAndSeparatesKillAndStunCodes) {
 }
 
 }  // namespace
+
+// The special call: its load in both languages, and OK's code from the call type and party code
+// it shows, with the separator and own ID the DTMF settings show at that moment.
+TEST_F(FrmDTMFViewTest, SpecialCallLoadAndTheCodeOkComposes) {
+  for (const auto& [language, type, party] :
+       {std::tuple{1, "Call Type", "ID Code"}, std::tuple{2, "呼叫类型", "对方号码"}}) {
+    ModFunLang::SetLanguage(language);
+    const DialogView view = FrmDTMFSpecialView();
+    EXPECT_EQ(view.caption, "DTMF Special Call");
+    EXPECT_EQ(view.Text("Label1"), type);
+    EXPECT_EQ(view.Text("Label2"), party);
+    EXPECT_EQ(view.Shown("Combo1(0)"), "ANI");
+    EXPECT_EQ(view.Text("Text1"), "000");
+  }
+
+  struct Case {
+    int type;  // Combo1(0)'s position
+    const char* party;  // Text1
+    const char* sep;
+    const char* ownId;
+    std::optional<std::string> code;
+  };
+  const Case cases[] = {
+      {0, "000", "A", "456", "000A456"},  // OK at once
+      {0, "12", "#", "7", "120#700"},
+      {1, "123", "*", "456", "*456"},  // the party code is not part of a PTT-ID
+      {-1, "123", "A", "456", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + " " + c.party);
+    DialogView shown = FrmDTMFSpecialView();
+    shown["Combo1(0)"].index = c.type;
+    shown.SetText("Text1", c.party);
+    EXPECT_EQ(FrmDTMFSpecialCode(shown, c.sep, c.ownId), c.code);
+  }
+}

@@ -1,8 +1,11 @@
-// The function settings dialog's view, without a window: what the dialog shows after its load
-// and what the printed report reads of it.
+// The function settings dialog's view and store, without a window: what the dialog shows after
+// its load, what the printed report reads of it, and what its OK stores.
 #include "signalling/frm_option_view.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 #include "core/globals.h"
 #include "core/language.h"
@@ -113,5 +116,97 @@ TEST_F(FrmOptionViewTest, EveryListHasDistinctItemsInBothLanguages) {
     EXPECT_EQ(view.Find("Combo1(7)")->items[30], language == 1 ? "30min" : "30分钟");
     EXPECT_EQ(view.Find("Combo1(9)")->items[1], language == 1 ? "0.5h" : "0.5小时");
     EXPECT_EQ(view.Find("Combo1(10)")->items[3], language == 1 ? "2.5s" : "2.5秒");
+  }
+}
+
+// OK, from what the controls show at that moment: the boxes and the controls read only at OK go
+// into the working copy and the configuration, then the working copy becomes the live record. A
+// list the user picked from went into the working copy at the pick; OK leaves it there.
+TEST_F(FrmOptionViewTest, OkStoresTheBoxesAndTheControlsReadAtOk) {
+  using std::string_literals::operator""s;
+  struct Case {
+    const char* name;
+    std::function<void(OptionSet& live, ::DataImage&)> stored;  // before the load
+    std::function<void(OptionSet& working, DialogView&)> act;   // while the dialog is open
+    std::function<void(const OptionSet&, const ::DataImage&)> expect;
+  };
+  const Case cases[] = {
+      {"nothing changed",
+       [](OptionSet& o, ::DataImage& d) {
+         o.Scrambler1 = 2731, o.Scrambler2 = 65535, o.PowerOnPasswordOn = 1;
+         o.PowerOnPassword.AssignWithNul("1234");
+         o.PowerOnText.Assign("AB CD");
+         d.BeepTone = 1, d.ExternalSpeaker = 1;
+       },
+       {},
+       [](const OptionSet& o, const ::DataImage& d) {
+         EXPECT_EQ(o.Scrambler1, 2731);
+         EXPECT_EQ(o.Scrambler2, 65535);
+         EXPECT_EQ(o.PowerOnPasswordOn, 1);
+         EXPECT_EQ(o.PowerOnPassword.Raw(), "1234\0  "s);
+         EXPECT_EQ(o.PowerOnText.Raw(), "AB CD         ");
+         EXPECT_EQ(d.BeepTone, 1);
+         EXPECT_EQ(d.ExternalSpeaker, 1);
+       }},
+      {"scrambler boxes in Hz, an emptied box 0",
+       {},
+       [](OptionSet&, DialogView& v) { v.SetText("Text4(0)", "1000"), v.SetText("Text4(1)", ""); },
+       [](const OptionSet& o, const ::DataImage&) {
+         EXPECT_EQ(o.Scrambler1, 2731);
+         EXPECT_EQ(o.Scrambler2, 0);
+       }},
+      {"read at OK: a beep tone outside its list 0, a stored 5 ticked 1",
+       [](OptionSet& o, ::DataImage& d) { d.BeepTone = 7, d.ExternalSpeaker = 5, o.PowerOnPasswordOn = 5; },
+       {},
+       [](const OptionSet& o, const ::DataImage& d) {
+         EXPECT_EQ(d.BeepTone, 0);
+         EXPECT_EQ(d.ExternalSpeaker, 1);
+         EXPECT_EQ(o.PowerOnPasswordOn, 1);
+       }},
+      {"read at OK: what the controls show",
+       {},
+       [](OptionSet&, DialogView& v) {
+         v["Combo1(28)"].index = 1;
+         v.SetChecked("Check1(8)", 1);
+         v.SetChecked("Check2", 1);
+       },
+       [](const OptionSet& o, const ::DataImage& d) {
+         EXPECT_EQ(d.BeepTone, 1);
+         EXPECT_EQ(d.ExternalSpeaker, 1);
+         EXPECT_EQ(o.PowerOnPasswordOn, 1);
+       }},
+      {"the password switch off keeps the password's text",
+       [](OptionSet& o, ::DataImage&) { o.PowerOnPasswordOn = 1; },
+       [](OptionSet&, DialogView& v) { v.SetChecked("Check2", 0), v.SetText("Text2", "98"); },
+       [](const OptionSet& o, const ::DataImage&) {
+         EXPECT_EQ(o.PowerOnPasswordOn, 0);
+         EXPECT_EQ(o.PowerOnPassword.Raw(), "98\0    "s);
+       }},
+      {"the power-on boxes, an empty box a space, the hidden ones included",
+       [](OptionSet& o, ::DataImage&) { o.PowerOnText.Assign("Welcome1234567"); },
+       [](OptionSet&, DialogView& v) { v.SetText("Text1(1)", ""), v.SetText("Text1(13)", "Z"); },
+       [](const OptionSet& o, const ::DataImage&) { EXPECT_EQ(o.PowerOnText.Raw(), "W lcome123456Z"); }},
+      {"a list picked from keeps the working copy's value",
+       [](OptionSet& o, ::DataImage&) { o.SquelchLeft = 3, o.PaKey = 0; },
+       [](OptionSet& working, DialogView& v) {
+         v["Combo1(1)"].index = 7;  // shown without its pick: OK does not read it
+         working.PaKey = 18;        // the pick's store
+       },
+       [](const OptionSet& o, const ::DataImage&) {
+         EXPECT_EQ(o.SquelchLeft, 3);
+         EXPECT_EQ(o.PaKey, 18);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ModMain::InitProgramState();
+    ::DataImage& image = ModGlobeV::DataImage;
+    if (c.stored) c.stored(image.Functions.Option, image);
+    OptionSet working = image.Functions.Option;  // the load's working copy
+    DialogView shown = FrmOptionView();
+    if (c.act) c.act(working, shown);
+    FrmOptionStore(shown, OptionRecords{working, image});
+    EXPECT_EQ(image.Functions.Option, working) << "the working copy is the live record";
+    c.expect(image.Functions.Option, image);
   }
 }

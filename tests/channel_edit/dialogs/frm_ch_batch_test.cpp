@@ -14,7 +14,6 @@
 #include "core/channel_store.h"
 #include "core/dialogs/text_keys.h"
 #include "dialog_fixture.h"
-#include "tests/main_window/main_window_fixture.h"
 
 using namespace ModCHBatch;
 
@@ -45,7 +44,6 @@ class BatchDialog : public DialogFixture {
 
 TEST_F(BatchDialog, OpensOnTheInputPageWithTheDefaultsAndTheKeptSelection) {
   const FrmCHBatch& dialog = OpenBatch();
-  ExpectShows(FrmCHBatchView());
   EXPECT_FALSE(dialog.SelectionPageShown());
   EXPECT_FALSE(Control("Frame1")->isHidden());
   EXPECT_TRUE(Control("Frame2")->isHidden());
@@ -250,22 +248,4 @@ TEST_F(BatchDialog, AReopenedDialogHasTheDefaultInputsAndTheKeptSelection) {
   ExpectShows(FrmCHBatchView());
   EXPECT_EQ(Text("Text2", 7), "");
   EXPECT_TRUE(Control<QRadioButton>("Option6", 0)->isChecked());
-}
-
-// The Edit menu's batch command shows the dialog modally, without an owner window.
-TEST_F(MainWindowTest, TheBatchMenuItemOpensTheBatchDialog) {
-  Open();
-  QAction* item = form->MenuItem("MnuCHBatch");
-  ASSERT_TRUE(item->isEnabled());
-  bool opened = false;
-  QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<FrmCHBatch*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    opened = true;
-    EXPECT_EQ(dialog->parentWidget(), nullptr);
-    EXPECT_FALSE(dialog->SelectionPageShown());
-    dialog->CommandClose_Click();
-  });
-  item->trigger();
-  EXPECT_TRUE(opened);
 }

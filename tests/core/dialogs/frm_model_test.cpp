@@ -108,7 +108,6 @@ TEST_F(FrmModelTest, TheQuestionIsInTheCurrentLanguage) {
   ASSERT_EQ(prompter.shown().size(), 1u);
   EXPECT_EQ(prompter.shown()[0].text, "频率数据将被清除。");
   EXPECT_EQ(prompter.shown()[0].title, "警告");
-  ModFunLang::SetLanguage(1);
 }
 
 TEST_F(FrmModelTest, CancelButtonKeepsEverything) {

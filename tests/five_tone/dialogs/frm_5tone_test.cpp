@@ -17,8 +17,6 @@
 #include "core/trim_at_nul.h"
 #include "five_tone/frm_5tone_view.h"
 #include "frm_5tone_fixture.h"
-#include "main_window/command_table.h"
-#include "main_window_fixture.h"
 #include "widgets/flex_grid.h"
 #include "widgets/twips.h"
 
@@ -430,29 +428,4 @@ TEST_F(Frm5ToneTest, CancelAfterEveryKindOfEditChangesNothing) {
   EXPECT_TRUE(ModGlobeV::DataImage == before);
   EXPECT_TRUE(ModGlobeV::ChannelList == channels);
   EXPECT_EQ(window.redraws, 0);
-}
-
-// The menu item and the tree's 5-Tone page open the dialog, fresh and modal.
-class Frm5ToneCommand : public MainWindowTest {};
-
-TEST_F(Frm5ToneCommand, MenuItemAndTreeNodeOpenTheDialog) {
-  Open();
-  ASSERT_TRUE(MainCommands::HasTarget("MnuView5Tone"));
-  EXPECT_TRUE(form->MenuItem("MnuView5Tone")->isEnabled());
-  ASSERT_NE(Node("N7"), nullptr);
-  EXPECT_TRUE(Node("N7")->flags() & Qt::ItemIsEnabled);
-  std::vector<QString> opened;
-  auto closeWhenShown = [&] {
-    QTimer::singleShot(0, [&] {
-      if (auto* w = QApplication::activeModalWidget()) {
-        opened.push_back(w->objectName());
-        static_cast<QDialog*>(w)->reject();
-      }
-    });
-  };
-  closeWhenShown();
-  form->MenuItem("MnuView5Tone")->trigger();
-  closeWhenShown();
-  QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, {}, Tree()->visualItemRect(Node("N7")).center());
-  EXPECT_EQ(opened, (std::vector<QString>{"Frm5Tone", "Frm5Tone"}));
 }

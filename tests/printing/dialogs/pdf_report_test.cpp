@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -167,4 +170,41 @@ TEST_F(PdfReportTest, NoWidgetIsBuilt) {
   EXPECT_EQ(prompter.texts(), (std::vector<std::string>{"The report could not be printed.\nthe device failed",
                                                         "The report could not be printed.\nno alarm"}))
       << "the failed runs said why, through the prompter and not a widget";
+}
+
+// A PDF file that cannot be written: the run fails, leaves what was there, and says which file
+// and why, in the language in use.
+TEST_F(PdfReportTest, AFileThatCannotBeWrittenSaysWhy) {
+  const std::string folder = out.File("taken.pdf");
+  std::filesystem::create_directory(folder);
+  const std::string fifo = out.File("pipe.pdf");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string missing = out.File("gone/report.pdf");
+  const struct {
+    std::string path;
+    Integer language;
+    std::string reason;
+  } cases[] = {
+      {folder, 1, "It is a folder."},
+      {fifo, 1, "It is not a regular file."},
+      {missing, 1, "Its folder does not exist."},
+      {folder, 2, "它是一个文件夹。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    ModFunLang::SetLanguage(c.language);
+    prompter.Clear();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(c.path));
+    QtPageSurface surface(printer);
+    device.Answer({&surface});
+    ModPrint::PrintChoice = {0, 0, 0, 1};
+    ModPrint::PrintSelected();
+    EXPECT_EQ(ModPrint::PrintDone, 0);
+    const std::string failed = c.language == 2 ? "报表未能打印。" : "The report could not be printed.";
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{failed + "\n" + c.path + "\n" + c.reason});
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }

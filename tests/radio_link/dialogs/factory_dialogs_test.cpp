@@ -162,14 +162,10 @@ class TestDataEditor : public DialogFixture {
   }
 };
 
-// The editor shows exactly what its view gives of the working copy, in both languages.
-TEST_F(TestDataEditor, ShowsItsViewOfTheWorkingCopy) {
-  for (Integer language : {1, 2}) {
-    UseLanguage(language);
-    auto& form = Open<FrmTestData>();
-    ExpectShows(FrmTestDataView(ModTestData::TestData));
-    EXPECT_EQ(form.WorkingCopy(), ModTestData::TestData);
-  }
+// The editor works on a copy of the test data.
+TEST_F(TestDataEditor, LoadCopiesTheTestData) {
+  auto& form = Open<FrmTestData>();
+  EXPECT_EQ(form.WorkingCopy(), ModTestData::TestData);
 }
 
 TEST_F(TestDataEditor, ShowsBytesTwoToThirtyOneInBothLanguages) {

@@ -41,6 +41,7 @@ class PortDialogTest : public ::testing::Test {
     ModGlobeV::IsFirstRun = true;
   }
   void TearDown() override {
+    ModFunLang::SetLanguage(1);
     Timers::Install(nullptr);
     PortTable::SetFoldersForTesting("", "");
   }
@@ -177,7 +178,6 @@ TEST_F(FirstRunTest, TheHelpTextNamesTheButtonAsCaptioned) {
     const QString help = dialog->findChild<QPlainTextEdit*>("Text1")->toPlainText();
     EXPECT_TRUE(help.contains(ok)) << language << ": " << help.toStdString();
   }
-  ModFunLang::SetLanguage(1);
 }
 
 TEST_F(FirstRunTest, RadioThatAnswersPassesAndTheDialogClosesAfter100ms) {

@@ -47,7 +47,7 @@ class SettingsDialogs : public DialogFixture {
 }  // namespace
 
 // The dialog shows its view in both languages; the user's choices run the interlocks; OK stores
-// the copy, disabled lists included; the view and Cancel leave the live record as it was.
+// the copy, disabled lists included; the view leaves the live record as it was.
 TEST_F(SettingsDialogs, AlertAgreesWithItsViewAndStoresOnlyAtOk) {
   Channels({10, 2, 33});
   ModGlobeV::DataImage.Functions.Dtmf.Codes[1].Length = 2;
@@ -67,19 +67,6 @@ TEST_F(SettingsDialogs, AlertAgreesWithItsViewAndStoresOnlyAtOk) {
   ExpectLabelsBeforeLists("Label1", "Combo1", {0, 1, 2, 3, 4, 5, 6, 8, 9});
   ExpectLabelsBeforeLists("Label2", "Combo2", {0, 1});
   UseLanguage(1);
-
-  for (const char* how : {"Cancel", "Escape", "close box"}) {
-    Open<FrmAlert>();
-    Pick("Combo1", 0, "Remote Alarm");
-    Pick("Combo1", 8, "33");
-    if (std::string(how) == "Cancel") Click("CommandCancel");
-    else if (std::string(how) == "Escape") QTest::keyClick(Dialog(), Qt::Key_Escape);
-    else {
-      Dialog()->show();
-      Dialog()->close();
-    }
-    EXPECT_EQ(live, before) << how;
-  }
 
   Open<FrmAlert>();
   EXPECT_EQ(Shown("Combo1", 2), "M5");

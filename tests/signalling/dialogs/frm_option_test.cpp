@@ -1,5 +1,5 @@
 // The function settings dialog through its controls: what a load shows, what a user's choices
-// and OK store, what Cancel leaves, and the keys of the boxes.
+// and OK store, and the keys of the boxes.
 #include "signalling/dialogs/frm_option.h"
 
 #include <QApplication>
@@ -56,7 +56,6 @@ std::string Raw(const char* bytes, std::size_t n) { return std::string(bytes, n)
 TEST_F(FrmOptionTest, FreshConfigurationComesBackUnchanged) {
   const OptionSet before = Option();
   FrmOption& dialog = Load();
-  ExpectShows(FrmOptionView());
   EXPECT_EQ(List(10)->currentText(), "1.0s");
   EXPECT_EQ(Box("Text2")->text(), "");
   EXPECT_TRUE(Box("Text2")->isHidden());
@@ -71,31 +70,6 @@ TEST_F(FrmOptionTest, FreshConfigurationComesBackUnchanged) {
   EXPECT_EQ(Option().PowerOnPassword.Raw(), Raw("\0      ", 7));
   EXPECT_EQ(Option().PowerOnText.Raw(), "Welcome       ");
   EXPECT_FALSE(ModPreFile::IsDataModified());
-}
-
-// Cancel or Escape after changes to every kind of control stores nothing.
-TEST_F(FrmOptionTest, CancelAndEscapeStoreNothing) {
-  for (bool escape : {false, true}) {
-    SCOPED_TRACE(escape ? "Escape" : "Cancel");
-    const ::DataImage before = ModGlobeV::DataImage;
-    Load();
-    Choose(1, 7);
-    Choose(0, 1);
-    Choose(28, 1);
-    Check(1)->click();
-    Check(8)->click();
-    Check2()->click();
-    Type(Box("Text2"), "123");
-    Type(Box("Text4", 0), "1000");
-    Type(Box("Text1", 0), "X");
-    if (escape) {
-      QTest::keyClick(Dialog(), Qt::Key_Escape);
-    } else {
-      Click("CommandCancel");
-    }
-    EXPECT_EQ(static_cast<QDialog*>(Dialog())->result(), QDialog::Rejected);
-    EXPECT_EQ(ModGlobeV::DataImage, before);
-  }
 }
 
 // Control, input and stored value: each case sets the stored record, loads the dialog, checks
