@@ -12,6 +12,7 @@
 #include "core/defaults.h"
 #include "core/globals.h"
 #include "core/hyper_channel.h"
+#include "channel_records.h"
 #include "counting_window.h"
 #include "scripted_prompter.h"
 #include "view_fixture.h"
@@ -19,33 +20,13 @@
 namespace {
 
 namespace G = ModGlobeV;
-using Edit = std::function<void(ChannelRecord&)>;
+using namespace ChannelRecords;
 using Shown = std::function<void(DialogView&)>;
 
 constexpr const char* kCorrected = "The frequency is invalid or out of range and will be corrected.";
 
 class FrmCHEditStoreTest : public ViewFixture {
  protected:
-  void SetUp() override {
-    ViewFixture::SetUp();
-    MainWindow::InstallHooks(&window);
-  }
-  void TearDown() override {
-    MainWindow::InstallHooks(nullptr);
-    ViewFixture::TearDown();
-  }
-
-  // Memory channel n at rx MHz, as the default channel with the edit.
-  static ChannelRecord& AddChannel(Integer n, const char* rx, const Edit& edit = {}) {
-    ModDataDefine::AddDefaultChannel(n, rx, 0, 0);
-    ChannelRecord& r = G::ChannelList[static_cast<std::size_t>(G::DataImage.ChannelCount - 1)];
-    if (edit) edit(r);
-    return r;
-  }
-  static ChannelRecord* Memory(Integer n) {
-    const Integer p = ModPreFile::FindChannelIndex(n);
-    return p < 0 ? nullptr : &G::ChannelList[static_cast<std::size_t>(p)];
-  }
   static ChannelRecord Stored(Integer kind, Integer id) {
     switch (kind) {
       case ChannelKinds::kMemory: return Memory(id) ? *Memory(id) : ChannelRecord{};
@@ -53,12 +34,6 @@ class FrmCHEditStoreTest : public ViewFixture {
       default: return ModHyperChannel::GetHyperChannel(id, ChannelKinds::HyperSet(kind));
     }
   }
-  static std::vector<int> Numbers() {
-    std::vector<int> out;
-    for (int i = 0; i < G::DataImage.ChannelCount; ++i) out.push_back(G::ChannelList[static_cast<std::size_t>(i)].Number);
-    return out;
-  }
-
   // What the dialog shows after its load on channel `id` of a kind, as OK reads it back.
   static DialogView Load(Integer kind, Integer id) {
     G::ChannelKind = kind;
@@ -72,45 +47,8 @@ class FrmCHEditStoreTest : public ViewFixture {
   }
 
   ScriptedPrompter prompter;
-  CountingWindow window;
+  InstalledCountingWindow window;
 };
-
-// Values outside their lists, as radio bytes and older files can hold them.
-void BeyondTheirLists(ChannelRecord& r) {
-  r.TxOffset.Assign("000060000");
-  r.OffsetDir = 3;
-  r.Step = 12;
-  r.RxToneType = 3;
-  r.PttId = 4;
-  r.SquelchMode = 5;
-  r.Bandwidth = 1;
-  r.TxInhibit = 2;
-  r.Compander = -1;
-  r.Scrambler = 12;
-  r.BusyLock = -1;
-  r.Scan = 3;
-  r.Modulation = 2;
-  r.Power = 7;
-  r.OptSignal = 4;
-  r.Group = 11;
-  r.Talkaround = 5;
-}
-void TonesAndCodesBeyondTheirLists(ChannelRecord& r) {
-  r.RxToneType = 1;
-  r.RxCtcss = 52;
-  r.TxToneType = 2;
-  r.TxDcs = 512;
-  r.TxDcsInvert = 3;
-  r.OptSignal = 1;
-  r.DtmfPttId = 16;
-}
-
-// The 2-Tone entries that hold a code; no 5-Tone code holds one.
-void DefineTwoToneCodes(std::initializer_list<int> twoTone) {
-  for (auto& e : G::DataImage.Functions.TwoTone.Entries) e.Empty = 1;
-  for (auto& c : G::DataImage.Functions.FiveTone.Codes) c.Empty = 1;
-  for (int k : twoTone) G::DataImage.Functions.TwoTone.Entries[static_cast<std::size_t>(k)].Empty = 0;
-}
 
 }  // namespace
 
@@ -197,7 +135,7 @@ TEST_F(FrmCHEditStoreTest, WithoutEditsKeepsAChannelInItsStoredForm) {
        }},
       {"a split, 2-Tone and a squelch mode only reverse offers", 0, 7,
        [] {
-         DefineTwoToneCodes({3});
+         DefineCodes({3}, {});
          AddChannel(7, "460", [](ChannelRecord& r) {
            r.Name.Assign("UHF    ");
            r.TxOffset.Assign("000500000");

@@ -21,40 +21,17 @@
 #include "core/defaults.h"
 #include "core/dialogs/text_keys.h"
 #include "core/hyper_channel.h"
+#include "channel_records.h"
 #include "dialog_fixture.h"
 #include "undecodable_texts.h"
 
 namespace {
 
 namespace G = ModGlobeV;
-using Edit = std::function<void(ChannelRecord&)>;
+using namespace ChannelRecords;
 
 class ChannelDialogTest : public DialogFixture {
  protected:
-  // Memory channel n at rx MHz, as the default channel with the edit.
-  static ChannelRecord& AddChannel(Integer n, const char* rx, const Edit& edit = {}) {
-    ModDataDefine::AddDefaultChannel(n, rx, 0, 0);
-    ChannelRecord& r = G::ChannelList[static_cast<std::size_t>(G::DataImage.ChannelCount - 1)];
-    if (edit) edit(r);
-    return r;
-  }
-  static ChannelRecord* Memory(Integer n) {
-    const Integer p = ModPreFile::FindChannelIndex(n);
-    return p < 0 ? nullptr : &G::ChannelList[static_cast<std::size_t>(p)];
-  }
-  static std::vector<int> Numbers() {
-    std::vector<int> out;
-    for (int i = 0; i < G::DataImage.ChannelCount; ++i) out.push_back(G::ChannelList[static_cast<std::size_t>(i)].Number);
-    return out;
-  }
-  // The 2-Tone entries and 5-Tone codes that hold a code.
-  static void DefineCodes(std::initializer_list<int> twoTone, std::initializer_list<int> fiveTone) {
-    for (auto& e : G::DataImage.Functions.TwoTone.Entries) e.Empty = 1;
-    for (auto& c : G::DataImage.Functions.FiveTone.Codes) c.Empty = 1;
-    for (int k : twoTone) G::DataImage.Functions.TwoTone.Entries[static_cast<std::size_t>(k)].Empty = 0;
-    for (int k : fiveTone) G::DataImage.Functions.FiveTone.Codes[static_cast<std::size_t>(k)].Empty = 0;
-  }
-
   FrmCHEdit& OpenOn(Integer kind, Integer id) {
     G::ChannelKind = kind;
     G::CurrentChannelId = id;
@@ -99,36 +76,6 @@ class ChannelDialogTest : public DialogFixture {
 
   std::vector<int> closed;  // the results the dialog closed with
 };
-
-// Values outside their lists, as radio bytes and older files can hold them.
-void BeyondTheirLists(ChannelRecord& r) {
-  r.TxOffset.Assign("000060000");
-  r.OffsetDir = 3;
-  r.Step = 12;
-  r.RxToneType = 3;
-  r.PttId = 4;
-  r.SquelchMode = 5;
-  r.Bandwidth = 1;
-  r.TxInhibit = 2;
-  r.Compander = -1;
-  r.Scrambler = 12;
-  r.BusyLock = -1;
-  r.Scan = 3;
-  r.Modulation = 2;
-  r.Power = 7;
-  r.OptSignal = 4;
-  r.Group = 11;
-  r.Talkaround = 5;
-}
-void TonesAndCodesBeyondTheirLists(ChannelRecord& r) {
-  r.RxToneType = 1;
-  r.RxCtcss = 52;
-  r.TxToneType = 2;
-  r.TxDcs = 512;
-  r.TxDcsInvert = 3;
-  r.OptSignal = 1;
-  r.DtmfPttId = 16;
-}
 
 // ---- What the load shows ----
 
