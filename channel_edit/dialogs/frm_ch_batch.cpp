@@ -67,6 +67,7 @@ QLabel* RightAligned(QLabel* label) {
 }  // namespace
 
 FrmCHBatch::FrmCHBatch(QWidget* parent) : QDialog(parent) {
+  ModFunLang::UseLanguageFont(this);
   setObjectName("FrmCHBatch");
   setModal(true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -314,9 +315,16 @@ void FrmCHBatch::Form_Load() {
 }
 
 void FrmCHBatch::SetShowData() {
-  // The boxes were clear: each one the view ticked has changed, as a click would.
-  for (int box = 0; box < static_cast<int>(Check2_.size()); ++box)
-    if (Check2_[box]->isChecked()) Check2_Click(box);
+  // The boxes were clear: each one the view ticked has changed, as a click would. The selection
+  // is stored once, as the last of those clicks leaves it: a write per box made up most of the
+  // dialog's opening time.
+  bool clicked = false;
+  for (int box = 0; box < static_cast<int>(Check2_.size()); ++box) {
+    if (!Check2_[box]->isChecked()) continue;
+    TakeSelectionBox(box);
+    clicked = true;
+  }
+  if (clicked) SaveBatchOptions();
   ShowBatchFun();
   Option1_Click();
   Option3_Click();
@@ -335,12 +343,15 @@ void FrmCHBatch::ShowFieldInputs(int byte) {
     if (auto* w = findChild<QWidget*>(Q(name))) w->setVisible(selected);
 }
 
+void FrmCHBatch::TakeSelectionBox(int index) {
+  if (!BoxStoresByte(index)) return;
+  const int byte = ByteOfBox(index);
+  BatchFun[static_cast<std::size_t>(byte)] = Check2_[index]->isChecked() ? 1 : 0;
+  ShowFieldInputs(byte);
+}
+
 void FrmCHBatch::Check2_Click(int index) {
-  if (BoxStoresByte(index)) {
-    const int byte = ByteOfBox(index);
-    BatchFun[static_cast<std::size_t>(byte)] = Check2_[index]->isChecked() ? 1 : 0;
-    ShowFieldInputs(byte);
-  }
+  TakeSelectionBox(index);
   SaveBatchOptions();
 }
 

@@ -53,6 +53,7 @@ constexpr std::pair<int, int> kWideComboRows[] = {{9, 3600}, {7, 3960}, {6, 4320
 }  // namespace
 
 FrmCHEdit::FrmCHEdit(QWidget* parent) : QDialog(parent) {
+  ModFunLang::UseLanguageFont(this);
   setObjectName("FrmCHEdit");
   setModal(true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
