@@ -39,6 +39,7 @@ QLabel* WrappedLabel(QWidget* parent, const char* name) {
 }  // namespace
 
 frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
+  ModFunLang::UseLanguageFont(this);
   setObjectName("frmAbout");
   setModal(true);
   ModFunLang::SetTag(this, 5052);

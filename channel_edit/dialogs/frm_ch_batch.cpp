@@ -120,6 +120,7 @@ QLabel* RightAligned(QLabel* label) {
 }  // namespace
 
 FrmCHBatch::FrmCHBatch(QWidget* parent) : QDialog(parent) {
+  ModFunLang::UseLanguageFont(this);
   setObjectName("FrmCHBatch");
   setModal(true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -388,9 +389,16 @@ void FrmCHBatch::Form_Load() {
 }
 
 void FrmCHBatch::SetShowData() {
-  // The boxes were clear: each one the view ticked has changed, as a click would.
-  for (int box = 0; box < static_cast<int>(Check2_.size()); ++box)
-    if (Check2_[box]->isChecked()) Check2_Click(box);
+  // The boxes were clear: each one the view ticked has changed, as a click would. The selection
+  // is stored once, as the last of those clicks leaves it: a write per box made up most of the
+  // dialog's opening time.
+  bool clicked = false;
+  for (int box = 0; box < static_cast<int>(Check2_.size()); ++box) {
+    if (!Check2_[box]->isChecked()) continue;
+    TakeSelectionBox(box);
+    clicked = true;
+  }
+  if (clicked) SaveBatchOptions();
   ShowBatchFun();
   Option1_Click();
   Option3_Click();
@@ -409,12 +417,15 @@ void FrmCHBatch::ShowFieldInputs(int byte) {
     if (auto* w = findChild<QWidget*>(Q(name))) w->setVisible(selected);
 }
 
+void FrmCHBatch::TakeSelectionBox(int index) {
+  if (!BoxStoresByte(index)) return;
+  const int byte = ByteOfBox(index);
+  BatchFun[static_cast<std::size_t>(byte)] = Check2_[index]->isChecked() ? 1 : 0;
+  ShowFieldInputs(byte);
+}
+
 void FrmCHBatch::Check2_Click(int index) {
-  if (BoxStoresByte(index)) {
-    const int byte = ByteOfBox(index);
-    BatchFun[static_cast<std::size_t>(byte)] = Check2_[index]->isChecked() ? 1 : 0;
-    ShowFieldInputs(byte);
-  }
+  TakeSelectionBox(index);
   SaveBatchOptions();
 }
 

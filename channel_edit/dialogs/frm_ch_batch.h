@@ -68,6 +68,8 @@ class FrmCHBatch : public QDialog {
   void ShowPage();
   // The inputs of a field shown while its byte is selected, hidden otherwise.
   void ShowFieldInputs(int byte);
+  // A selection box's state into its byte and the field's inputs shown or hidden; not stored.
+  void TakeSelectionBox(int index);
   QRadioButton* Option(int group, int index) const;
   void SetBoxText(QLineEdit* box, const std::string& text);
 

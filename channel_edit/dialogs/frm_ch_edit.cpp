@@ -93,6 +93,7 @@ constexpr std::pair<int, int> kWideComboRows[] = {{kSquelchModeList, 3600}, {kPt
 }  // namespace
 
 FrmCHEdit::FrmCHEdit(QWidget* parent) : QDialog(parent) {
+  ModFunLang::UseLanguageFont(this);
   setObjectName("FrmCHEdit");
   setModal(true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);

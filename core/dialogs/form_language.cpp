@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -91,7 +92,18 @@ void RelabelOther(QWidget* w) {
   if (ToolTipIdOf(w, w->toolTip(), tip) && tip > 0) w->setToolTip(Lang(tip));
 }
 
+// The window's font in the current language: name text 20, size text 21.
+QFont LanguageFont(QFont font) {
+  const QString family = Lang(20);
+  if (!family.isEmpty()) font.setFamily(family);
+  int size = 0;
+  if (AsId(Lang(21), size) && size > 0) font.setPointSize(size);
+  return font;
+}
+
 }  // namespace
+
+void UseLanguageFont(QWidget* form) { form->setFont(LanguageFont(form->font())); }
 
 void SetTag(QObject* obj, int id) { obj->setProperty("tag", id); }
 void SetToolTipId(QObject* obj, int id) { obj->setProperty("tooltipId", id); }
@@ -118,11 +130,9 @@ void ApplyFormLanguage(QWidget* form) {
   int id = 0;
   // 1. The window's caption.
   if (AsId(form->property("tag"), id)) form->setWindowTitle(Lang(id));
-  // 2. The window's font: name text 20, size text 21.
-  QFont font = form->font();
-  const QString family = Lang(20);
-  if (!family.isEmpty()) font.setFamily(family);
-  if (AsId(Lang(21), id) && id > 0) font.setPointSize(id);
+  // 2. The window's font; no change reaches the controls when the window has it already (see
+  // UseLanguageFont).
+  const QFont font = LanguageFont(form->font());
   form->setFont(font);
   // 3. Every control in the window's order. A control that inherits the window's font has it
   // already; setting it again would only send each control and its children another font

@@ -16,6 +16,11 @@ void SetToolTipId(QObject* obj, int id);
 // A tab's caption and tooltip ids.
 void SetTabIds(QTabWidget* tabs, int index, int captionId, int tooltipId);
 
+// Gives a window the current language's font. Called first in a window's constructor, before its
+// controls exist, so they are created in that font: a font change later reaches every control
+// (a list rebuilds its popup for it), which costs more than building the window.
+void UseLanguageFont(QWidget* form);
+
 // Relabels the window and its controls in the current language.
 void ApplyFormLanguage(QWidget* form);
 

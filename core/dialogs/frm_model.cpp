@@ -28,6 +28,7 @@ constexpr int kLabelGap = 3;
 }  // namespace
 
 FrmModel::FrmModel(QWidget* parent) : QDialog(parent) {
+  ModFunLang::UseLanguageFont(this);
   setObjectName("FrmModel");
   setModal(true);
   auto* grid = new QGridLayout;

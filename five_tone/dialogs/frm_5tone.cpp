@@ -80,6 +80,7 @@ class FixedColumnMouse : public QObject {
 }  // namespace
 
 Frm5Tone::Frm5Tone(QWidget* parent) : QDialog(parent) {
+  ModFunLang::UseLanguageFont(this);
   setObjectName("Frm5Tone");
   setModal(true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -23,6 +23,7 @@ using TwipUnits::Px;
 }  // namespace
 
 Frm5ToneDefTS::Frm5ToneDefTS(QWidget* parent) : QDialog(parent) {
+  ModFunLang::UseLanguageFont(this);
   setObjectName("Frm5ToneDefTS");
   setModal(true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -36,6 +36,7 @@ bool IsMessageChar(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'A' &
 
 FrmSpecial::FrmSpecial(Frm5Tone& owner)
     : QDialog(&owner), owner_(owner), mode_(ModGlobeV::SpecialCallMode) {
+  ModFunLang::UseLanguageFont(this);
   setObjectName("FrmSpecial");
   setModal(true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);

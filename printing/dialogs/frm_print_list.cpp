@@ -26,6 +26,7 @@ struct Place {
 }  // namespace
 
 FrmPrintList::FrmPrintList(QWidget* parent) : QDialog(parent) {
+  ModFunLang::UseLanguageFont(this);
   setObjectName("FrmPrintList");
   setModal(true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -18,6 +18,7 @@ constexpr int kLabelGap = 6;
 }  // namespace
 
 FrmComSet::FrmComSet(QWidget* parent) : QDialog(parent) {
+  ModFunLang::UseLanguageFont(this);
   setObjectName("FrmComSet");
   setModal(true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -34,6 +34,7 @@ QLabel* NewLabel(QWidget* parent, const QString& name) {
 }  // namespace
 
 FrmEMG::FrmEMG(QWidget* parent) : QDialog(parent) {
+  ModFunLang::UseLanguageFont(this);
   setObjectName("FrmEMG");
   setModal(true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);

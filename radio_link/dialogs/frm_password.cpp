@@ -18,6 +18,7 @@ constexpr int kLabelGap = 3;
 }  // namespace
 
 FrmPassWord::FrmPassWord(QWidget* parent) : QDialog(parent) {
+  ModFunLang::UseLanguageFont(this);
   setObjectName("FrmPassWord");
   setModal(true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -43,6 +43,7 @@ bool IsHexDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'A' && c
 }  // namespace
 
 FrmTestData::FrmTestData(QWidget* parent) : QDialog(parent) {
+  ModFunLang::UseLanguageFont(this);
   setObjectName("FrmTestData");
   setModal(true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);

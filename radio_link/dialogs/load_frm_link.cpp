@@ -41,6 +41,7 @@ void Stop(const std::unique_ptr<Timer>& t) {
 }  // namespace
 
 LoadFrmLink::LoadFrmLink(SerialLink* link, QWidget* parent) : QDialog(parent), link_(link) {
+  ModFunLang::UseLanguageFont(this);
   if (!link_) {
     ownLink_ = std::make_unique<QtSerialLink>();
     link_ = ownLink_.get();

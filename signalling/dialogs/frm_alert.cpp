@@ -37,6 +37,7 @@ void AddRow(QGridLayout* grid, int row, QLabel* label, QComboBox* list) {
 }  // namespace
 
 FrmAlert::FrmAlert(QWidget* parent) : QDialog(parent) {
+  ModFunLang::UseLanguageFont(this);
   setObjectName("FrmAlert");
   setModal(true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);

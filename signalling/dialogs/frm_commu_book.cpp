@@ -42,6 +42,7 @@ bool NameChar(char32_t c) { return BookFile::CellAccepts(kNameCol, c); }
 }  // namespace
 
 FrmCommuBook::FrmCommuBook(QWidget* parent) : QDialog(parent) {
+  ModFunLang::UseLanguageFont(this);
   setObjectName("FrmCommuBook");
   setModal(true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);

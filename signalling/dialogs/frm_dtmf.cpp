@@ -64,6 +64,7 @@ DialogView OnlyCodes(const DialogView& view) {
 }  // namespace
 
 FrmDTMF::FrmDTMF(QWidget* parent) : QDialog(parent) {
+  ModFunLang::UseLanguageFont(this);
   setObjectName("FrmDTMF");
   setModal(true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -30,6 +30,7 @@ using TwipUnits::kLabelGap;
 }  // namespace
 
 FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF& owner) : QDialog(&owner), owner_(owner) {
+  ModFunLang::UseLanguageFont(this);
   setObjectName("FrmDTMFSpecial");
   setModal(true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -13,6 +13,7 @@
 using TwipUnits::Px;
 
 FrmNote::FrmNote(QWidget* parent) : QDialog(parent) {
+  ModFunLang::UseLanguageFont(this);
   setObjectName("FrmNote");
   setModal(true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);

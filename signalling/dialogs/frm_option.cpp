@@ -67,6 +67,7 @@ QGridLayout* NewGrid() {
 }  // namespace
 
 FrmOption::FrmOption(QWidget* parent) : QDialog(parent) {
+  ModFunLang::UseLanguageFont(this);
   setObjectName("FrmOption");
   setModal(true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);

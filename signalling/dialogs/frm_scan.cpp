@@ -31,6 +31,7 @@ constexpr int kHiddenLists[] = {3, 5, 11, 12};
 }  // namespace
 
 FrmScan::FrmScan(QWidget* parent) : QDialog(parent) {
+  ModFunLang::UseLanguageFont(this);
   setObjectName("FrmScan");
   setModal(true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);

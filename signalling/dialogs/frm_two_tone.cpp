@@ -60,6 +60,7 @@ int NextRow(int row) { return row >= kLastRow ? 1 : row + 1; }
 }  // namespace
 
 Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent) {
+  ModFunLang::UseLanguageFont(this);
   setObjectName("Frm2Tone");
   setModal(true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -60,6 +60,30 @@ TEST_F(BatchDialog, OpensOnTheInputPageWithTheDefaultsAndTheKeptSelection) {
     EXPECT_TRUE(Control(name)->isEnabled()) << name;
 }
 
+// What the opening stores: each ticked box's byte as 1 with the file's tail kept (the talkaround
+// byte, whose box stores nothing, as it was), or nothing at all when no box is ticked.
+TEST_F(BatchDialog, TheOpeningStoresTheTickedSelectionOnceOrNothing) {
+  struct Case {
+    const char* name;
+    std::uint8_t selected;
+    std::string expected;
+  };
+  const std::string before = std::string(kBatchFunSize, 'x') + "tail";
+  const Case cases[] = {
+      {"every field ticked", 2, std::string(19, '\1') + '\2' + '\0' + "tail"},
+      {"no field ticked", 0, before},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dir.Write("BatchFun.ini", before);
+    BatchFun.fill(c.selected);
+    BatchFun[kAmAutoByte] = 0;
+    OpenBatch();
+    EXPECT_EQ(FileBytes(), c.expected);
+    Click("CommandClose");
+  }
+}
+
 TEST_F(BatchDialog, BoxesTakeOnlyTheirCharacters) {
   OpenBatch();
   struct Row {

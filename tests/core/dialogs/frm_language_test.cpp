@@ -219,3 +219,33 @@ TEST_F(FrmLanguageTest, EveryControlTakesTheLanguageFont) {
     }
   }
 }
+
+// A window given the language's font before its controls exist builds them in it, and its
+// relabelling then sends them no font change (each list would rebuild its popup for one).
+TEST_F(FrmLanguageTest, ControlsBuiltAfterTheLanguageFontGetNoFontChange) {
+  struct FontChanges : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::FontChange) ++count;
+      return false;
+    }
+  };
+  for (int language : {2, 1}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
+    QDialog form;
+    ModFunLang::UseLanguageFont(&form);
+    auto* list = new QComboBox(&form);
+    auto* nested = new QCheckBox(new QGroupBox(&form));
+    FontChanges changes;
+    list->installEventFilter(&changes);
+    nested->installEventFilter(&changes);
+    ModFunLang::ApplyFormLanguage(&form);
+    EXPECT_EQ(changes.count, 0);
+    const std::string family = language == 2 ? "WenQuanYi Micro Hei" : "DejaVu Sans";
+    for (QWidget* w : {static_cast<QWidget*>(list), static_cast<QWidget*>(nested)}) {
+      EXPECT_EQ(w->font().family().toStdString(), family) << w->metaObject()->className();
+      EXPECT_EQ(w->font().pointSize(), 9) << w->metaObject()->className();
+    }
+  }
+}
