@@ -73,7 +73,8 @@ class CellEditing : public QObject {
   void Enter();
   // The grid's current cell opens at the user's asking (a double click, Enter on the grid), also
   // when it is the open cell: the shown editor is left, then the cell becomes the open one and its
-  // editor, if any, opens as on Enter.
+  // editor, if any, opens as on Enter. The grid's handler decides beforehand whether the cell
+  // opens (opens is not asked).
   void Open();
   // A cell entry of a grid whose cells open through Open, and any commit of the window's: the
   // shown editor is hidden, then committed (so a message its commit shows cannot lead to a second
