@@ -44,7 +44,7 @@ class Frm5ToneTest : public Frm5ToneFixture {
 // New data: the settings' defaults, OK refused until the own ID has 5 digits; dialog and view agree.
 TEST_F(Frm5ToneTest, NewDataShowsTheDefaultsAndWantsAnOwnId) {
   Frm5Tone& d = Open<Frm5Tone>();
-  const auto loaded = Frm5ToneData::View(ModGlobeV::DataImage.Functions, ModGlobeV::DataImage.FiveToneDecodeTime);
+  const auto loaded = Frm5ToneView(ModGlobeV::DataImage.Functions, ModGlobeV::DataImage.FiveToneDecodeTime);
   DialogView controls;  // the grid is compared by its cells
   controls.caption = loaded.view.caption;
   for (const auto& [name, c] : loaded.view.Controls())
