@@ -24,7 +24,6 @@ double FreqListLow = 10.0;
 double FreqListHigh = 999.0;
 Integer TreeHidden = 0;
 Integer IsInitializing = 0;
-Integer GridRow = 0, GridCol = 0;
 Integer ListRow = 0, ListCol = 0;
 bool IsFirstRun = false;
 Integer ComPort = 0;
@@ -70,8 +69,6 @@ std::string HelpFilePath() {
 }
 
 void ClearGridEditState() {
-  ModGlobeV::GridRow = 0;
-  ModGlobeV::GridCol = 0;
   ModGlobeV::ListRow = 0;
   ModGlobeV::ListCol = 0;
 }

@@ -43,7 +43,6 @@ extern double FreqListHigh;
 // Main-window state.
 extern Integer TreeHidden;
 extern Integer IsInitializing;
-extern Integer GridRow, GridCol;
 extern Integer ListRow, ListCol;
 
 // From mysetup.ini.
@@ -108,7 +107,7 @@ extern std::string HelpFile;
 // The help file of the language in use (Chinese or English), in the program's folder.
 std::string HelpFilePath();
 
-// Sets GridRow, GridCol, ListRow and ListCol to 0.
+// Sets ListRow and ListCol to 0.
 void ClearGridEditState();
 // Number texts never depend on the user's locale here (they are always in the C locale), so
 // there is no separator to put back; every end of the program still calls this hook.

@@ -69,11 +69,11 @@ class frmMain : public QMainWindow, public MainWindowHooks {
   // A toolbar button's click: runs the command of the menu item its key names.
   void tbToolBar_ButtonClick(const QString& key);
 
-  // In-place editing of the channel grid: one floating editor at a time over a cell. A list
-  // choice is stored when it is made, a text when the editor is committed.
+  // In-place editing of the channel grid (its CellEditing): one editor at a time over a cell. A
+  // list choice is stored when it is made, a text when the editor is committed.
   // Opens the editor of the grid's current cell (grid 0 only); column 11 opens the channel dialog.
   void MSFlexGrid1_DblClick(int index);
-  // Commits and hides the editor that is shown, if any.
+  // Commits and hides the editor that is shown, if any; its cell stays the open one.
   void SaveOldData();
   // True when the row has a receive frequency; otherwise opens the receive-frequency editor on
   // the row instead and returns false.
@@ -175,15 +175,22 @@ class frmMain : public QMainWindow, public MainWindowHooks {
 
   // The in-place editors: created with the grids, wired to the grids' events.
   void CreateGridEditors();
-  // A pick in one of the ten list editors.
-  void ChoiceEditor_Click(QComboBox* combo);
+  // The channel grid's rules for its CellEditing. What a list editor stores and shows; empty (no
+  // combo) for a widget that is none.
+  struct ChoiceEditorDef;
+  ChoiceEditorDef ChoiceEditorOf(const QComboBox* combo) const;
+  // The editor a column opens; nullptr for the dialog column and the unused one.
+  QWidget* ColumnEditor(int col) const;
+  // Puts what the cell (or, for the lists that cannot match its text, the channel) holds into its
+  // editor as it opens.
+  void FillGridEditor(QWidget* editor, int row, int col);
+  // Stores a text editor's text into the row's channel, when it was typed.
+  void SaveGridText(int row, int col);
+  // A pick in one of the ten list editors, stored at once into the row's channel.
+  void ChoiceEditor_Click(QComboBox* combo, int row);
   // Enter and the arrow keys in a list editor; true when the key is used up.
   bool ChoiceEditor_KeyPress(QComboBox* combo, int key);
   void ShowToneValueEditor(bool decode);
-  // Lays an editor over a cell of the grid it edits; it keeps to the cell while it is shown.
-  static void PlaceEditor(QWidget* editor, int row, int col);
-  // The channel grid's open editor; nullptr when none is shown.
-  QWidget* OpenGridEditor() const;
   void Text2_Enter();
 
   void imgSplitter_MouseDown(int x);
@@ -218,8 +225,6 @@ class frmMain : public QMainWindow, public MainWindowHooks {
   QLineEdit* TextFreRx_ = nullptr;
   QLineEdit* TextFreTx_ = nullptr;
   QLineEdit* TextName_ = nullptr;
-  // Guards against a commit reached again while the commit it started shows a message.
-  bool committing_ = false;
   bool movingListEditor_ = false;
   // The hyper options panel's controls (inside Frame1).
   QLabel* Label1_[10] = {};

@@ -1,16 +1,17 @@
-// In-place editing of the grids. The channel grid has one floating editor at a time, laid over the
-// cell it edits: text editors (receive and transmit frequency, name) store when they are
-// committed; list editors (step, bandwidth, power, tones, optional signalling) store the moment a
-// choice is made. The tone columns take two editors in turn: the tone type, then the CTCSS or DCS
-// list in its place. The TV/VFO list has one text editor, opened on the cell entered and committed
-// when another cell is entered (CellEditing).
+// In-place editing of the grids, through CellEditing. The channel grid opens a cell's editor on a
+// double click or Enter, one at a time over the cell: text editors (receive and transmit frequency,
+// name) store when they are committed; list editors (step, bandwidth, power, tones, optional
+// signalling) store the moment a choice is made. The tone columns take two editors in turn: the
+// tone type, then the CTCSS or DCS list in its place. The TV/VFO list has one text editor, opened
+// on the cell entered and committed when another cell is entered. This file holds the grids' rules:
+// which editor a column takes, what it shows, what it stores.
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
-#include <array>
+#include <vector>
 
 #include "core/channel_store.h"
 #include "core/dialogs/combo_helpers.h"
@@ -22,7 +23,6 @@
 #include "main_window/grid_edit.h"
 #include "main_window/grid_rows.h"
 #include "widgets/cell_editing.h"
-#include "widgets/cell_editor.h"
 #include "widgets/flex_grid.h"
 
 namespace {
@@ -66,22 +66,21 @@ bool IsListKey(int key) {
   }
 }
 
-// What each list editor stores: the channel grid's column and, in a tone column, which part.
-struct ChoiceEditorDef {
+}  // namespace
+
+// What each list editor stores and shows: the channel grid's column and, in a tone column, which
+// part and the channel field the list opens on.
+struct frmMain::ChoiceEditorDef {
   QComboBox* combo;
   Column column;
-  int part;   // tone part: 0 type, 1 CTCSS index, 2 DCS item (invert x 512 + code)
-  bool tone;  // a tone editor: quiet while the program selects its value
+  int part;         // tone part: 0 type, 1 CTCSS index, 2 DCS item (invert x 512 + code)
+  const char* key;  // the tone field; nullptr for a list that is not a tone
 };
-
-}  // namespace
 
 void frmMain::CreateGridEditors() {
   TextFreRx_ = TextEditor(area_, "TextFreRx", GridEdit::kFreqTextLength);
   TextFreTx_ = TextEditor(area_, "TextFreTx", GridEdit::kFreqTextLength);
   TextName_ = TextEditor(area_, "TextName", GridEdit::kNameTextLength);
-  for (QLineEdit* text : {TextFreRx_, TextFreTx_, TextName_})
-    new CellEditor(text, MSFlexGrid1_[kChannelGrid], CellEditor::Height::Cell);
   // Enter works as Tab and commits: the focus goes on to the grid.
   const auto enter = [this] {
     MSFlexGrid1_[kChannelGrid]->setFocus();
@@ -91,17 +90,25 @@ void frmMain::CreateGridEditors() {
   TextKeys::Install(TextFreTx_, {GridEdit::IsFrequencyChar, enter, true});
   TextKeys::Install(TextName_, {GridEdit::IsNameChar, enter, true});
 
+  std::vector<QWidget*> editors = {TextFreRx_, TextFreTx_, TextName_};
   for (QComboBox* combo : {ComboStep_, ComboWN_, ComboPower_, ComboDe_CTC_Type_, ComboDe_CTCSS_, ComboDe_CDCSS_,
                            ComboEn_CTC_Type_, ComboEn_CTCSS_, ComboEn_CDCSS_, ComboOptSig_}) {
     // The list drops down below its cell, a screenful at most (the tone lists are long).
     combo->setStyleSheet("QComboBox { combobox-popup: 0; }");
     combo->setMaxVisibleItems(kDroppedItems);
-    // activated: a choice of the user, never a selection the program makes.
-    connect(combo, &QComboBox::activated, this, [this, combo] { ChoiceEditor_Click(combo); });
     combo->installEventFilter(this);
-    // Lists keep their own height.
-    new CellEditor(combo, MSFlexGrid1_[kChannelGrid], CellEditor::Height::Own);
+    editors.push_back(combo);
   }
+  // The channel grid: a cell opens on a double click or Enter, the one editor of its column; a list
+  // pick is stored at once, a text when the editor is left. The editor stays over its cell while
+  // the grid scrolls.
+  CellEditing::Rules channelRules;
+  channelRules.editorOf = [this](int, int col) { return ColumnEditor(col); };
+  channelRules.fill = [this](QWidget* editor, int row, int col) { FillGridEditor(editor, row, col); };
+  channelRules.commit = [this](int row, int col) { SaveGridText(row, col); };
+  channelRules.picked = [this](QComboBox* combo, int row, int) { ChoiceEditor_Click(combo, row); };
+  new CellEditing(MSFlexGrid1_[kChannelGrid], std::move(editors), std::move(channelRules),
+                  {.scroll = CellEditing::OnScroll::Follow, .selectOnOpen = true});
 
   for (int index : {kChannelGrid, kFrequencyGrid}) {
     FlexGrid* grid = MSFlexGrid1_[index];
@@ -124,63 +131,88 @@ void frmMain::CreateGridEditors() {
   new CellEditing(MSFlexGrid1_[kFrequencyGrid], {Text2_}, std::move(rules), {.scroll = CellEditing::OnScroll::Follow});
 }
 
+// ---- The channel grid's columns ----
+
+frmMain::ChoiceEditorDef frmMain::ChoiceEditorOf(const QComboBox* combo) const {
+  const ChoiceEditorDef editors[] = {
+      {ComboStep_, kStepCol, 0, nullptr},
+      {ComboWN_, kBandwidthCol, 0, nullptr},
+      {ComboPower_, kPowerCol, 0, nullptr},
+      {ComboOptSig_, kOptSignalCol, 0, nullptr},
+      {ComboDe_CTC_Type_, kDecodeCol, 0, "De_CTC_Type"},
+      {ComboEn_CTC_Type_, kEncodeCol, 0, "En_CTC_Type"},
+      {ComboDe_CTCSS_, kDecodeCol, 1, "De_CTCSS"},
+      {ComboEn_CTCSS_, kEncodeCol, 1, "En_CTCSS"},
+      {ComboDe_CDCSS_, kDecodeCol, 2, "De_CDCSS"},
+      {ComboEn_CDCSS_, kEncodeCol, 2, "En_CDCSS"},
+  };
+  for (const ChoiceEditorDef& e : editors)
+    if (e.combo == combo) return e;
+  return {};
+}
+
+QWidget* frmMain::ColumnEditor(int col) const {
+  switch (col) {
+    case kRxCol: return TextFreRx_;
+    case kTxCol: return TextFreTx_;
+    case kNameCol: return TextName_;
+    case kStepCol: return ComboStep_;
+    case kBandwidthCol: return ComboWN_;
+    case kPowerCol: return ComboPower_;
+    case kDecodeCol: return ComboDe_CTC_Type_;
+    case kEncodeCol: return ComboEn_CTC_Type_;
+    case kOptSignalCol: return ComboOptSig_;
+    default: return nullptr;  // the dialog column and the unused one
+  }
+}
+
+void frmMain::FillGridEditor(QWidget* editor, int row, int col) {
+  const QString cellText = MSFlexGrid1_[kChannelGrid]->TextMatrix(row, col);
+  if (auto* text = qobject_cast<QLineEdit*>(editor)) {
+    TextKeys::SetText(text, cellText);
+    return;
+  }
+  auto* combo = static_cast<QComboBox*>(editor);
+  if (combo == ComboOptSig_) {
+    // The cell carries the code number too and matches no item: the channel's own value.
+    const ChannelRecord* r = RecordOfRow(ModGlobeV::ChannelKind, static_cast<Integer>(row));
+    combo->setCurrentIndex(ItemIndex(combo, r ? r->OptSignal : 0));
+    return;
+  }
+  if (const char* key = ChoiceEditorOf(combo).key) {
+    // The tones of the channel shown, whichever kind it is.
+    QScopedValueRollback updating(EditorUpdating, true);
+    combo->setCurrentIndex(ItemIndex(combo, ModFreDataFun::GetChannelToneField(static_cast<Integer>(row), key)));
+    return;
+  }
+  ModPubFun::SelectComboText(combo, cellText);
+}
+
+void frmMain::SaveGridText(int row, int col) {
+  auto* text = qobject_cast<QLineEdit*>(ColumnEditor(col));
+  // A text the user did not touch stores nothing: looking at a cell leaves the channel (and the
+  // references to it) as they were.
+  if (!text || !text->isModified()) return;
+  std::string value = text->text().toStdString();
+  const auto id = static_cast<Integer>(row);
+  if (col == kRxCol) GridEdit::CommitRxText(id, value);
+  else ModFreDataFun::SetChannelColumn(id, value, static_cast<Column>(col), 0);
+  ReShowGrid(kChannelGrid, row, 0);
+}
+
 // ---- Opening an editor ----
 
 void frmMain::MSFlexGrid1_DblClick(int index) {
   FlexGrid* grid = MSFlexGrid1_[kChannelGrid];
   if (index != kChannelGrid || grid->Row() < 1 || grid->Col() < 1) return;
-  SaveOldData();
-  ModGlobeV::GridRow = static_cast<Integer>(grid->Row());
-  ModGlobeV::GridCol = static_cast<Integer>(grid->Col());
-  ModGlobeV::CurrentChannelId = ModGlobeV::GridRow;
-  const Integer id = ModGlobeV::CurrentChannelId;
-  const int col = ModGlobeV::GridCol;
-
-  if (col == kDialogCol) {
-    MainCommands::Run(*this, "FrmCHEdit");
-    return;
-  }
-  if (col < kRxCol || col > kOptSignalCol || col == kUnusedCol) return;
-  if (col != kRxCol && !RequireRxFrequency(id)) return;
-
-  const QString cellText = grid->TextMatrix(id, col);
-  grid->ScrollToCell(id, col);
-  QLineEdit* text = col == kRxCol ? TextFreRx_ : col == kTxCol ? TextFreTx_ : col == kNameCol ? TextName_ : nullptr;
-  if (text) {
-    PlaceEditor(text, id, col);
-    TextKeys::SetText(text, cellText);
-    text->show();
-    text->raise();
-    text->setFocus();
-    if (!cellText.isEmpty()) text->selectAll();
-    return;
-  }
-
-  QComboBox* combo = nullptr;
-  switch (col) {
-    case kStepCol: combo = ComboStep_; break;
-    case kBandwidthCol: combo = ComboWN_; break;
-    case kPowerCol: combo = ComboPower_; break;
-    case kDecodeCol: combo = ComboDe_CTC_Type_; break;
-    case kEncodeCol: combo = ComboEn_CTC_Type_; break;
-    default: combo = ComboOptSig_; break;
-  }
-  PlaceEditor(combo, id, col);
-  combo->show();
-  combo->raise();
-  if (col == kOptSignalCol) {
-    // The cell carries the code number too and matches no item: the channel's own value.
-    const ChannelRecord* r = RecordOfRow(ModGlobeV::ChannelKind, id);
-    combo->setCurrentIndex(ItemIndex(combo, r ? r->OptSignal : 0));
-  } else if (col == kDecodeCol || col == kEncodeCol) {
-    // The tones of the channel shown, whichever kind it is.
-    QScopedValueRollback updating(EditorUpdating, true);
-    const Integer type = ModFreDataFun::GetChannelToneField(id, col == kDecodeCol ? "De_CTC_Type" : "En_CTC_Type");
-    combo->setCurrentIndex(ItemIndex(combo, type));
-  } else {
-    ModPubFun::SelectComboText(combo, cellText);
-  }
-  combo->setFocus();
+  CellEditing* editing = CellEditing::Of(grid);
+  editing->Leave();
+  const int row = grid->Row();
+  const int col = grid->Col();
+  ModGlobeV::CurrentChannelId = static_cast<Integer>(row);
+  if (col != kRxCol && ColumnEditor(col) && !RequireRxFrequency(static_cast<Integer>(row))) return;
+  editing->Open();
+  if (col == kDialogCol) MainCommands::Run(*this, "FrmCHEdit");
 }
 
 bool frmMain::RequireRxFrequency(Integer row) {
@@ -201,94 +233,31 @@ void frmMain::ShowEncodeToneEditor(int step) {
 }
 
 void frmMain::ShowToneValueEditor(bool decode) {
-  QComboBox* type = decode ? ComboDe_CTC_Type_ : ComboEn_CTC_Type_;
   QComboBox* value = nullptr;
-  const char* key = nullptr;
-  switch (type->currentIndex()) {
-    case 1:
-      value = decode ? ComboDe_CTCSS_ : ComboEn_CTCSS_;
-      key = decode ? "De_CTCSS" : "En_CTCSS";
-      break;
-    case 2:
-      value = decode ? ComboDe_CDCSS_ : ComboEn_CDCSS_;
-      key = decode ? "De_CDCSS" : "En_CDCSS";
-      break;
-    default:
-      return;  // no tone: nothing to choose
+  switch ((decode ? ComboDe_CTC_Type_ : ComboEn_CTC_Type_)->currentIndex()) {
+    case 1: value = decode ? ComboDe_CTCSS_ : ComboEn_CTCSS_; break;
+    case 2: value = decode ? ComboDe_CDCSS_ : ComboEn_CDCSS_; break;
+    default: return;  // no tone: nothing to choose
   }
-  type->hide();
-  PlaceEditor(value, ModGlobeV::GridRow, ModGlobeV::GridCol);
-  value->show();
-  {
-    QScopedValueRollback updating(EditorUpdating, true);
-    value->setCurrentIndex(ItemIndex(value, ModFreDataFun::GetChannelToneField(ModGlobeV::CurrentChannelId, key)));
-  }
-  value->setFocus();
+  CellEditing::Of(MSFlexGrid1_[kChannelGrid])->ShowInstead(value);
 }
 
 // ---- Storing a choice, committing ----
 
-void frmMain::ChoiceEditor_Click(QComboBox* combo) {
-  const std::array<ChoiceEditorDef, 10> editors = {{
-      {ComboStep_, kStepCol, 0, false},
-      {ComboWN_, kBandwidthCol, 0, false},
-      {ComboPower_, kPowerCol, 0, false},
-      {ComboOptSig_, kOptSignalCol, 0, false},
-      {ComboDe_CTC_Type_, kDecodeCol, 0, true},
-      {ComboEn_CTC_Type_, kEncodeCol, 0, true},
-      {ComboDe_CTCSS_, kDecodeCol, 1, true},
-      {ComboEn_CTCSS_, kEncodeCol, 1, true},
-      {ComboDe_CDCSS_, kDecodeCol, 2, true},
-      {ComboEn_CDCSS_, kEncodeCol, 2, true},
-  }};
-  for (const ChoiceEditorDef& e : editors) {
-    if (e.combo != combo) continue;
-    if (e.tone && EditorUpdating) return;
-    const Integer id = ModGlobeV::CurrentChannelId;
-    std::string value = std::to_string(combo->currentIndex());
-    ModFreDataFun::SetChannelColumn(id, value, e.column, e.part);
-    // A type picked goes on to its value at once (the list has closed by then); one stored while
-    // the list is still dropped down waits for Enter.
-    if (combo == ComboDe_CTC_Type_ && !IsDroppedDown(combo)) ShowDecodeToneEditor(1);
-    if (combo == ComboEn_CTC_Type_ && !IsDroppedDown(combo)) ShowEncodeToneEditor(1);
-    ReShowGrid(kChannelGrid, id, 0);
-    return;
-  }
+void frmMain::ChoiceEditor_Click(QComboBox* combo, int row) {
+  const ChoiceEditorDef e = ChoiceEditorOf(combo);
+  if (!e.combo || (e.key && EditorUpdating)) return;
+  const auto id = static_cast<Integer>(row);
+  std::string value = std::to_string(combo->currentIndex());
+  ModFreDataFun::SetChannelColumn(id, value, e.column, e.part);
+  // A type picked goes on to its value at once (the list has closed by then); one stored while
+  // the list is still dropped down waits for Enter.
+  if (combo == ComboDe_CTC_Type_ && !IsDroppedDown(combo)) ShowDecodeToneEditor(1);
+  if (combo == ComboEn_CTC_Type_ && !IsDroppedDown(combo)) ShowEncodeToneEditor(1);
+  ReShowGrid(kChannelGrid, id, 0);
 }
 
-void frmMain::SaveOldData() {
-  if (committing_) return;
-  QScopedValueRollback guard(committing_, true);
-  const Integer id = ModGlobeV::CurrentChannelId;
-  const int col = ModGlobeV::GridCol;
-  // Each editor is hidden before its text is stored, so a message shown while storing cannot
-  // lead to a second commit of the same text. A text the user did not touch stores nothing:
-  // looking at a cell leaves the channel (and the references to it) as they were.
-  const struct {
-    QLineEdit* box;
-    Column column;
-  } texts[] = {{TextFreRx_, kRxCol}, {TextFreTx_, kTxCol}, {TextName_, kNameCol}};
-  for (const auto& t : texts) {
-    if (t.box->isHidden()) continue;
-    std::string text = t.box->text().toStdString();
-    t.box->hide();
-    if (col == t.column && t.box->isModified()) {
-      if (t.column == kRxCol) GridEdit::CommitRxText(id, text);
-      else ModFreDataFun::SetChannelColumn(id, text, t.column, 0);
-      ReShowGrid(kChannelGrid, id, 0);
-    }
-    return;
-  }
-  if (QWidget* open = OpenGridEditor()) open->hide();  // a list choice was stored when it was made
-}
-
-QWidget* frmMain::OpenGridEditor() const {
-  for (QWidget* w : std::initializer_list<QWidget*>{TextFreRx_, TextFreTx_, TextName_, ComboStep_, ComboWN_, ComboPower_,
-                                                    ComboDe_CTC_Type_, ComboDe_CTCSS_, ComboDe_CDCSS_, ComboEn_CTC_Type_,
-                                                    ComboEn_CTCSS_, ComboEn_CDCSS_, ComboOptSig_})
-    if (!w->isHidden()) return w;
-  return nullptr;
-}
+void frmMain::SaveOldData() { CellEditing::Of(MSFlexGrid1_[kChannelGrid])->Leave(); }
 
 void frmMain::CommitOpenEditors() {
   SaveOldData();
@@ -309,7 +278,8 @@ void frmMain::MSFlexGrid1_EnterCell(int index) {
     // Opening the receive-frequency editor of a row moves the grid to that cell; that move
     // must not commit the editor it opens.
     FlexGrid* grid = MSFlexGrid1_[kChannelGrid];
-    if (!(grid->Col() == kRxCol && grid->Row() == ModGlobeV::CurrentChannelId && !TextFreRx_->isHidden())) SaveOldData();
+    CellEditing* editing = CellEditing::Of(grid);
+    if (!(grid->Col() == kRxCol && grid->Row() == editing->Row() && editing->ShownEditor() == TextFreRx_)) editing->Leave();
   } else if (index == kFrequencyGrid) {
     if (movingListEditor_) return;
     QScopedValueRollback guard(movingListEditor_, true);
@@ -379,12 +349,6 @@ bool frmMain::ChoiceEditor_KeyPress(QComboBox* combo, int key) {
     SaveOldData();
   }
   return true;
-}
-
-// ---- Placement ----
-
-void frmMain::PlaceEditor(QWidget* editor, int row, int col) {
-  if (CellEditor* cell = CellEditor::Of(editor)) cell->Place(row, col);
 }
 
 // ---- The TV/VFO editor ----

@@ -14,6 +14,9 @@ CellEditing::CellEditing(FlexGrid* grid, std::vector<QWidget*> editors, Rules ru
     const bool list = qobject_cast<QComboBox*>(editor) != nullptr;
     new CellEditor(editor, grid, list ? CellEditor::Height::Own : CellEditor::Height::Cell);
     editor->hide();
+    // activated: a pick of the user's, never a selection the program makes.
+    if (auto* combo = qobject_cast<QComboBox*>(editor); combo && rules_.picked)
+      connect(combo, &QComboBox::activated, this, [this, combo] { rules_.picked(combo, row_, col_); });
   }
   for (QScrollBar* bar : {grid->verticalScrollBar(), grid->horizontalScrollBar()})
     connect(bar, &QScrollBar::valueChanged, this, [this] { Scrolled(); });
@@ -32,13 +35,37 @@ void CellEditing::Enter() {
   row_ = row;
   col_ = col;
   HideEditors(options_.focusGridOnHide);
-  QWidget* editor = rules_.editorOf ? rules_.editorOf(row, col) : nullptr;
-  if (!editor) return;
-  if (rules_.fill) rules_.fill(editor, row, col);
-  ScrollTo(row, col);
-  if (CellEditor* cell = CellEditor::Of(editor)) cell->Place(row, col);
+  if (QWidget* editor = rules_.editorOf ? rules_.editorOf(row, col) : nullptr) Show(editor, true);
+}
+
+void CellEditing::Open() {
+  const int row = grid_->Row();
+  const int col = grid_->Col();
+  Leave();
+  row_ = row;
+  col_ = col;
+  if (QWidget* editor = rules_.editorOf ? rules_.editorOf(row, col) : nullptr) Show(editor, true);
+}
+
+void CellEditing::Leave() {
+  QWidget* shown = ShownEditor();
+  if (!shown) return;
+  HideEditors(options_.focusGridOnHide);
+  if (!(rules_.picked && qobject_cast<QComboBox*>(shown))) Commit();
+}
+
+void CellEditing::ShowInstead(QWidget* editor) {
+  HideEditors(options_.focusGridOnHide);
+  Show(editor, false);
+}
+
+void CellEditing::Show(QWidget* editor, bool intoView) {
+  if (rules_.fill) rules_.fill(editor, row_, col_);
+  if (intoView) ScrollTo(row_, col_);
+  // Placing raises the editor over the grid, or lays it beneath while its cell is out of view.
+  if (CellEditor* cell = CellEditor::Of(editor)) cell->Place(row_, col_);
   editor->show();
-  editor->raise();
+  if (intoView) editor->raise();
   editor->setFocus();
   if (auto* box = qobject_cast<QLineEdit*>(editor); box && options_.selectOnOpen) box->selectAll();
 }

@@ -7,7 +7,10 @@
 //
 // The grid's own rules are handed in: which editor a cell takes, how a cell's text goes into it,
 // what a commit stores, and which cells open at all. The grid's handlers decide when a cell entry
-// counts (the window is loaded, no box holds the focus) and call Enter.
+// counts (the window is loaded, no box holds the focus) and call Enter. A grid whose cells open only
+// at the user's asking (a double click, Enter on the grid) calls Leave on a cell entry and Open when
+// asked; its lists may store each pick at once, and a cell may take a second editor in place of the
+// first (a type, then its value).
 //
 // The controller belongs to the grid and goes with it; it lays each editor over its cells with a
 // CellEditor (a list keeps its own height).
@@ -17,6 +20,7 @@
 #include <vector>
 
 class FlexGrid;
+class QComboBox;
 class QWidget;
 
 class CellEditing : public QObject {
@@ -33,6 +37,9 @@ class CellEditing : public QObject {
     // Asked once the open cell is committed, before the entered one opens: false leaves the open
     // cell and its editor as they are. Without it every cell opens.
     std::function<bool(int row, int col)> opens;
+    // A list editor's item picked by the user, stored at once. With it, leaving a list commits
+    // nothing: its choices were stored as they were made.
+    std::function<void(QComboBox* list, int row, int col)> picked;
   };
 
   enum class OnScroll {
@@ -64,6 +71,18 @@ class CellEditing : public QObject {
   // The grid's current cell was entered (or clicked): the open cell is committed and the entered
   // one opens its editor, filled, over the cell, in view and with the focus.
   void Enter();
+  // The grid's current cell opens at the user's asking (a double click, Enter on the grid), also
+  // when it is the open cell: the shown editor is left, then the cell becomes the open one and its
+  // editor, if any, opens as on Enter. The grid's handler decides beforehand whether the cell
+  // opens (opens is not asked).
+  void Open();
+  // A cell entry of a grid whose cells open through Open, and any commit of the window's: the
+  // shown editor is hidden, then committed (so a message its commit shows cannot lead to a second
+  // commit), and its cell stays the open one. Nothing when no editor is shown.
+  void Leave();
+  // A second editor of the open cell in place of the shown one (a tone's value list after its
+  // type): filled, laid over the cell and given the focus, the cell left where it is in the grid.
+  void ShowInstead(QWidget* editor);
   // Commits the open cell (at OK, before the data are written elsewhere); the editor stays.
   void Commit();
   // Before the grid is rewritten and at close: a shown editor is committed; the editors are
@@ -82,6 +101,8 @@ class CellEditing : public QObject {
   QWidget* ShownEditor() const;
 
  private:
+  // Fills the editor and shows it over the open cell; intoView scrolls the cell into view first.
+  void Show(QWidget* editor, bool intoView);
   void HideEditors(bool focusGrid);
   void Scrolled();
 

@@ -45,6 +45,8 @@ class GridEditingTest : public GridWindowTest {
 
   // The row of the TV/VFO list's open cell.
   int ListEditRow() const { return CellEditing::Of(Grid(2))->Row(); }
+  // The channel grid's open cell.
+  std::pair<int, int> OpenCell() const { return {CellEditing::Of(Grid())->Row(), CellEditing::Of(Grid())->Col()}; }
   QPoint CellCenter(int row, int col, int grid) const {
     FlexGrid* g = Grid(grid);
     g->ScrollToCell(row, col);
@@ -153,8 +155,7 @@ TEST_F(GridEditingTest, AnEmptyRowOpensItsReceiveFrequencyFirst) {
     DoubleClickCell(7, col);
     EXPECT_EQ(OpenEditors(), QStringList{"TextFreRx"});
     EXPECT_EQ(Grid()->Col(), 1);
-    EXPECT_EQ(G::GridRow, 7);
-    EXPECT_EQ(G::GridCol, 1);
+    EXPECT_EQ(OpenCell(), (std::pair{7, 1}));
     EXPECT_EQ(Text("TextFreRx")->geometry().topLeft(),
               Grid()->mapTo(Control("ClientArea"), Grid()->CellRect(7, 1).topLeft()));
   }
@@ -692,8 +693,8 @@ TEST_F(GridEditingTest, NewDataTakeNoTypedText) {
 // Column 11 commits the open editor and hands the row to the channel dialog.
 TEST_F(GridEditingTest, ColumnElevenOpensTheChannelDialog) {
   std::vector<std::vector<int>> calls;
-  const auto previous = MainCommands::ReplaceForTesting("FrmCHEdit", [&calls](frmMain&) {
-    calls.push_back({G::CurrentChannelId, G::GridRow, G::GridCol, Memory(5) ? 1 : 0});
+  const auto previous = MainCommands::ReplaceForTesting("FrmCHEdit", [this, &calls](frmMain&) {
+    calls.push_back({G::CurrentChannelId, OpenCell().first, OpenCell().second, Memory(5) ? 1 : 0});
   });
   Open();
   DoubleClickCell(5, 1);

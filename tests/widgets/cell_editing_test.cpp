@@ -33,9 +33,14 @@ using Commits = std::vector<Commit>;
 
 class CellEditingTest : public ::testing::Test {
  protected:
-  // A fresh window with the grid, its editors and a controller with these options.
-  void Make(CellEditing::Options options, std::function<bool(int, int)> opens = nullptr) {
+  // A fresh window with the grid, its editors and a controller with these options. With onDemand
+  // the grid is edited as the main window's channel grid: a cell entry only leaves the open cell,
+  // cells open through Open, and the list's picks are recorded as they are made.
+  void Make(CellEditing::Options options, std::function<bool(int, int)> opens = nullptr, bool onDemand = false) {
     commits.clear();
+    picks.clear();
+    shownAtCommit.clear();
+    onCommit = nullptr;
     host = std::make_unique<QWidget>();
     host->resize(500, 400);
     grid = new FlexGrid(host.get());
@@ -67,11 +72,18 @@ class CellEditingTest : public ::testing::Test {
     rules.commit = [this](int row, int col) {
       const QString held = col == 1 ? text->text() : col == 2 ? list->currentText() : QString();
       commits.push_back({row, col, held});
+      shownAtCommit.push_back(editing->ShownEditor());
       grid->SetTextMatrix(row, col, held);
+      if (onCommit) onCommit();
     };
     rules.opens = std::move(opens);
+    if (onDemand)
+      rules.picked = [this](QComboBox* combo, int row, int col) { picks.push_back({row, col, combo->currentText()}); };
     editing = new CellEditing(grid, {text, list}, std::move(rules), options);
-    QObject::connect(grid, &QTableWidget::currentCellChanged, grid, [this] { editing->Enter(); });
+    QObject::connect(grid, &QTableWidget::currentCellChanged, grid, [this, onDemand] {
+      if (onDemand) editing->Leave();
+      else editing->Enter();
+    });
     host->show();
     host->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
@@ -98,6 +110,11 @@ class CellEditingTest : public ::testing::Test {
   QLineEdit* next = nullptr;
   CellEditing* editing = nullptr;
   Commits commits;
+  Commits picks;
+  // The editor shown as each commit ran.
+  std::vector<QWidget*> shownAtCommit;
+  // Run by the commit rule after it stored, as a message box's events may.
+  std::function<void()> onCommit;
 };
 
 using Cell = std::pair<int, int>;
@@ -263,4 +280,78 @@ TEST_F(CellEditingTest, SelectOnOpen) {
     EnterCell(8, 1);
     EXPECT_EQ(text->selectedText(), select ? "T8" : "");
   }
+}
+
+// A grid whose cells open at the user's asking: entering a cell leaves the open one, its editor
+// hidden before it is committed and its cell kept; Open opens the current cell, also the open one.
+TEST_F(CellEditingTest, CellsThatOpenAtTheUsersAsking) {
+  Make({.selectOnOpen = true}, nullptr, true);
+  EnterCell(3, 1);
+  EXPECT_EQ(Shown(), nullptr) << "entering opens nothing";
+  EXPECT_EQ(Open(), (Cell{0, 0}));
+
+  editing->Open();
+  EXPECT_EQ(Shown(), text);
+  EXPECT_TRUE(Over(text, 3, 1));
+  EXPECT_EQ(text->selectedText(), "T3");
+  EXPECT_TRUE(text->hasFocus());
+
+  // A commit that leaves again (a message's events) finds the editor hidden: one commit.
+  onCommit = [this] { editing->Leave(); };
+  text->setText("typed");
+  editing->Open();
+  EXPECT_EQ(commits, (Commits{{3, 1, "typed"}}));
+  EXPECT_EQ(shownAtCommit, std::vector<QWidget*>{nullptr}) << "hidden before the commit";
+  EXPECT_EQ(Shown(), text) << "the open cell opened afresh";
+  EXPECT_EQ(text->text(), "typed");
+
+  text->setText("left");
+  EnterCell(60, 2);
+  EXPECT_EQ(commits.back(), (Commit{3, 1, "left"}));
+  EXPECT_EQ(Shown(), nullptr);
+  EXPECT_EQ(Open(), (Cell{3, 1})) << "the left cell stays the open one";
+  editing->Leave();
+  EXPECT_EQ(commits.size(), 2u) << "nothing shown, nothing committed";
+
+  editing->Open();
+  EXPECT_EQ(Shown(), list);
+  EXPECT_TRUE(Over(list, 60, 2));
+  EnterCell(60, 3);
+  editing->Open();
+  EXPECT_EQ(Shown(), nullptr);
+  EXPECT_EQ(Open(), (Cell{60, 3})) << "a cell without an editor is the open cell all the same";
+}
+
+// With a pick rule a list stores each pick of the user's at once and nothing when it is left; a
+// second editor takes the shown one's place over the open cell, wherever the grid is scrolled.
+TEST_F(CellEditingTest, PicksAtOnceAndASecondEditorInPlace) {
+  Make({}, nullptr, true);
+  EnterCell(5, 2);
+  editing->Open();
+  list->setCurrentIndex(2);
+  EXPECT_TRUE(picks.empty()) << "a selection of the program's";
+  emit list->activated(2);
+  EXPECT_EQ(picks, (Commits{{5, 2, "C"}}));
+  EXPECT_EQ(Shown(), list);
+  editing->Leave();
+  EXPECT_EQ(Shown(), nullptr);
+  EXPECT_TRUE(commits.empty()) << "a list left commits nothing";
+
+  EnterCell(4, 1);
+  editing->Open();
+  editing->ShowInstead(list);
+  EXPECT_EQ(Shown(), list);
+  EXPECT_TRUE(Over(list, 4, 1));
+  EXPECT_TRUE(list->hasFocus());
+  EXPECT_EQ(Open(), (Cell{4, 1}));
+
+  ScrollBy(40);
+  const int scrolled = grid->verticalScrollBar()->value();
+  editing->ShowInstead(text);
+  EXPECT_EQ(grid->verticalScrollBar()->value(), scrolled) << "the cell is not scrolled back";
+  EXPECT_TRUE(Over(text, 4, 1));
+  EXPECT_LT(host->children().indexOf(text), host->children().indexOf(grid)) << "beneath the grid";
+  text->setText("second");
+  editing->Leave();
+  EXPECT_EQ(commits, (Commits{{4, 1, "second"}}));
 }
