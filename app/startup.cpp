@@ -9,7 +9,6 @@
 #include "core/settings_files.h"
 #include "core/test_data.h"
 #include "platform/ansi_codec.h"
-#include "platform/app_paths.h"
 #include "platform/number_text.h"
 #include "platform/system_locale.h"
 #include "printing/print_texts.h"
@@ -54,7 +53,7 @@ frmSplash* Run() {
 
   ModTestData::CheckTestMode();
   if (ModFunEnable::FeatureHelp != 0)
-    ModMain::HelpFile = AppPaths::InProgramDir(ModGlobeV::Language == 2 ? "LRP7140KR_USAC.chm" : "LRP7140KR_USAE.chm");
+    ModMain::HelpFile = ModMain::HelpFilePath();
   ModCHBatch::LoadBatchOptions();
   ModMain::LoadSettingFlags();
   return splash;

@@ -1,8 +1,8 @@
 #pragma once
 // The binding table of a settings dialog: one line per control that shows and stores one field
 // of a record (control name, field, its list, its conversion, visibility). A dialog declares its
-// table once and uses it for the load (Binding::Load into its view), for OK (Binding::Store from
-// the controls' values) and for the report's value texts (Binding::ValueText).
+// table once and uses it for the load (Binding::Load into its view) and for OK (Binding::Store
+// from the controls' values); the report reads the view the load fills.
 //
 // A field may be of any width (Byte, Integer, Long) and is reached through a member, a numbered
 // word (OptionSet::Word, HyperOptions::Word) or any function that gives a reference to it.
@@ -137,18 +137,6 @@ void Store(const Table<R>& table, const DialogView& shown, R& record) {
     const bool check = e.rule.kind == Rule::Kind::Check;
     StoreShown(e.rule, check ? c->checked : c->index, c->items, e.field(record));
   }
-}
-
-// The item a list line shows for the record's value ("" for none, for a check box and for a
-// control outside the table); `items` stands for the line's own list when it has none.
-template <class R>
-std::string ValueText(const Table<R>& table, std::string_view control, const R& record,
-                      const ModPubFun::ItemList& items = {}) {
-  const Entry<R>* e = Find(table, control);
-  if (!e || e->rule.kind == Rule::Kind::Check) return {};
-  const ModPubFun::ItemList list = e->items ? e->items() : items;
-  const int p = ShownPosition(e->rule, e->field(const_cast<R&>(record)).Get(), list);
-  return p >= 0 ? list[static_cast<std::size_t>(p)] : std::string();
 }
 
 // Lists built from language texts and numbers, for the lines' `items`.

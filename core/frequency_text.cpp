@@ -56,6 +56,8 @@ Units Align(const Bands& b, bool lastBand, Units u) {
   return u;
 }
 
+// The band-table edge nearest to f (candidates low 0, high 0, low 1, ... high 3; a tie keeps the
+// earlier one), after text 2001 when warn is set.
 double NearestEdge(const Bands& b, double f, bool warn) {
   if (warn) ShowFrequencyWarning();
   const Units u = FromMHz(f);
@@ -179,11 +181,8 @@ std::string FreqListStoredToText(std::string_view stored) {
   return NumberText::Format(v.value_or(ModGlobeV::FreqListLow), "#0.0000");
 }
 
-double AlignRxFrequency(double f, Integer /*step*/) { return ToMHz(Align(RxBands(), false, FromMHz(f))); }
-double AlignTxFrequency(double f, Integer /*step*/) { return ToMHz(Align(TxBands(), true, FromMHz(f))); }
-
-double NearestRxBandEdge(double f, bool warn) { return NearestEdge(RxBands(), f, warn); }
-double NearestTxBandEdge(double f, bool warn) { return NearestEdge(TxBands(), f, warn); }
+double AlignRxFrequency(double f) { return ToMHz(Align(RxBands(), false, FromMHz(f))); }
+double AlignTxFrequency(double f) { return ToMHz(Align(TxBands(), true, FromMHz(f))); }
 
 double CorrectRxFrequency(double f, Integer step, bool warn, Integer kind, Integer number) {
   return Correct(RxBands(), false, f, step, warn, kind, number);

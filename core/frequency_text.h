@@ -36,13 +36,8 @@ std::string FreqListStoredToText(std::string_view stored);
 // f on the channel grid of its band: kept when its distance from the band's low edge is a
 // multiple of 2.5 kHz or of 6.25 kHz, else moved down onto the 2.5 kHz grid. The receive band is
 // the first band holding f, the transmit band the last; outside every band the grid counts from 0.
-double AlignRxFrequency(double f, Integer step);
-double AlignTxFrequency(double f, Integer step);
-
-// The band-table edge nearest to f (candidates low 0, high 0, low 1, ... high 3; a tie keeps the
-// earlier one), after text 2001 when warn is set.
-double NearestRxBandEdge(double f, bool warn);
-double NearestTxBandEdge(double f, bool warn);
+double AlignRxFrequency(double f);
+double AlignTxFrequency(double f);
 
 // f snapped when it lies in a band of the channel kind, else the nearest edge (after the warning).
 double CorrectRxFrequency(double f, Integer step, bool warn, Integer kind, Integer number);

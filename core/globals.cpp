@@ -1,5 +1,7 @@
 #include "core/globals.h"
 
+#include "platform/app_paths.h"
+
 namespace ModGlobeV {
 Integer Language = 1;
 ::DataImage DataImage;
@@ -62,6 +64,10 @@ Integer EchoLength = 0;
 Integer ReadBlockLen = 16;
 Integer WriteBlockLen = 16;
 std::string HelpFile;
+
+std::string HelpFilePath() {
+  return AppPaths::InProgramDir(ModGlobeV::Language == 2 ? "LRP7140KR_USAC.chm" : "LRP7140KR_USAE.chm");
+}
 
 void ClearGridEditState() {
   ModGlobeV::GridRow = 0;

@@ -105,6 +105,8 @@ extern Integer ReadBlockLen;
 extern Integer WriteBlockLen;
 // The help file, set only while help is on.
 extern std::string HelpFile;
+// The help file of the language in use (Chinese or English), in the program's folder.
+std::string HelpFilePath();
 
 // Sets GridRow, GridCol, ListRow and ListCol to 0.
 void ClearGridEditState();

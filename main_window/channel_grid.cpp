@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
+#include "core/dialogs/qt_text.h"
 #include "core/frequency_text.h"
 #include "core/globals.h"
 #include "core/hyper_bands.h"
@@ -32,7 +33,6 @@ constexpr int kFrequencyGridCols = 2;
 
 const QColor kStripeColor(250, 250, 240);
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Lang(int id) { return Q(ModFunLang::GetLangText(id)); }
 
 // Header texts of the channel grid's columns 0..11 (column 12 has none); a second id goes on a

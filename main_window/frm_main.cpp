@@ -36,7 +36,6 @@
 #include "main_window/command_table.h"
 #include "main_window/frm_about.h"
 #include "main_window/main_menu.h"
-#include "platform/app_paths.h"
 #include "platform/number_text.h"
 #include "platform/prompter.h"
 #include "platform/qt_system_tools.h"
@@ -511,8 +510,7 @@ void frmMain::MnuViewStatusBar_Click() {
 }
 
 void frmMain::MnuHelpContent_Click() {
-  const char* file = ModGlobeV::Language == 2 ? "LRP7140KR_USAC.chm" : "LRP7140KR_USAE.chm";
-  HelpViewer::Show(AppPaths::InProgramDir(file));
+  HelpViewer::Show(ModMain::HelpFilePath());
 }
 
 void frmMain::MnuHelpAbout_Click() {

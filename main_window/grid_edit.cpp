@@ -10,10 +10,6 @@
 
 namespace GridEdit {
 
-bool IsFrequencyChar(char32_t c) { return (c >= U'0' && c <= U'9') || c == U'.'; }
-
-bool IsNameChar(char32_t c) { return c >= 32 && c <= 126 && c != U'\\' && c != U'~'; }
-
 void CommitRxText(Integer n, const std::string& text) {
   if (!text.empty() && NumberText::IsNumeric(text)) {
     if (ModShowFreFun::ChannelExists(n)) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/records.h"
+#include "core/text_char_rules.h"
 
 namespace GridEdit {
 
@@ -16,8 +17,8 @@ inline constexpr int kFreqListTextLength = 8;  // a TV/VFO entry
 // Printable characters (32..126) an editor takes: the frequency editors digits and "." (also more
 // than once), the name editor everything but "\" and "~". Nothing above 126 is taken; control
 // characters are keys (Backspace), not text.
-bool IsFrequencyChar(char32_t c);
-bool IsNameChar(char32_t c);
+inline constexpr TextKeys::CharRule IsFrequencyChar = TextKeys::IsDigitOrPoint;
+inline constexpr TextKeys::CharRule IsNameChar = TextKeys::IsRadioTextChar;
 
 // The receive frequency typed for channel n of the kind shown: a number changes the channel or
 // creates it; anything else (the empty text, ".", "1.2.3") deletes it where the kind allows (a

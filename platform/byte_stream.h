@@ -67,7 +67,6 @@ class ByteReader {
     pos_ += N;
   }
   std::size_t Position() const { return pos_; }
-  std::size_t Remaining() const { return size_ - pos_; }
 
  private:
   void Need(std::size_t n) const {

@@ -16,8 +16,6 @@
 namespace ModPrint {
 namespace {
 
-// The longest call a record holds; a Length of 0 or above it lists no call.
-constexpr int kMaxCallLength = 40;
 // The call list breaks its page once the position reaches this share of the height.
 constexpr float kBreakPercent = 95;
 
@@ -104,12 +102,13 @@ void PrintCall(const FiveToneForm& form, int n, const FiveToneCode& code) {
                   {92, ModShowFreFun::TrimAtNul(code.Name.Value())}});
 }
 
-// The entries whose Length names a call, whatever their empty flag says.
+// The entries whose Length names a call (1 up to the longest call a record holds; 0 or above it
+// lists no call), whatever their empty flag says.
 std::vector<int> ListedEntries(const FiveToneSet& copy) {
   std::vector<int> listed;
   for (int n = 1; n <= static_cast<int>(copy.Codes.size()); ++n) {
     const int length = copy.Codes[static_cast<std::size_t>(n - 1)].Length;
-    if (length >= 1 && length <= kMaxCallLength) listed.push_back(n);
+    if (length >= 1 && length <= FiveToneCalls::kMaxCodeLength) listed.push_back(n);
   }
   return listed;
 }

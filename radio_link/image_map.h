@@ -11,7 +11,6 @@ struct Range {
   int first;
   int last;
   constexpr int Size() const { return last - first + 1; }
-  constexpr bool Contains(int address) const { return address >= first && address <= last; }
 };
 
 // A range made of equal entries, entry i at base + i x entrySize.

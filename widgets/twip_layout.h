@@ -7,6 +7,9 @@
 
 namespace TwipUnits {
 
+// The twips between a label's right edge and the control it names.
+inline constexpr int kLabelGap = 100;
+
 // The control's geometry, given in twips.
 inline void Place(QWidget* w, double left, double top, double width, double height) {
   w->setGeometry(Rect(left, top, width, height));

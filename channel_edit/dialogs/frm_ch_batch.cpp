@@ -21,6 +21,7 @@
 #include "core/defaults.h"
 #include "core/dialogs/control_keys.h"
 #include "core/dialogs/form_language.h"
+#include "core/dialogs/qt_text.h"
 #include "core/dialogs/text_keys.h"
 #include "core/dialogs/view_controls.h"
 #include "core/language.h"
@@ -31,11 +32,10 @@ using ViewControls::NewControl;
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using TextKeys::IsDigit;
+using TextKeys::IsDigitOrPoint;
 
-bool Digit(char32_t c) { return c >= '0' && c <= '9'; }
-bool DigitOrPoint(char32_t c) { return Digit(c) || c == '.'; }
-bool LetterOrDigit(char32_t c) { return Digit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool LetterOrDigit(char32_t c) { return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // The boxes Text2(0)..Text2(9): characters they take, how many may be typed, their width.
 struct BoxRule {
@@ -44,8 +44,9 @@ struct BoxRule {
   int width;
 };
 constexpr BoxRule kText2Rules[10] = {
-    {DigitOrPoint, 9, 78}, {DigitOrPoint, 6, 56}, {DigitOrPoint, 8, 78}, {DigitOrPoint, 9, 78}, {DigitOrPoint, 6, 56},
-    {Digit, 2, 32},        {Digit, 2, 32},        {LetterOrDigit, 7, 72}, {Digit, 7, 72},      {Digit, 7, 72},
+    {IsDigitOrPoint, 9, 78}, {IsDigitOrPoint, 6, 56}, {IsDigitOrPoint, 8, 78}, {IsDigitOrPoint, 9, 78},
+    {IsDigitOrPoint, 6, 56}, {IsDigit, 2, 32},        {IsDigit, 2, 32},        {LetterOrDigit, 7, 72},
+    {IsDigit, 7, 72},        {IsDigit, 7, 72},
 };
 
 // A row of controls, left-aligned.
@@ -269,7 +270,7 @@ void FrmCHBatch::SetTabOrder() {
 
 void FrmCHBatch::InstallKeys() {
   for (QLineEdit* box : Text1_)
-    TextKeys::Install(box, {.accepts = Digit, .onEnter = [box] { ControlKeys::MoveFocusOn(box); }, .maxLength = 3});
+    TextKeys::Install(box, {.accepts = IsDigit, .onEnter = [box] { ControlKeys::MoveFocusOn(box); }, .maxLength = 3});
   for (int i = 0; i < 10; ++i) {
     QLineEdit* box = Text2_[i];
     TextKeys::Install(box, {.accepts = kText2Rules[i].accepts,
@@ -282,7 +283,7 @@ void FrmCHBatch::InstallKeys() {
                             .maxLength = kText2Rules[i].maxLength});
     box->installEventFilter(this);
   }
-  TextKeys::Install(Text3_, {.accepts = DigitOrPoint,
+  TextKeys::Install(Text3_, {.accepts = IsDigitOrPoint,
                              .onEnter = [this] { ControlKeys::MoveFocusOn(Text3_); },
                              .selectOnFocus = true,
                              .maxLength = 5});
@@ -434,10 +435,3 @@ void FrmCHBatch::Text2_LostFocus(int index) {
 void FrmCHBatch::Text3_LostFocus() {
   SetBoxText(Text3_, ModDataDefine::NormalizeCustomCtcss(Text3_->text().toStdString()));
 }
-
-std::string FrmCHBatch::DefaultData(const std::string& text, const std::string& defaultText) const {
-  return ModCHBatch::DefaultData(text, defaultText);
-}
-double FrmCHBatch::StepDataFre(double f, bool receive) const { return ModCHBatch::StepDataFre(f, receive); }
-std::string FrmCHBatch::StepDataFree(const std::string& text) const { return ModCHBatch::StepDataFree(text); }
-std::string FrmCHBatch::StepData(const std::string& text) const { return ModCHBatch::StepData(text); }

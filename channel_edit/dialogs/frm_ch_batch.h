@@ -53,12 +53,6 @@ class FrmCHBatch : public QDialog {
   void Text2_LostFocus(int index);
   void Text3_LostFocus();
 
-  // The repairs of the boxes.
-  std::string DefaultData(const std::string& text, const std::string& defaultText) const;
-  double StepDataFre(double f, bool receive) const;
-  std::string StepDataFree(const std::string& text) const;
-  std::string StepData(const std::string& text) const;
-
   bool SelectionPageShown() const { return page_; }
 
  protected:

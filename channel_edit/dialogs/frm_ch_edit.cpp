@@ -18,17 +18,17 @@
 #include "core/dialogs/control_keys.h"
 #include "core/dialogs/form_language.h"
 #include "core/dialogs/ok_cancel_row.h"
+#include "core/dialogs/qt_text.h"
 #include "core/dialogs/text_keys.h"
 #include "core/dialogs/text_menu_hook.h"
 #include "core/dialogs/view_controls.h"
 #include "core/globals.h"
-#include "widgets/twips.h"
+#include "widgets/twip_layout.h"
 
 namespace {
 
+using TwipUnits::Place;
 using TwipUnits::Px;
-
-void Place(QWidget* w, int x, int y, int width, int height) { w->setGeometry(Px(x), Px(y), Px(width), Px(height)); }
 
 // The layout in twips: one column of rows with their labels to the left, the tone values and
 // signalling codes beside their type, a second column of boxes, OK and Cancel.
@@ -43,20 +43,12 @@ constexpr int kBoxWidth = 1335;
 constexpr int kValueWidth = 1095;
 // Lists with nothing beside them take the width up to the second column: their items are long.
 constexpr int kWideWidth = 2640;
-constexpr int kLabelGap = 100;
 constexpr int kNameBoxes = 7;
 constexpr int kNameBoxWidth = 240;
 
 // The row of each Combo1 list that shows; the others sit at the foot, never shown.
 constexpr std::pair<int, int> kComboRows[] = {{0, 1440}, {1, 1800}, {2, 2160}, {5, 2520}, {10, 2880}, {4, 3240}};
 constexpr std::pair<int, int> kWideComboRows[] = {{9, 3600}, {7, 3960}, {6, 4320}, {13, 4680}, {15, 5040}, {16, 5400}};
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-bool IsDigitOrPoint(char32_t c) { return (c >= U'0' && c <= U'9') || c == U'.'; }
-bool IsNameChar(char32_t c) { return c != U'\\' && c != U'~'; }
-// A frequency has one decimal point at most.
-bool AtMostOnePoint(std::string_view text) { return std::count(text.begin(), text.end(), '.') <= 1; }
 
 }  // namespace
 
@@ -130,12 +122,12 @@ FrmCHEdit::FrmCHEdit(QWidget* parent) : QDialog(parent) {
     options.selectOnFocus = true;
     TextKeys::Install(box, std::move(options));
   };
-  install(Text1_[0], {.accepts = IsDigitOrPoint, .wholeText = AtMostOnePoint, .maxLength = 9});
-  install(Text1_[1], {.accepts = IsDigitOrPoint, .maxLength = 9});
-  for (int i = 2; i <= 9; ++i) install(Text1_[i], {.accepts = IsNameChar, .maxLength = 1, .moveOnAfterChar = true});
+  install(Text1_[0], {.accepts = TextKeys::IsDigitOrPoint, .wholeText = TextKeys::AtMostOnePoint, .maxLength = 9});
+  install(Text1_[1], {.accepts = TextKeys::IsDigitOrPoint, .maxLength = 9});
+  for (int i = 2; i <= 9; ++i) install(Text1_[i], {.accepts = TextKeys::IsRadioTextChar, .maxLength = 1, .moveOnAfterChar = true});
   install(Text1_[10], {.maxLength = 9});
   install(Text2_, {.maxLength = 5});
-  install(Text3_, {.accepts = IsDigitOrPoint, .maxLength = 5});
+  install(Text3_, {.accepts = TextKeys::IsDigitOrPoint, .maxLength = 5});
   ControlKeys::EnterAsTabOnListsChecksAndButtons(this);
 
   connect(Text1_[0], &QLineEdit::textChanged, this, [this] { Text1_Change(0); });
@@ -191,15 +183,9 @@ void FrmCHEdit::ChangShowByLanguage() {
   FrmCHEditCaptions(captions);
   ViewControls::ShowView(this, captions);
   ModPubFun::SetOkCancelCaptions(this);
-  PlaceLabels();
-}
-
-// Each label ends 100 twips left of its control.
-void FrmCHEdit::PlaceLabels() {
-  auto place = [](QLabel* label, const QWidget* control) {
-    const QRect c = control->geometry();
-    const int width = label->sizeHint().width();
-    label->setGeometry(c.left() - width - Px(kLabelGap), c.top(), width, c.height());
+  // Each label, sized to its caption, ends the label gap left of its control.
+  const auto place = [](QLabel* label, const QWidget* control) {
+    TwipUnits::PlaceLabelLeftOf(label, control, TwipUnits::kLabelGap);
   };
   place(Label1_[0], Text1_[0]);
   place(Label1_[1], Combo2_);
@@ -367,13 +353,3 @@ void FrmCHEdit::CommandOK_Click() {
 void FrmCHEdit::CommandCancel_Click() { done(QDialog::Rejected); }
 
 void FrmCHEdit::reject() { CommandCancel_Click(); }
-
-void FrmCHEdit::ModifyUFreData(Integer& n) {
-  DialogView shown = ViewControls::ReadControls(this);
-  FrmCHEditModify(n, shown);
-}
-
-void FrmCHEdit::AddNewUFreData(Integer& n) {
-  DialogView shown = ViewControls::ReadControls(this);
-  FrmCHEditAdd(n, shown);
-}

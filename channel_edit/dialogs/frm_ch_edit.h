@@ -46,8 +46,6 @@ class FrmCHEdit : public QDialog {
 
   void CommandOK_Click();
   void CommandCancel_Click();
-  void ModifyUFreData(Integer& n);
-  void AddNewUFreData(Integer& n);
 
  protected:
   // The close box is Cancel.
@@ -57,7 +55,6 @@ class FrmCHEdit : public QDialog {
  private:
   void SelectCombo1(int index, int position);
   void SetChannelFieldsEnabled(bool enabled);
-  void PlaceLabels();
   void SetTabOrder();
 
   std::array<QLineEdit*, 11> Text1_{};

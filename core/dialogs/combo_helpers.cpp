@@ -3,31 +3,27 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
+#include "core/dialogs/qt_text.h"
 #include "core/list_rules.h"
 
 namespace ModPubFun {
 
-namespace {
-std::string Std(const QString& s) { return s.toStdString(); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
-
 ItemList ItemTexts(const QComboBox* combo) {
   ItemList items;
   items.reserve(static_cast<std::size_t>(combo->count()));
-  for (int i = 0; i < combo->count(); ++i) items.push_back(Std(combo->itemText(i)));
+  for (int i = 0; i < combo->count(); ++i) items.push_back(S(combo->itemText(i)));
   return items;
 }
 
 void GetComboNumber(const QComboBox* combo, std::int16_t& value, std::int16_t offset) {
   if (combo->currentIndex() < 0) return;
-  GetComboNumberOfText(Std(combo->currentText()), value, offset);
+  GetComboNumberOfText(S(combo->currentText()), value, offset);
 }
 
-QString FindComboItem(const QComboBox* combo, const QString& text) { return Q(FindComboItem(ItemTexts(combo), Std(text))); }
+QString FindComboItem(const QComboBox* combo, const QString& text) { return Q(FindComboItem(ItemTexts(combo), S(text))); }
 
 void SelectComboText(QComboBox* combo, const QString& text) {
-  combo->setCurrentIndex(SelectComboTextPosition(ItemTexts(combo), Std(text)));
+  combo->setCurrentIndex(SelectComboTextPosition(ItemTexts(combo), S(text)));
 }
 
 QString GetComboItem(const QComboBox* combo, int index) { return Q(GetComboItem(ItemTexts(combo), index)); }
@@ -37,7 +33,7 @@ QString GetComboItemOrDefault(int index, const QComboBox* combo, int defaultInde
 }
 
 int FindComboIndex(const QComboBox* combo, const QString& text, int defaultIndex) {
-  return FindComboIndex(ItemTexts(combo), Std(text), defaultIndex);
+  return FindComboIndex(ItemTexts(combo), S(text), defaultIndex);
 }
 
 void SelectAndRun(QComboBox* combo, int position, const std::function<void()>& handler) {
@@ -51,7 +47,7 @@ void SelectAndRun(QComboBox* combo, int position, const std::function<void()>& h
 void AddComboItemUnique(QComboBox* combo, const QString& text) {
   ItemList items = ItemTexts(combo);
   const std::size_t before = items.size();
-  AddComboItemUnique(items, Std(text));
+  AddComboItemUnique(items, S(text));
   if (items.size() > before) combo->addItem(text);
 }
 

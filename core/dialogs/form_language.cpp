@@ -18,14 +18,13 @@ namespace ModFunLang {
 namespace {
 
 QString Lang(int id) { return QString::fromStdString(GetLangText(id)); }
-QString Option(int key) { return QString::fromStdString(GetOptionText(key)); }
 
 // The number a property or text holds, when it is one.
 bool AsId(const QVariant& v, int& id) {
   if (!v.isValid()) return false;
   const std::string s = v.toString().toStdString();
   if (!NumberText::IsNumeric(s)) return false;
-  auto n = NumberText::CLng(s);  // OPTION keys pass 32767
+  auto n = NumberText::CLng(s);
   if (!n) return false;
   id = *n;
   return true;
@@ -75,7 +74,6 @@ void RelabelTabs(QTabWidget* tabs) {
     QVariantMap ids = tabs->tabBar()->tabData(i).toMap();
     int id = 0;
     if (AsId(ids.value("tag"), id)) tabs->setTabText(i, Lang(id));
-    if (AsId(ids.value("optionTag"), id)) tabs->setTabText(i, Option(id));
     // A tooltip id written as the tab's tooltip is kept with the tab's ids, like a control's.
     if (!ids.contains("tooltipId") && AsId(tabs->tabToolTip(i), id)) {
       ids.insert("tooltipId", id);
@@ -83,12 +81,6 @@ void RelabelTabs(QTabWidget* tabs) {
     }
     if (AsId(ids.value("tooltipId"), id) && id > 0) tabs->setTabToolTip(i, Lang(id));
   }
-}
-
-// A caption kept as an OPTION key.
-void RelabelOption(QObject* obj) {
-  int key = 0;
-  if (AsId(obj->property("optionTag"), key)) SetCaption(obj, Option(key));
 }
 
 void RelabelOther(QWidget* w) {
@@ -111,14 +103,6 @@ void SetTabIds(QTabWidget* tabs, int index, int captionId, int tooltipId) {
   tabs->tabBar()->setTabData(index, ids);
 }
 
-void SetOptionTag(QObject* obj, int key) { obj->setProperty("optionTag", key); }
-
-void SetTabOptionTag(QTabWidget* tabs, int index, int key) {
-  QVariantMap ids = tabs->tabBar()->tabData(index).toMap();
-  ids.insert("optionTag", key);
-  tabs->tabBar()->setTabData(index, ids);
-}
-
 void SetCaption(QObject* obj, const QString& text) {
   if (auto* l = qobject_cast<QLabel*>(obj)) l->setText(text);
   else if (auto* b = qobject_cast<QAbstractButton*>(obj)) b->setText(text);
@@ -134,17 +118,18 @@ void ApplyFormLanguage(QWidget* form) {
   int id = 0;
   // 1. The window's caption.
   if (AsId(form->property("tag"), id)) form->setWindowTitle(Lang(id));
-  if (AsId(form->property("optionTag"), id)) form->setWindowTitle(Option(id));
   // 2. The window's font: name text 20, size text 21.
   QFont font = form->font();
   const QString family = Lang(20);
   if (!family.isEmpty()) font.setFamily(family);
   if (AsId(Lang(21), id) && id > 0) font.setPointSize(id);
   form->setFont(font);
-  // 3. Every control in the window's order.
+  // 3. Every control in the window's order. A control that inherits the window's font has it
+  // already; setting it again would only send each control and its children another font
+  // change (a list's font change rebuilds its popup's layout), so only a control whose font
+  // differs gets it set.
   for (QObject* obj : form->findChildren<QObject*>()) {
-    if (auto* w = qobject_cast<QWidget*>(obj)) w->setFont(font);
-    RelabelOption(obj);
+    if (auto* w = qobject_cast<QWidget*>(obj); w && w->font() != font) w->setFont(font);
     if (auto* a = qobject_cast<QAction*>(obj)) {
       if (IsToolbarButtonOnly(a)) RelabelToolbarButton(a);
       else RelabelMenuItem(a);

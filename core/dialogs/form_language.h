@@ -1,8 +1,7 @@
 #pragma once
 // Relabelling of windows in the current language. A window, control, menu item, tab or toolbar
 // button keeps its text ids as Qt properties: "tag" (caption id) and "tooltipId" (tooltip id),
-// so a second relabelling in the other language finds them again. A caption from section
-// "OPTION" is kept as "optionTag" (its key) the same way.
+// so a second relabelling in the other language finds them again.
 #include <QString>
 
 class QObject;
@@ -16,9 +15,6 @@ void SetTag(QObject* obj, int id);
 void SetToolTipId(QObject* obj, int id);
 // A tab's caption and tooltip ids.
 void SetTabIds(QTabWidget* tabs, int index, int captionId, int tooltipId);
-// A caption from section "OPTION" (GetOptionText of the key) for a window, control or tab.
-void SetOptionTag(QObject* obj, int key);
-void SetTabOptionTag(QTabWidget* tabs, int index, int key);
 
 // Relabels the window and its controls in the current language.
 void ApplyFormLanguage(QWidget* form);

@@ -10,7 +10,6 @@
 #include "core/dialogs/ok_cancel_row.h"
 #include "core/globals.h"
 #include "core/language.h"
-#include "platform/app_paths.h"
 #include "platform/main_window_hooks.h"
 #include "platform/qt_translations.h"
 
@@ -50,7 +49,7 @@ void FrmLanguage::CommandOK_Click() {
   ModFunLang::SetLanguage(static_cast<Integer>(chosen + 1));
   ModFunLang::UseQtTexts();
   if (ModFunEnable::FeatureHelp != 0)
-    ModMain::HelpFile = AppPaths::InProgramDir(ModGlobeV::Language == 2 ? "LRP7140KR_USAC.chm" : "LRP7140KR_USAE.chm");
+    ModMain::HelpFile = ModMain::HelpFilePath();
   MainWindow::Hooks().Form_ReLoad();
   accept();
 }

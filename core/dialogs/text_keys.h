@@ -5,28 +5,16 @@
 // validator holds every other change (a paste by mouse, an input method) to the same rules, so
 // nothing the keys refuse gets in another way; characters the box already held when the program
 // set its text may stay, and may be deleted.
-#include <algorithm>
 #include <functional>
-#include <string_view>
 
 #include <QString>
+
+// The character rules (CharRule, TextRule) and those many boxes share.
+#include "core/text_char_rules.h"
 
 class QLineEdit;
 
 namespace TextKeys {
-
-// Whether a printable character (32..126) belongs in the box.
-using CharRule = bool (*)(char32_t);
-// Whether a whole text (UTF-8) may stand in the box, e.g. "at most one '.'": a rule no single
-// character can decide.
-using TextRule = bool (*)(std::string_view);
-
-// Rules many boxes share.
-inline bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-inline bool IsDigitOrPoint(char32_t c) { return IsDigit(c) || c == U'.'; }
-// Every printable character but "\" and "~", which the radio cannot show.
-inline bool IsRadioTextChar(char32_t c) { return c != U'\\' && c != U'~'; }
-inline bool AtMostOnePoint(std::string_view text) { return std::count(text.begin(), text.end(), '.') <= 1; }
 
 struct Options {
   CharRule accepts = nullptr;

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 
 #include "core/dialogs/combo_helpers.h"
+#include "core/dialogs/qt_text.h"
 #include "core/dialogs/text_keys.h"
 #include "widgets/flex_grid.h"
 
@@ -21,12 +22,15 @@ namespace ViewControls {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 void ShowList(QComboBox* list, const ControlView& c) {
   if (ModPubFun::ItemTexts(list) != c.items) {
     list->clear();
-    for (const auto& item : c.items) list->addItem(Q(item));
+    // All items in one insertion: a list of 758 channel numbers added one by one costs a model
+    // insertion and its signals per item.
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(c.items.size()));
+    for (const auto& item : c.items) items.append(Q(item));
+    list->addItems(items);
   }
   list->setCurrentIndex(c.index >= 0 && c.index < list->count() ? c.index : -1);
 }
@@ -34,7 +38,10 @@ void ShowList(QComboBox* list, const ControlView& c) {
 // A list box: its lines, and the selected one (none for -1).
 void ShowLines(QListWidget* list, const ControlView& c) {
   list->clear();
-  for (const auto& item : c.items) list->addItem(Q(item));
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(c.items.size()));
+  for (const auto& item : c.items) items.append(Q(item));
+  list->addItems(items);
   if (c.index >= 0 && c.index < list->count()) {
     list->setCurrentRow(c.index);
   } else {

@@ -15,6 +15,7 @@
 #include "core/dialogs/control_keys.h"
 #include "core/dialogs/form_language.h"
 #include "core/dialogs/ok_cancel_row.h"
+#include "core/dialogs/qt_text.h"
 #include "core/dialogs/text_keys.h"
 #include "core/dialogs/text_menu_hook.h"
 #include "core/dialogs/view_controls.h"
@@ -42,10 +43,7 @@ constexpr int kRows = Frm5ToneData::kGridRows;  // header row and calls 1..100
 constexpr int kLastRow = kRows - 1;
 constexpr int kControlHeight = 315;  // twips, a text box's or list's height
 constexpr int kButtonHeight = 375;
-constexpr int kLabelGap = 100;       // a label's right edge stands this far left of its control
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
+using TwipUnits::kLabelGap;
 
 // A control at its twips; a text box's or list's height unless given.
 void Place(QWidget* w, int left, int top, int width, int height = kControlHeight) {
@@ -55,10 +53,8 @@ void Place(QWidget* w, int left, int top, int width, int height = kControlHeight
 // The row after row r, the first after the last.
 int NextRow(int r) { return r >= kLastRow ? 1 : r + 1; }
 
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 // Letters arrive in upper case (TextKeys' upperCase).
-bool IsToneDigit(char32_t c) { return IsDigit(c) || (c >= U'A' && c <= U'F'); }
-bool IsNameChar(char32_t c) { return c != U'\\' && c != U'~'; }
+bool IsToneDigit(char32_t c) { return TextKeys::IsDigit(c) || (c >= U'A' && c <= U'F'); }
 
 // Column 1 (the special-call type) is a fixed column: the mouse does not reach its cells.
 class FixedColumnMouse : public QObject {
@@ -212,14 +208,14 @@ void Frm5Tone::SetTabOrder() {
 void Frm5Tone::InstallKeys() {
   // Enter in a box moves on or runs the grid editor's rule; it never presses a button.
   auto moveOn = [](QLineEdit* box) { return [box] { ControlKeys::MoveFocusOn(box); }; };
-  TextKeys::Install(Text2_, {.accepts = IsDigit, .onEnter = moveOn(Text2_), .selectOnFocus = true,
+  TextKeys::Install(Text2_, {.accepts = TextKeys::IsDigit, .onEnter = moveOn(Text2_), .selectOnFocus = true,
                              .maxLength = Frm5ToneData::kOwnIdLength});
   for (QLineEdit* box : Text4_)
     TextKeys::Install(box, {.accepts = IsToneDigit, .onEnter = moveOn(box), .selectOnFocus = true,
                             .upperCase = true, .maxLength = FiveToneCalls::kMaxPttIdLength});
   TextKeys::Install(Text3_, {.accepts = IsToneDigit, .onEnter = [this] { Text3_Enter(); }, .selectOnFocus = true,
                              .upperCase = true, .maxLength = FiveToneCalls::kMaxCodeLength});
-  TextKeys::Install(Text6_, {.accepts = IsNameChar, .onEnter = [this] { Text6_Enter(); }, .selectOnFocus = true,
+  TextKeys::Install(Text6_, {.accepts = TextKeys::IsRadioTextChar, .onEnter = [this] { Text6_Enter(); }, .selectOnFocus = true,
                              .maxLength = decltype(FiveToneCode::Name)::Size});
   TextKeys::Install(Text5_, {.accepts = IsToneDigit, .onEnter = moveOn(Text5_), .selectOnFocus = true,
                              .upperCase = true, .maxLength = FiveToneInfoCodes::kMaxCodeLength});
@@ -524,7 +520,6 @@ void Frm5Tone::InitCellEditing() {
 }
 
 int Frm5Tone::CurTone5Row() const { return editing_->Row(); }
-int Frm5Tone::CurTone5Col() const { return editing_->Col(); }
 
 QWidget* Frm5Tone::EditorOf(int col) const {
   switch (col) {

@@ -74,9 +74,6 @@ class Frm5Tone : public QDialog {
 
   // The open cell (its editor was placed last and is committed next); row 0: none.
   int CurTone5Row() const;
-  int CurTone5Col() const;
-  // The decode time the dialog shows and OK stores.
-  Byte DecodeTime() const { return decodeTime_; }
   // The info code the editor shows (1..16); 0 before the first.
   int CurInfoCodeID() const { return CurInfoCodeID_; }
 
@@ -93,7 +90,6 @@ class Frm5Tone : public QDialog {
   // The own-ID box left for another control of the dialog.
   void Text2_LostFocus(QWidget* next);
   void Text4_LostFocus(int index);
-  void ShowOwnIdMessage();
   // Whether the own-ID box holds the focus with an ID too short to leave it.
   bool OwnIdHoldsFocus() const;
   // Opens the composer for a target (ModGlobeV::SpecialCallMode).

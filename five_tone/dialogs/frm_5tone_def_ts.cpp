@@ -20,8 +20,6 @@ namespace {
 using TwipUnits::Place;
 using TwipUnits::Px;
 
-bool IsToneChar(char32_t c) { return (c >= U'0' && c <= U'9') || c == U'.'; }
-
 }  // namespace
 
 Frm5ToneDefTS::Frm5ToneDefTS(QWidget* parent) : QDialog(parent) {
@@ -41,7 +39,7 @@ Frm5ToneDefTS::Frm5ToneDefTS(QWidget* parent) : QDialog(parent) {
     Text1_[k]->setObjectName(QString::fromStdString(ControlName("Text1", k)));
     Place(Text1_[k], left + 240, top, 1095, 285);
     QLineEdit* box = Text1_[k];
-    TextKeys::Install(box, {.accepts = IsToneChar, .onEnter = [box] { ControlKeys::MoveFocusOn(box); },
+    TextKeys::Install(box, {.accepts = TextKeys::IsDigitOrPoint, .onEnter = [box] { ControlKeys::MoveFocusOn(box); },
                             .selectOnFocus = true, .maxLength = Frm5ToneDefTSData::kBoxLength});
   }
   // No default button: Enter never presses OK; Escape presses Cancel.

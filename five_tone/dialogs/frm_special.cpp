@@ -24,7 +24,7 @@ namespace {
 using TwipUnits::Place;
 using TwipUnits::Px;
 
-constexpr int kLabelGap = 100;
+using TwipUnits::kLabelGap;
 constexpr int kControlHeight = 315;
 constexpr int kButtonHeight = 375;
 

@@ -33,7 +33,7 @@ constexpr int kComboWidth = 1815;
 constexpr int kWideComboWidth = 2775;  // the decode response
 constexpr int kRowHeight = 315;
 constexpr int kBoxHeight = 300;
-constexpr int kLabelGap = 100;
+using TwipUnits::kLabelGap;
 // The tops of the combo column's rows: Combo1(i) for i = 2 and 5..12, the own ID box in row 1;
 // the lists never shown (0, 1, 3) below the window.
 constexpr int kRowTop[13] = {8040, 8160, 240, 8400, 600, 960, 1320, 1680, 2040, 2400, 2760, 3120, 3480};

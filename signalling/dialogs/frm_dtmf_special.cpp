@@ -24,7 +24,7 @@ using TwipUnits::Place;
 using ViewControls::NewControl;
 using TwipUnits::Px;
 
-constexpr int kLabelGap = 100;
+using TwipUnits::kLabelGap;
 
 
 }  // namespace

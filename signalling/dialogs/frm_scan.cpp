@@ -14,14 +14,14 @@
 #include "core/dialogs/view_controls.h"
 #include "core/globals.h"
 #include "signalling/frm_scan_view.h"
-#include "widgets/twips.h"
+#include "widgets/twip_layout.h"
 
 namespace {
 
 using TwipUnits::Px;
 
-// Each label ends 100 twips left of its list.
-constexpr int kLabelGap = 100;
+// Each label ends kLabelGap left of its list.
+using TwipUnits::kLabelGap;
 constexpr int kListWidth = 2400;
 // The lists on screen, top to bottom; the others are never shown.
 constexpr int kShownLists[] = {0, 1, 2, 4, 6, 7, 8, 9, 10};

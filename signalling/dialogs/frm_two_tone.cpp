@@ -28,11 +28,11 @@
 
 namespace {
 
+using TwipUnits::kLabelGap;
 using TwipUnits::Px;
 using namespace TwoToneRules;
 
 // Positions in twips, as the tab control's pages count them (the tab strip included).
-constexpr int kLabelGap = 100;
 constexpr int kGridLeft = 4320, kGridTop = 360, kGridWidth = 4935, kGridHeight = 4080;
 constexpr int kHeaderRowHeight = 500;
 constexpr int kNumberColWidth = 500;

@@ -119,20 +119,6 @@ TEST(BindingTable, LoadThenStoreKeepsARecordInItsLists) {
   EXPECT_EQ(after.words[2], before.words[2]);
 }
 
-// The report prints the item a list shows for the stored value.
-TEST(BindingTable, ValueTextIsTheShownItem) {
-  const Sample record{1, 11, 9, 255, 1, {0, 0, 1}};
-  const ModPubFun::ItemList channels = {"1", "5", "12"};
-  EXPECT_EQ(Binding::ValueText(SampleTable(), "Combo1(0)", record), "Mid");
-  EXPECT_EQ(Binding::ValueText(SampleTable(), "Combo1(1)", record, channels), "12");
-  EXPECT_EQ(Binding::ValueText(SampleTable(), "Combo1(1)", record), "") << "an empty list shows nothing";
-  EXPECT_EQ(Binding::ValueText(SampleTable(), "Combo1(2)", record), "1") << "outside the list: item 0";
-  EXPECT_EQ(Binding::ValueText(SampleTable(), "Combo1(3)", record), "Off");
-  EXPECT_EQ(Binding::ValueText(SampleTable(), "Combo1(4)", record), "10");
-  EXPECT_EQ(Binding::ValueText(SampleTable(), "Check1", record), "");
-  EXPECT_EQ(Binding::ValueText(SampleTable(), "Combo9", record), "");
-}
-
 // Tests that switch the language: English again at their end, after a failed assertion too.
 class BindingTableInLanguages : public ViewFixture {};
 
@@ -182,5 +168,4 @@ TEST(BindingTable, ChannelReferenceShowsItsChannelAndKeepsNone) {
     Binding::Store(table, view, record);
     EXPECT_EQ(record.channel, c.stores);
   }
-  EXPECT_EQ(Binding::ValueText(table, "Combo1(2)", Ref{11}, channels), "12");
 }

@@ -110,8 +110,8 @@ TEST_F(FrequencyText, AlignKeepsTheTwoGridsAndMovesOthersDown) {
       {0.00001, 0.0, 0.0},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Shown(AlignRxFrequency(c.f, 0)), Shown(c.rx)) << c.f;
-    EXPECT_EQ(Shown(AlignTxFrequency(c.f, 3)), Shown(c.tx)) << c.f;
+    EXPECT_EQ(Shown(AlignRxFrequency(c.f)), Shown(c.rx)) << c.f;
+    EXPECT_EQ(Shown(AlignTxFrequency(c.f)), Shown(c.tx)) << c.f;
   }
 }
 
@@ -120,9 +120,9 @@ TEST_F(FrequencyText, GridCountsFromTheFirstReceiveBandAndTheLastTransmitBand) {
   // show which band the grid counts from.
   ModPreFile::ParseBandString("Rx(100.0001 - 180 MHz) Tx(136.0001 - 174 MHz)", 0);
   ModPreFile::ParseBandString("Rx(100 - 260 MHz) Tx(136 - 174 MHz)", 1);
-  EXPECT_EQ(Shown(AlignRxFrequency(145.0026, 0)), "145.00260");  // on band 0's grid, not on band 1's
-  EXPECT_EQ(Shown(AlignTxFrequency(145.0025, 0)), "145.00250");  // on band 2's grid, not on band 0's
-  EXPECT_EQ(Shown(AlignTxFrequency(145.0026, 0)), "145.00250");
+  EXPECT_EQ(Shown(AlignRxFrequency(145.0026)), "145.00260");  // on band 0's grid, not on band 1's
+  EXPECT_EQ(Shown(AlignTxFrequency(145.0025)), "145.00250");  // on band 2's grid, not on band 0's
+  EXPECT_EQ(Shown(AlignTxFrequency(145.0026)), "145.00250");
 }
 
 TEST_F(FrequencyText, CorrectReplacesOutsideFrequenciesByTheNearestEdge) {

@@ -2,8 +2,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -193,29 +195,27 @@ TEST(CommonCaptions, CloseAndHelpButtonsInTheCurrentLanguage) {
   ModFunLang::SetCloseHelpCaptions(&bare);  // a form without the buttons: nothing to do
 }
 
-// Captions kept as OPTION keys follow the language like those kept as text ids.
-TEST_F(FrmLanguageTest, OptionCaptionsFollowTheLanguage) {
-  QWidget form;
-  ModFunLang::SetOptionTag(&form, 60024);
-  auto* label = new QLabel(&form);
-  ModFunLang::SetOptionTag(label, 60025);
-  auto* check = new QCheckBox(&form);
-  ModFunLang::SetOptionTag(check, 60312);
-  auto* tabs = new QTabWidget(&form);
-  tabs->addTab(new QWidget, "t");
-  ModFunLang::SetTabIds(tabs, 0, 0, 1503);
-  ModFunLang::SetTabOptionTag(tabs, 0, 60053);
-  const struct {
-    Integer language;
-    const char *window, *label, *check, *tab, *tip;
-  } cases[] = {{1, "OK", "Cancel", "Side Tone", "No.", "Language"}, {2, "确定", "取消", "侧音", "序号", "语言"}};
-  for (const auto& c : cases) {
-    ModFunLang::SetLanguage(c.language);
+// Every control ends in the language's font: one that inherits it, one nested in a frame, and one
+// that was given a font of its own (which the language's font replaces), in both directions.
+TEST_F(FrmLanguageTest, EveryControlTakesTheLanguageFont) {
+  QDialog form;
+  auto* plain = new QLabel("a", &form);
+  auto* frame = new QGroupBox(&form);
+  auto* nested = new QCheckBox(frame);
+  auto* own = new QPushButton(&form);
+  QFont big("DejaVu Serif", 20);
+  big.setBold(true);
+  own->setFont(big);
+  for (int language : {2, 1}) {
+    SCOPED_TRACE(language);
+    UseLanguage(language);
     ModFunLang::ApplyFormLanguage(&form);
-    EXPECT_EQ(form.windowTitle().toStdString(), c.window);
-    EXPECT_EQ(label->text().toStdString(), c.label);
-    EXPECT_EQ(check->text().toStdString(), c.check);
-    EXPECT_EQ(tabs->tabText(0).toStdString(), c.tab);
-    EXPECT_EQ(tabs->tabToolTip(0).toStdString(), c.tip) << "the tab keeps its tooltip id";
+    const std::string family = language == 2 ? "WenQuanYi Micro Hei" : "DejaVu Sans";
+    for (QWidget* w : {static_cast<QWidget*>(&form), static_cast<QWidget*>(plain), static_cast<QWidget*>(frame),
+                       static_cast<QWidget*>(nested), static_cast<QWidget*>(own)}) {
+      EXPECT_EQ(w->font().family().toStdString(), family) << w->metaObject()->className();
+      EXPECT_EQ(w->font().pointSize(), 9) << w->metaObject()->className();
+      EXPECT_FALSE(w->font().bold()) << w->metaObject()->className();
+    }
   }
 }
