@@ -7,3 +7,9 @@ endif()
 set(LRP_SANITIZE -fsanitize=address,undefined -fno-sanitize-recover=all)
 add_compile_options(${LRP_SANITIZE} -fsanitize=fuzzer-no-link -fno-omit-frame-pointer)
 add_link_options(${LRP_SANITIZE})
+# The usual level for sanitized code and fuzzing: -O1, and line tables alone for debug
+# information, which is all a report's stack needs (file, line, function and inlined frames):
+# full -O2 -g spends much of this build compiling and linking debug information no report reads.
+set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -gline-tables-only -DNDEBUG")
+# clang's own linker, much quicker than the system's on these large sanitized programs.
+add_link_options(-fuse-ld=lld)

@@ -5,6 +5,7 @@
 #include "core/band_table.h"
 #include "core/channel_store.h"
 #include "core/defaults.h"
+#include "core/file_problems.h"
 #include "core/globals.h"
 #include "core/hyper_channel.h"
 #include "core/language.h"
@@ -21,10 +22,8 @@ using ModGlobeV::DataImage;
 using ModGlobeV::FileChannelList;
 using ModGlobeV::FileImage;
 
-void ShowFileError(const std::string& reason = "") {
-  const std::string& text = ModFunLang::Current(ModFunLang::FileErrorText);
-  Prompter::MsgBox(reason.empty() ? text : text + "\r\n\r\n" + reason, Prompter::Buttons::Ok, Prompter::Icon::None);
-}
+using FileProblems::FileKind;
+using FileProblems::ShowFileError;
 
 bool IsChannelCount(int count) { return count >= 0 && count <= kMaxChannels; }
 
@@ -35,22 +34,15 @@ std::string ChannelFileProblem(const std::string& file, const ChannelFileRead& r
   const std::string have = std::to_string(read.complete), need = std::to_string(count);
   using F = SafeFile::ReadFailure;
   switch (read.failure) {
-    case F::None: return "";
     case F::Missing:
       return ModFunLang::Current(
           {"", en + "is missing: the data opened without memory channels.", zh + "不存在：数据已打开，但没有存储信道。"});
-    case F::Denied:
-      return ModFunLang::Current(
-          {"", "You are not allowed to read the channel file \"" + file + "\".", "没有读取" + zh + "的权限。"});
-    case F::Folder: return ModFunLang::Current({"", en + "is a folder.", zh + "是一个文件夹。"});
-    case F::NotRegular: return ModFunLang::Current({"", en + "is not a regular file.", zh + "不是普通文件。"});
     case F::Short:
       return ModFunLang::Current({"", en + "is incomplete: it holds " + have + " of the " + need + " channels.",
                                   zh + "不完整：只含 " + have + " 个信道，应有 " + need + " 个。"});
-    case F::TooLarge:
-    case F::Unreadable: break;
+    case F::TooLarge: return FileProblems::ReadProblem(file, F::Unreadable, FileKind::ChannelFile);
+    default: return FileProblems::ReadProblem(file, read.failure, FileKind::ChannelFile);
   }
-  return ModFunLang::Current({"", en + "cannot be read.", "无法读取" + zh + "。"});
 }
 
 // The channels of a file being read: one list kept for every open, since allocating and freeing
@@ -157,13 +149,21 @@ bool WriteDataFile() {
   if (companion) files.emplace_back(companion->path, companion->bytes);
   files.emplace_back(path, ToBytes(image));
   bool ok = true;
+  std::string problem;
   {
     SafeFile::Batch batch;
     for (const auto& [target, bytes] : files) ok = ok && batch.Stage(target, bytes);
     ok = ok && batch.Commit();
+    if (!ok) {
+      const std::string& failed = batch.FailedPath();
+      const FileKind kind = failed == path          ? FileKind::DataFile
+                            : failed == channelPath ? FileKind::ChannelFile
+                                                    : FileKind::File;
+      problem = FileProblems::WriteProblem(failed, batch.Failure(), kind);
+    }
   }
   if (!ok) {
-    ShowFileError();
+    ShowFileError(problem);
     return false;
   }
 
@@ -186,7 +186,7 @@ bool ReadDataFile(const std::string& path) {
     return false;
   }
   if (!file.Ok()) {
-    ShowFileError();
+    ShowFileError(FileProblems::ReadProblem(path, file.failure, FileKind::DataFile));
     return false;
   }
   LoadedData data;
@@ -198,7 +198,11 @@ bool ReadDataFile(const std::string& path) {
     ModHyperChannel::ConvertV100Data("V100", old, data.image);
   }
   if (!IsChannelCount(data.image.ChannelCount)) {
-    ShowFileError();
+    const std::string count = std::to_string(data.image.ChannelCount), most = std::to_string(kMaxChannels);
+    ShowFileError(ModFunLang::Current(
+        {"", "The data file \"" + path + "\" is damaged: its number of memory channels (" + count +
+                 ") is not between 0 and " + most + ".",
+         "数据文件“" + path + "”已损坏：其中的存储信道数（" + count + "）不在 0 到 " + most + " 之间。"}));
     return false;
   }
   // Only two band tables exist; an unknown variant would otherwise name a template and be saved.

@@ -27,7 +27,9 @@ LangTable HelpCaption;
 
 namespace {
 std::string Read(std::string_view section, std::string_view key, std::size_t buffer) {
-  std::string s = ProfileIni::ReadString(LanguageFilePath(), section, key, "", buffer);
+  const std::string file = TextFilePath();
+  if (file.empty()) return BuiltInLangText(section, key);
+  std::string s = ProfileIni::ReadString(file, section, key, "", buffer);
   // The reading rule: the text ends at its NUL.
   if (auto nul = s.find('\0'); nul != std::string::npos) s.resize(nul);
   return s;

@@ -19,6 +19,21 @@ std::string LanguageFilePath();
 // "\language\english.ini").
 void SetLanguage(Integer language);
 
+// A language file that is there but cannot be used (unreadable, not a regular file, too large,
+// or holding no texts) is not read (a missing one gives empty texts): the texts come from the other language's file when that one
+// can be used, else from the built-in English captions of the main window's menus, tree and
+// grid headings, OK and Cancel, the language dialog and the save question (every other text is
+// empty). Nothing is ever written to a language file.
+// The file texts are read from now; empty when neither file can be used.
+std::string TextFilePath();
+// The built-in text of a key of section "OTHER" or "MSG"; empty for any other.
+std::string BuiltInLangText(std::string_view section, std::string_view key);
+// The message that names the current language file, says why it cannot be used and where the
+// texts come from instead; empty when the file can be used.
+std::string LanguageFileProblem();
+// Shows that message, when there is one: at start and after a change of language.
+void ReportLanguageFile();
+
 // The text of an id in section "OTHER" of the current language file; empty when missing.
 std::string GetLangText(int id);
 // Section "MSG" ("9001", "900C", ...), buffer of 512 characters.

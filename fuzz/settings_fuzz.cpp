@@ -78,11 +78,11 @@ const Reader kReaders[] = {
     {"fuzz.cb",
      [](const std::string& path) {
        // A book the reader takes is written and read back unchanged.
-       const auto book = BookFile::Read(path);
+       const auto book = BookFile::Read(path).book;
        if (!book) return;
        const std::string copy = path + ".copy";
        if (!BookFile::Write(copy, *book)) std::abort();
-       const auto again = BookFile::Read(copy);
+       const auto again = BookFile::Read(copy).book;
        if (!again || BookFile::Bytes(*again) != BookFile::Bytes(*book)) std::abort();
      }},
     {"language/english.ini",
@@ -91,6 +91,9 @@ const Reader kReaders[] = {
        ModFunLang::InitMessageTexts();
        ModFunLang::InitCommonCaptions();
        for (const TextIdUse& use : UsedTextIds()) ProfileIni::ReadString(ModFunLang::LanguageFilePath(), use.section, use.key);
+       // A file that cannot be used gives way to the other language's or to built-in captions.
+       (void)ModFunLang::LanguageFileProblem();
+       (void)ModFunLang::GetLangText(1000);
      }},
 };
 

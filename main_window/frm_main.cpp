@@ -278,6 +278,8 @@ void frmMain::Form_Load() {
   ShowListByData();
   ListBusy = false;
   FormLoaded = true;
+  // A language file that cannot be used is named once, here and after each change of language.
+  ModFunLang::ReportLanguageFile();
 }
 
 void frmMain::ApplyMenuVisibility() {
@@ -289,6 +291,7 @@ void frmMain::Form_ReLoad() {
   ModFunLang::ApplyFormLanguage(this);
   LoadShowTree();
   ShowListByData();
+  ModFunLang::ReportLanguageFile();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

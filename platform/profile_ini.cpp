@@ -95,10 +95,13 @@ std::map<std::string, Parsed>& Cache() {
   return cache;
 }
 
-const Parsed* Load(const std::string& path) {
+// The parsed file; nullptr when it cannot be read, and then, when asked, why.
+const Parsed* Load(const std::string& path, SafeFile::ReadFailure* why = nullptr) {
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) {
     Cache().erase(path);
+    // The reader names the reason the look failed for (a missing file, a loop of links, ...).
+    if (why) *why = SafeFile::ReadRegularFile(path, 0).failure;
     return nullptr;
   }
   const long long mtime = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
@@ -108,6 +111,7 @@ const Parsed* Load(const std::string& path) {
   const auto lines = ReadLines(path, failure);
   if (failure != SafeFile::ReadFailure::None) {
     Cache().erase(path);
+    if (why) *why = failure;
     return nullptr;
   }
   Parsed p;
@@ -193,6 +197,18 @@ bool WriteString(const std::string& path, std::string_view section, std::string_
   for (const auto& l : lines) text += l + (crlf ? "\r\n" : "\n");
   Cache().erase(path);
   return SafeFile::WriteAll(path, text);
+}
+
+FileCheck Check(const std::string& path, std::string_view section) {
+  FileCheck check;
+  const Parsed* p = Load(path, &check.failure);
+  if (!p) {
+    if (check.failure == SafeFile::ReadFailure::None) check.failure = SafeFile::ReadFailure::Unreadable;
+    return check;
+  }
+  check.failure = SafeFile::ReadFailure::None;
+  if (auto s = p->values.find(Lower(section)); s != p->values.end()) check.keys = s->second.size();
+  return check;
 }
 
 void ClearCache() { Cache().clear(); }

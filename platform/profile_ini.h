@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/safe_file.h"
+
 namespace ProfileIni {
 
 // The value of `key` in `section` of the file, trimmed; `defaultValue` when the file, the
@@ -18,6 +20,14 @@ std::string ReadString(const std::string& path, std::string_view section, std::s
 // file could not be read or written; the old file is then left as it was.
 bool WriteString(const std::string& path, std::string_view section, std::string_view key,
                  std::string_view value);
+
+// How a file reads: why it gives no values at all (SafeFile's reasons; None when it was read,
+// even when it holds nothing), and how many keys its section holds.
+struct FileCheck {
+  SafeFile::ReadFailure failure = SafeFile::ReadFailure::None;
+  std::size_t keys = 0;
+};
+FileCheck Check(const std::string& path, std::string_view section);
 
 // Forgets the cached contents of every file (the reader caches a file until it changes on disk).
 void ClearCache();

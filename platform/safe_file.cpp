@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <utility>
 
 namespace SafeFile {
@@ -109,35 +110,82 @@ bool FollowLinks(const std::string& path, std::string& target) {
   return false;
 }
 
+// Why a file could not be created or written in a folder, from the system's error.
+WriteFailure WriteFailureOf(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT: return WriteFailure::DiskFull;
+    case ENOENT:
+    case ENOTDIR: return WriteFailure::NoFolder;
+    case EACCES:
+    case EPERM:
+    case EROFS: return WriteFailure::FolderDenied;
+    case ELOOP: return WriteFailure::LinkLoop;
+    case EISDIR: return WriteFailure::Folder;
+    default: return WriteFailure::Unwritable;
+  }
+}
+
+// Whether the user may replace the existing file: the system's answer for this user, and the
+// file's own mode, so that a file nobody may write (0444) stays read-only for root too, who
+// may write anything.
+bool MayWrite(const std::string& target, const struct stat& st) {
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+  return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// Creates a new file of a free name "target.XXXXXX" with the permissions given, less the
+// user's umask (mkstemp would make every file 0600 whatever the umask); -1 with errno set.
+int CreateTemp(const std::string& target, mode_t mode, std::string& temp) {
+  static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  thread_local std::mt19937 random{std::random_device{}()};
+  std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof kChars) - 2);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temp = target + '.';
+    for (int i = 0; i < 6; ++i) temp += kChars[pick(random)];
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
 // Writes the temporary for the file at `target` (links already followed).
-bool WriteTemp(const std::string& target, const void* data, std::size_t size, std::string& temp) {
-  // Only a regular file is replaced: a folder, a pipe or a device keeps its name.
+WriteFailure WriteTemp(const std::string& target, const void* data, std::size_t size, std::string& temp) {
+  // Only a regular file the user may write is replaced: a folder, a pipe or a device keeps its
+  // name, a read-only file its contents.
   struct stat st {};
   const bool existed = ::lstat(target.c_str(), &st) == 0;
-  if (existed && !S_ISREG(st.st_mode)) return false;
-  temp = target + ".XXXXXX";
-  int fd = mkstemp(temp.data());
-  if (fd < 0) return false;
+  if (existed && S_ISDIR(st.st_mode)) return WriteFailure::Folder;
+  if (existed && !S_ISREG(st.st_mode)) return WriteFailure::NotRegular;
+  if (existed && !MayWrite(target, st)) return WriteFailure::ReadOnly;
+  // A new file gets what the umask gives; a replacement starts with no more than the old
+  // file's permissions, so its contents are never more open than the old file's were.
+  int fd = CreateTemp(target, existed ? (st.st_mode & 0666) : 0666, temp);
+  if (fd < 0) return WriteFailureOf(errno);
   const auto* p = static_cast<const char*>(data);
   std::size_t left = size;
-  bool ok = true;
+  WriteFailure failure = WriteFailure::None;
   while (left > 0) {
     const ssize_t n = ::write(fd, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
-      ok = false;
+      failure = WriteFailureOf(errno);
       break;
     }
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  // Keep the permissions of the file being replaced, else the usual ones; its owner can always
-  // read and write the new file, even when the old one was locked against them.
-  const mode_t mode = existed ? ((st.st_mode & 07777) | S_IRUSR | S_IWUSR) : 0644;
-  if (ok) (void)::fchmod(fd, mode);  // a file system without modes still takes the data
-  if (::close(fd) != 0) ok = false;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  if (existed && failure == WriteFailure::None) {
+    // The replacement keeps the old file's owner where the user may give it (root may; a user
+    // keeps a group of theirs) and its permission bits. A file system without owners or modes
+    // still takes the data.
+    (void)::fchown(fd, st.st_uid, st.st_gid);
+    (void)::fchmod(fd, st.st_mode & 07777);
+  }
+  if (::close(fd) != 0 && failure == WriteFailure::None) failure = WriteFailureOf(errno);
+  if (failure != WriteFailure::None) ::unlink(temp.c_str());
+  return failure;
 }
 
 // Keeps the file at path under a new name beside it (a hard link, so the file itself never
@@ -178,18 +226,34 @@ bool Exists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool WriteAll(const std::string& path, std::string_view bytes) {
+WriteResult WriteAll(const std::string& path, std::string_view bytes) {
   std::string target, temp;
-  if (!FollowLinks(path, target) || !WriteTemp(target, bytes.data(), bytes.size(), temp)) return false;
+  if (!FollowLinks(path, target)) return {WriteFailure::LinkLoop};
+  if (const WriteFailure f = WriteTemp(target, bytes.data(), bytes.size(), temp); f != WriteFailure::None) return {f};
   if (std::rename(temp.c_str(), target.c_str()) != 0) {
+    const int error = errno;
     ::unlink(temp.c_str());
-    return false;
+    return {WriteFailureOf(error)};
   }
-  return true;
+  return {};
 }
 
-bool WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+WriteResult WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   return WriteAll(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+WriteFailure KeepFailure(ReadFailure readFailure) {
+  switch (readFailure) {
+    case ReadFailure::None:
+    case ReadFailure::Missing:
+    case ReadFailure::Short: return WriteFailure::None;
+    case ReadFailure::Folder: return WriteFailure::Folder;
+    case ReadFailure::NotRegular: return WriteFailure::NotRegular;
+    case ReadFailure::TooLarge: return WriteFailure::TooLarge;
+    case ReadFailure::Denied:
+    case ReadFailure::Unreadable: break;
+  }
+  return WriteFailure::KeptUnreadable;
 }
 
 Batch::~Batch() {
@@ -197,12 +261,19 @@ Batch::~Batch() {
 }
 
 bool Batch::Stage(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  const auto fail = [&](WriteFailure failure) {
+    failure_ = failure;
+    failedPath_ = path;
+    return false;
+  };
   std::string target, temp;
-  if (!FollowLinks(path, target)) return false;
+  if (!FollowLinks(path, target)) return fail(WriteFailure::LinkLoop);
   for (const auto& staged : staged_)
-    if (staged.second == target) return false;
-  if (!WriteTemp(target, bytes.data(), bytes.size(), temp)) return false;
+    if (staged.second == target) return fail(WriteFailure::SameTarget);
+  if (const WriteFailure f = WriteTemp(target, bytes.data(), bytes.size(), temp); f != WriteFailure::None)
+    return fail(f);
   staged_.emplace_back(temp, target);
+  paths_.push_back(path);
   return true;
 }
 
@@ -216,20 +287,25 @@ bool Batch::Commit() {
   };
   std::vector<Replaced> done;
   bool ok = true;
-  for (auto& [temp, target] : staged_) {
+  for (std::size_t i = 0; i < staged_.size(); ++i) {
+    const auto& [temp, target] = staged_[i];
     if (ok) {
       Replaced r;
       r.target = target;
       r.existed = KeepOld(target, r.old);
       ok = std::rename(temp.c_str(), target.c_str()) == 0;
-      if (ok)
+      if (ok) {
         done.push_back(std::move(r));
-      else if (!r.old.empty())
-        ::unlink(r.old.c_str());
+      } else {
+        failure_ = WriteFailureOf(errno);
+        failedPath_ = paths_[i];
+        if (!r.old.empty()) ::unlink(r.old.c_str());
+      }
     }
     if (!ok) ::unlink(temp.c_str());
   }
   staged_.clear();
+  paths_.clear();
   // A later failure puts back what the earlier renames replaced: files that belong together are
   // never left half old, half new.
   for (auto it = done.rbegin(); it != done.rend(); ++it) {

@@ -8,7 +8,9 @@
 //
 // Writing: a write goes to a temporary beside the target and is renamed over it, so a failed
 // write never destroys what was there. A target that is a symbolic link is followed: the file
-// it points at is replaced and the link stays.
+// it points at is replaced and the link stays. A file the user may not write is not replaced
+// (also for root: a file without any write permission is read-only for everybody); a replaced
+// file keeps its permissions, and a new one gets those the user's umask gives.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -46,10 +48,37 @@ ReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes);
 
 // A regular file (or a link to one) is there.
 bool Exists(const std::string& path);
-// Replaces the file with the bytes; false (and the old file untouched) on any failure, also
-// when the target is there but is not a regular file.
-bool WriteAll(const std::string& path, std::string_view bytes);
-bool WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+// Why a file was not written.
+enum class WriteFailure {
+  None,
+  LinkLoop,      // a symbolic link that leads to no end
+  Folder,        // the target is a folder
+  NotRegular,    // the target is a named pipe, a device or a socket
+  ReadOnly,      // the target may not be written
+  NoFolder,      // the folder it goes in is not there
+  FolderDenied,  // no permission to create a file in its folder
+  DiskFull,      // no space left (or the user's quota used up)
+  SameTarget,    // a batch names the same file twice
+  KeptUnreadable,  // the part of an existing file that must be kept cannot be read
+  TooLarge,        // an existing file whose part must be kept is too large to be kept
+  Unwritable,      // any other error while writing
+};
+
+struct WriteResult {
+  WriteFailure failure = WriteFailure::None;
+  bool Ok() const { return failure == WriteFailure::None; }
+  operator bool() const { return Ok(); }  // NOLINT: callers test a write as a bool
+};
+
+// Replaces the file with the bytes; a failure (the old file untouched) says why, also when the
+// target is there but is not a regular file or may not be written.
+WriteResult WriteAll(const std::string& path, std::string_view bytes);
+WriteResult WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+// The failure of a write that must first read the existing file, to keep part of it, when that
+// read failed (None for a file that read or was not there).
+WriteFailure KeepFailure(ReadFailure readFailure);
 
 // Several files replaced together: every temporary is written first, then renamed in the
 // order given. A failure while writing the temporaries leaves every target untouched.
@@ -62,9 +91,15 @@ class Batch {
   // Renames every staged temporary over its target, in order; false when a rename failed, after
   // the targets already replaced were put back (where the file system keeps hard links).
   bool Commit();
+  // After a failed Stage or Commit: why, and the path (as the caller gave it) that failed.
+  WriteFailure Failure() const { return failure_; }
+  const std::string& FailedPath() const { return failedPath_; }
 
  private:
   std::vector<std::pair<std::string, std::string>> staged_;  // temporary, target
+  std::vector<std::string> paths_;                           // the caller's path of each staged target
+  WriteFailure failure_ = WriteFailure::None;
+  std::string failedPath_;
 };
 
 }  // namespace SafeFile

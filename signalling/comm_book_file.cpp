@@ -33,9 +33,9 @@ bool AllDigits(std::string_view text) {
 }
 
 // What a book from a file must hold for the program to sort it and the radio to take it.
-bool IsBookEntry(const CommBookEntry& e) {
-  return AllDigits(ModShowFreFun::TrimAtNul(e.CallId.Raw())) &&
-         AnsiCodec::FitsOneByteEach(AnsiCodec::Decode(ModShowFreFun::TrimAtNul(e.Name.Raw())));
+bool IsBookCallId(const CommBookEntry& e) { return AllDigits(ModShowFreFun::TrimAtNul(e.CallId.Raw())); }
+bool IsBookName(const CommBookEntry& e) {
+  return AnsiCodec::FitsOneByteEach(AnsiCodec::Decode(ModShowFreFun::TrimAtNul(e.Name.Raw())));
 }
 
 }  // namespace
@@ -75,24 +75,32 @@ std::vector<std::uint8_t> Bytes(const CommBook& book) {
   return bytes;
 }
 
-std::optional<CommBook> Read(const std::string& path) {
+ReadResult Read(const std::string& path) {
+  ReadResult result;
   const SafeFile::ReadResult read = SafeFile::ReadRecord(path, kRecordSize);
-  if (!read.Ok()) return std::nullopt;
+  result.failure = read.failure;
+  result.fileSize = read.fileSize;
+  if (!read.Ok()) return result;
   CommBook book;
   ByteReader r(read.bytes);
   ::Read(r, book);
   for (int i = 0; i < kCommBookEntries; ++i) {
-    if (!IsBookEntry(book[static_cast<std::size_t>(i)])) return std::nullopt;
-    book[static_cast<std::size_t>(i)].Slot = static_cast<Integer>(i);
+    CommBookEntry& entry = book[static_cast<std::size_t>(i)];
+    if (!IsBookCallId(entry)) result.badCallId = i;
+    else if (!IsBookName(entry)) result.badName = i;
+    if (result.badCallId >= 0 || result.badName >= 0) return result;
+    entry.Slot = static_cast<Integer>(i);
   }
-  return book;
+  result.book = book;
+  return result;
 }
 
-bool Write(const std::string& path, const CommBook& book) {
+SafeFile::WriteResult Write(const std::string& path, const CommBook& book) {
   std::vector<std::uint8_t> bytes;
   const SafeFile::ReadResult existing = SafeFile::ReadWholeFile(path, kLargestKeptFile);
   if (existing.Ok()) bytes = existing.bytes;
-  else if (existing.failure != SafeFile::ReadFailure::Missing) return false;
+  else if (const auto failure = SafeFile::KeepFailure(existing.failure); failure != SafeFile::WriteFailure::None)
+    return {failure};
   const std::vector<std::uint8_t> record = Bytes(book);
   if (bytes.size() < record.size()) bytes.resize(record.size());
   std::copy(record.begin(), record.end(), bytes.begin());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/records.h"
+#include "platform/safe_file.h"
 
 namespace BookFile {
 
@@ -38,15 +39,24 @@ bool CellAccepts(int col, char32_t c);
 // The book as the file's 1,400 bytes.
 std::vector<std::uint8_t> Bytes(const CommBook& book);
 
-// The book of a file, or nullopt when the file cannot be a book: not a regular file, not
-// readable, shorter than 1,400 bytes, a call ID holding anything but digits, or a name holding a
-// character that does not fit one byte of the system's code page (the radio could not take it).
-// Every entry's slot becomes its position. The file is only read.
-std::optional<CommBook> Read(const std::string& path);
+// What a book file gave.
+struct ReadResult {
+  std::optional<CommBook> book;  // nullopt when the file cannot be a book
+  SafeFile::ReadFailure failure = SafeFile::ReadFailure::None;  // why it could not be read
+  std::uint64_t fileSize = 0;    // the size of a file too short for a book
+  int badCallId = -1;            // the first position whose call ID holds anything but digits
+  int badName = -1;              // the first position whose name the radio could not take
+};
+
+// The book of a file; none when the file cannot be a book: not a regular file, not readable,
+// shorter than 1,400 bytes, a call ID holding anything but digits, or a name holding a character
+// that does not fit one byte of the system's code page (the radio could not take it). Every
+// entry's slot becomes its position. The file is only read.
+ReadResult Read(const std::string& path);
 
 // Writes the book over the file's first 1,400 bytes: a new file holds just the record, an existing
 // one keeps every byte after it. The file is replaced safely, so a failure (a missing folder, a
-// file that cannot be read or written) leaves it as it was and returns false.
-bool Write(const std::string& path, const CommBook& book);
+// file that cannot be read or may not be written) leaves it as it was and says why.
+SafeFile::WriteResult Write(const std::string& path, const CommBook& book);
 
 }  // namespace BookFile

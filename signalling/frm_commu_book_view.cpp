@@ -2,14 +2,34 @@
 
 #include <string>
 
+#include "core/file_problems.h"
 #include "core/globals.h"
 #include "core/language.h"
-#include "platform/prompter.h"
 #include "signalling/comm_book_file.h"
 
 namespace {
 
-void ShowFileError() { Prompter::MsgBox(ModFunLang::Current(ModFunLang::FileErrorText)); }
+using FileProblems::FileKind;
+
+// The line below "file error." that says why a file gave no book.
+std::string BookFileProblem(const std::string& path, const BookFile::ReadResult& read) {
+  const std::string en = "The book file \"" + path + "\" ";
+  const std::string zh = "通讯录文件“" + path + "”";
+  if (read.failure == SafeFile::ReadFailure::Short) {
+    const std::string size = std::to_string(read.fileSize), need = std::to_string(BookFile::kRecordSize);
+    return ModFunLang::Current({"", en + "is too short for a book file: it holds " + size + " of the " + need + " bytes.",
+                                zh + "太短，不是通讯录文件：只有 " + size + " 个字节，应有 " + need + " 个。"});
+  }
+  if (read.failure != SafeFile::ReadFailure::None) return FileProblems::ReadProblem(path, read.failure, FileKind::BookFile);
+  if (read.badCallId >= 0) {
+    const std::string at = std::to_string(read.badCallId);
+    return ModFunLang::Current({"", en + "is no book file: the call ID at position " + at + " is not a number.",
+                                zh + "不是通讯录文件：位置 " + at + " 的呼叫 ID 不是数字。"});
+  }
+  const std::string at = std::to_string(read.badName);
+  return ModFunLang::Current({"", en + "is no book file: the name at position " + at + " holds characters the radio cannot take.",
+                              zh + "不是通讯录文件：位置 " + at + " 的名称含有对讲机无法接受的字符。"});
+}
 
 }  // namespace
 
@@ -28,17 +48,20 @@ DialogView FrmCommuBookView(const CommBook& book) {
 }
 
 bool FreLoadBookFile(CommBook& edit) {
-  const auto book = BookFile::Read(ModGlobeV::CommBookFileName);
-  if (!book) {
-    ShowFileError();
+  const std::string& path = ModGlobeV::CommBookFileName;
+  const BookFile::ReadResult read = BookFile::Read(path);
+  if (!read.book) {
+    FileProblems::ShowFileError(BookFileProblem(path, read));
     return false;
   }
-  edit = *book;
+  edit = *read.book;
   return true;
 }
 
 bool FreSaveBookFile(const CommBook& edit) {
-  if (BookFile::Write(ModGlobeV::CommBookFileName, edit)) return true;
-  ShowFileError();
+  const std::string& path = ModGlobeV::CommBookFileName;
+  const SafeFile::WriteResult written = BookFile::Write(path, edit);
+  if (written) return true;
+  FileProblems::ShowFileError(FileProblems::WriteProblem(path, written.failure, FileKind::BookFile));
   return false;
 }

@@ -11,9 +11,11 @@
 DialogView FrmCommuBookView(const CommBook& book);
 
 // Import: the file named by ModGlobeV::CommBookFileName into the working copy. A file that is no
-// book file (BookFile::Read) shows "file error." and leaves the copy as it was; false then.
+// book file (BookFile::Read) shows "file error." with a line naming the file and saying why, and
+// leaves the copy as it was; false then.
 bool FreLoadBookFile(CommBook& edit);
 
 // Export: the working copy into the file named by ModGlobeV::CommBookFileName. A failed write
-// shows "file error." and leaves the file as it was; false then.
+// (also over a file the user may not write) shows "file error." with a line naming the file and
+// saying why, and leaves the file as it was; false then.
 bool FreSaveBookFile(const CommBook& edit);

@@ -1,10 +1,12 @@
 #include "core/data_files.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <tuple>
 
 #include "bounded_call.h"
 #include "core/hyper_channel.h"
@@ -204,11 +206,19 @@ TEST_F(DataFilesTest, RefusedFilesChangeNothing) {
   MakeNotAFile(NotAFile::Device, dir.File("zero.dat"));
 
   const std::string unknown = "Unknown file!";
-  const std::string error = "file error.";
-  const std::pair<const char*, const std::string*> cases[] = {
-      {"long.dat", &unknown},   {"empty.dat", &unknown},  {"many.dat", &error},
-      {"negative.dat", &error}, {"folder.dat", &error},   {"missing.dat", &error},
-      {"pipe.dat", &error},     {"zero.dat", &error},
+  // "file error." and a line naming the file and saying why.
+  const auto error = [&](const char* name, const std::string& why) {
+    return "file error.\r\n\r\nThe data file \"" + dir.File(name) + "\" " + why;
+  };
+  const std::pair<const char*, std::string> cases[] = {
+      {"long.dat", unknown},
+      {"empty.dat", unknown},
+      {"many.dat", error("many.dat", "is damaged: its number of memory channels (759) is not between 0 and 758.")},
+      {"negative.dat", error("negative.dat", "is damaged: its number of memory channels (-1) is not between 0 and 758.")},
+      {"folder.dat", error("folder.dat", "is a folder.")},
+      {"missing.dat", error("missing.dat", "does not exist.")},
+      {"pipe.dat", error("pipe.dat", "is not a regular file.")},
+      {"zero.dat", error("zero.dat", "is not a regular file.")},
   };
 
   AddChannels({{9, "145"}});
@@ -223,7 +233,7 @@ TEST_F(DataFilesTest, RefusedFilesChangeNothing) {
     ASSERT_TRUE(opened.has_value()) << "the open blocked";
     EXPECT_FALSE(*opened);
     EXPECT_TRUE(Live() == before);
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>{*message});
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{message});
     EXPECT_EQ(prompter.shown()[0].buttons, Prompter::Buttons::Ok);
     EXPECT_EQ(hooks.redraws, 0);
   }
@@ -418,50 +428,65 @@ TEST_F(DataFilesTest, AnUnknownBandVariantOpensAsZero) {
   }
 }
 
-// A save through symbolic links writes the files they point at and keeps the links; a channel
-// file its owner had locked is replaced by one the owner can read and write.
+// A save through symbolic links writes the files they point at and keeps the links and the
+// permissions of those files.
 TEST_F(DataFilesTest, SavingFollowsLinksAndLeavesUsableFiles) {
   MakeThreeChannelData();
   fs::create_directories(dir.File("real"));
   Saved("real/radio.dat");
   fs::create_symlink("real/radio.dat", dir.File("radio.dat"));
   fs::create_symlink(dir.File("real/radio.fre"), dir.File("radio.fre"));
-  fs::permissions(dir.File("real/radio.fre"), fs::perms::group_read);
+  fs::permissions(dir.File("real/radio.fre"), fs::perms::owner_write | fs::perms::group_read);
   AddChannels({{9, "440"}});
   G::DataFileName = dir.File("radio.dat");
   ASSERT_TRUE(ModPreFile::WriteDataFile());
   EXPECT_TRUE(fs::is_symlink(dir.File("radio.dat")));
   EXPECT_TRUE(fs::is_symlink(dir.File("radio.fre")));
   EXPECT_EQ(fs::file_size(dir.File("real/radio.fre")), 4u * 91u);
-  EXPECT_EQ(fs::status(dir.File("real/radio.fre")).permissions(),
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(fs::status(dir.File("real/radio.fre")).permissions(), fs::perms::owner_write | fs::perms::group_read);
   ModPreFile::NewData();
   ASSERT_TRUE(ModPreFile::ReadDataFile(dir.File("radio.dat")));
   EXPECT_EQ(Numbers(), (std::vector<int>{1, 4, 2, 9}));
 }
 
-// A save that cannot write its files leaves the data modified and the old files as they were.
+// A save that cannot write its files leaves the data modified and the old files (their bytes
+// and their permissions) as they were, and says which file and why. A file nobody may write is
+// read-only for root too.
 TEST_F(DataFilesTest, FailedSaveKeepsTheDataModifiedAndTheOldFiles) {
+  const auto readOnly = [](const TempDir& d, const char* name) {
+    d.Write("radio.dat", "old main file");
+    d.Write("radio.fre", "old channels");
+    ::chmod(d.File(name).c_str(), 0444);
+  };
   const struct {
     const char* name;
     std::function<void(const TempDir&)> prepare;
     const char* file;
+    const char* reason;  // after the path of the file named first
+    const char* failed;  // the file named
+    const char* kind;
   } cases[] = {
       // Root may write anywhere, but not below a regular file or over a folder.
-      {"folder is a file", [](const TempDir& d) { d.Write("notafolder", "x"); }, "notafolder/radio.dat"},
+      {"folder is a file", [](const TempDir& d) { d.Write("notafolder", "x"); }, "notafolder/radio.dat",
+       "cannot be written: its folder does not exist.", "notafolder/radio.fre", "channel file"},
       {"main file is a folder",
        [](const TempDir& d) {
          fs::create_directories(d.File("radio.dat"));
          d.Write("radio.fre", "old channels");
        },
-       "radio.dat"},
+       "radio.dat", "is a folder.", "radio.dat", "data file"},
       {"channel file is a folder",
        [](const TempDir& d) {
          d.Write("radio.dat", "old main file");
          fs::create_directories(d.File("radio.fre"));
        },
-       "radio.dat"},
-      {"named like its channel file", [](const TempDir&) {}, "radio.fre"},
+       "radio.dat", "is a folder.", "radio.fre", "channel file"},
+      {"named like its channel file", [](const TempDir&) {}, "radio.fre",
+       "is the same file as another file of this save.", "radio.fre", "data file"},
+      {"main file read-only", [&](const TempDir& d) { readOnly(d, "radio.dat"); }, "radio.dat",
+       "is read-only: you are not allowed to write it.", "radio.dat", "data file"},
+      {"channel file read-only", [&](const TempDir& d) { readOnly(d, "radio.fre"); }, "radio.dat",
+       "is read-only: you are not allowed to write it.", "radio.fre", "channel file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -473,19 +498,50 @@ TEST_F(DataFilesTest, FailedSaveKeepsTheDataModifiedAndTheOldFiles) {
     G::DataFileName = d.File(c.file);
     prompter.Clear();
     const LiveState before = Live();
-    std::vector<std::pair<std::string, std::string>> files;
-    for (const auto& e : fs::recursive_directory_iterator(d.path()))
-      files.emplace_back(e.path().string(), e.is_regular_file() ? d.Read(fs::relative(e.path(), d.path()).string()) : "");
+    const auto listing = [&d] {
+      std::vector<std::tuple<std::string, std::string, fs::perms>> files;
+      for (const auto& e : fs::recursive_directory_iterator(d.path()))
+        files.emplace_back(e.path().string(),
+                           e.is_regular_file() ? d.Read(fs::relative(e.path(), d.path()).string()) : "",
+                           e.symlink_status().permissions());
+      std::sort(files.begin(), files.end());
+      return files;
+    };
+    const auto files = listing();
 
     EXPECT_FALSE(ModPreFile::WriteDataFile());
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"file error."});
+    const std::string kind = c.kind;
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"file error.\r\n\r\nThe " + kind + " \"" +
+                                                         d.File(c.failed) + "\" " + c.reason});
     EXPECT_TRUE(ModPreFile::IsDataModified());
     EXPECT_TRUE(Live() == before) << "baseline, title and file name unchanged";
-    std::vector<std::pair<std::string, std::string>> after;
-    for (const auto& e : fs::recursive_directory_iterator(d.path()))
-      after.emplace_back(e.path().string(), e.is_regular_file() ? d.Read(fs::relative(e.path(), d.path()).string()) : "");
-    EXPECT_EQ(after, files) << "no file changed, none left behind";
+    EXPECT_EQ(listing(), files) << "no file changed, none left behind";
   }
+}
+
+// A save replaces its files with the permissions they had; new files get what the umask gives.
+TEST_F(DataFilesTest, SaveKeepsPermissions) {
+  dir.Write("radio.dat", "old");
+  dir.Write("radio.fre", "old");
+  ::chmod(dir.File("radio.dat").c_str(), 0640);
+  ::chmod(dir.File("radio.fre").c_str(), 0600);
+  const auto mode = [&](const char* name) {
+    struct stat st {};
+    ::stat(dir.File(name).c_str(), &st);
+    return st.st_mode & 07777;
+  };
+  AddChannels({{2, "145"}});
+  G::DataFileName = dir.File("radio.dat");
+  const mode_t old = ::umask(027);
+  EXPECT_TRUE(ModPreFile::WriteDataFile());
+  G::DataFileName = dir.File("new.dat");
+  EXPECT_TRUE(ModPreFile::WriteDataFile());
+  ::umask(old);
+  EXPECT_EQ(mode("radio.dat"), 0640u);
+  EXPECT_EQ(mode("radio.fre"), 0600u);
+  EXPECT_EQ(mode("new.dat"), 0640u);
+  EXPECT_EQ(mode("new.fre"), 0640u);
+  EXPECT_EQ(fs::file_size(dir.File("radio.dat")), 13239u);
 }
 
 TEST_F(DataFilesTest, NewDataAfterASaveAreUntitledAndUnmodified) {

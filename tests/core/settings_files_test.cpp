@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 
 #include "bounded_call.h"
@@ -112,8 +114,9 @@ TEST(SettingsFiles, WhatIsNotAFileNeverHoldsUpTheProgram) {
       {"BatchFun.ini", [] { ModCHBatch::LoadBatchOptions(); },
        [] { return ModCHBatch::BatchFun == std::array<std::uint8_t, ModCHBatch::kBatchFunSize>{7}; }},
       {"language/mysetup.ini", [] { ModMain::ReadSetupIni(); }, [] { return ModGlobeV::ComPort == 0; }},
+      // An English file that cannot be used gives way to the Chinese one.
       {"language/english.ini", [] { (void)ModFunLang::GetLangText(101); },
-       [] { return ModFunLang::GetLangText(101).empty(); }},
+       [] { return ModFunLang::GetLangText(101) == "确定"; }},
       {"TestData.ini", [] { ModTestData::CheckTestMode(); }, [] { return !ModTestData::TestMode; }},
       {"radio.ted", [] { ModTestData::LoadTestDataFile(AppPaths::InProgramDir("radio.ted"), ModTestData::TestData); },
        [] { return ModTestData::TestData == ModTestData::TestBytes{9}; }},
@@ -134,4 +137,31 @@ TEST(SettingsFiles, WhatIsNotAFileNeverHoldsUpTheProgram) {
     }
   }
   ModTestData::TestData = {};
+}
+
+// The program's own settings files are not replaced when nobody may write them (root neither),
+// and keep their permissions when they are.
+TEST(SettingsFiles, ReadOnlyFilesAreLeftAsTheyAre) {
+  const struct {
+    const char* file;
+    std::function<void()> save;
+  } savers[] = {
+      {"Setting.ini", [] { ModMain::EndProgram(true); }},
+      {"BatchFun.ini", [] { (void)ModCHBatch::SaveBatchOptions(); }},
+      {"language/mysetup.ini", [] { (void)ModMain::WriteSetupValue("comPort", "7"); }},
+  };
+  for (const auto& s : savers) {
+    SCOPED_TRACE(s.file);
+    for (const mode_t mode : {0444, 0640}) {
+      ProgramDir dir;
+      dir.Write(s.file, std::string("[language]\r\nkept=1\r\n").append(16, '\x01'));
+      ::chmod(dir.File(s.file).c_str(), mode);
+      const std::string before = dir.Read(s.file);
+      s.save();
+      struct stat st {};
+      ::stat(dir.File(s.file).c_str(), &st);
+      EXPECT_EQ(st.st_mode & 07777, mode);
+      EXPECT_EQ(dir.Read(s.file) == before, mode == 0444) << std::oct << mode;
+    }
+  }
 }

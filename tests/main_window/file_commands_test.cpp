@@ -24,6 +24,8 @@ const std::string kSaveModified = "The data have been modified. Save them now?";
 const std::string kClearing = "All data will be cleared.";
 const std::string kSaveBeforeOpen = "File has been modify,save it now?";
 std::string Overwrite(const std::string& name) { return "\"" + name + "\"file will be Overwrite,Continue?"; }
+// A failed save of the data to folder.dat, which is a folder; "<dir>" stands for the test's folder.
+const std::string kFolderSaveFails = "file error.\r\n\r\nThe data file \"<dir>/folder.dat\" is a folder.";
 
 constexpr std::uintmax_t kMain = 13239;  // a main data file
 constexpr std::uintmax_t Fre(int channels) { return 91u * static_cast<unsigned>(channels); }
@@ -85,6 +87,12 @@ class FileCommandsTest : public MainWindowTest {
     return path.rfind(prefix, 0) == 0 ? path.substr(prefix.size()) : path;
   }
   std::string DataFile() const { return Relative(G::DataFileName); }
+  // Texts with "<dir>" standing for the program folder.
+  std::vector<std::string> InDir(std::vector<std::string> texts) const {
+    for (std::string& t : texts)
+      if (const auto at = t.find("<dir>"); at != std::string::npos) t.replace(at, 5, dir.path());
+    return texts;
+  }
   std::string Caption() const {
     const std::string title = form->windowTitle().toStdString();
     const std::string prefix = "[File:" + dir.path() + "/";
@@ -196,7 +204,7 @@ const Flow kFlows[] = {
     {"SaveAsAddedNameExistsOverwritten", Start::OpenedModified, "mnuFileSaveAs", {A::Ok}, {"radio.txt"},
      {Overwrite("radio.txt.dat")}, {"save:a.dat"}, kAModified, {{"radio.txt.dat", kMain}, {"radio.txt.fre", Fre(3)}},
      "radio.txt.dat", false, "radio.txt.dat"},
-    {"SaveAsFailsKeepingTheFileName", Start::OpenedModified, "mnuFileSaveAs", {}, {"folder.dat"}, {"file error."},
+    {"SaveAsFailsKeepingTheFileName", Start::OpenedModified, "mnuFileSaveAs", {}, {"folder.dat"}, {kFolderSaveFails},
      {"save:a.dat"}, kAModified, {}, "a.dat", true, nullptr, "folder.dat"},
 };
 
@@ -217,7 +225,7 @@ TEST_P(FileFlowTest, AnswersDecideWhatIsSavedAndReplaced) {
 
   form->MenuItem(f.command)->trigger();
 
-  EXPECT_EQ(prompter.texts(), f.questions);
+  EXPECT_EQ(prompter.texts(), InDir(f.questions));
   EXPECT_EQ(DialogsShown(), f.dialogsShown);
   EXPECT_EQ(prompter.Pending(), 0u);
   EXPECT_EQ(dialogs.Pending(), 0u);
@@ -280,8 +288,13 @@ TEST_F(FileCommandsTest, AnOpenThatCannotBeReadLeavesTheWindowAsItWas) {
   MakeNotAFile(NotAFile::Pipe, dir.File("c.fre"));
   const std::string channelPipe =
       "file error.\r\n\r\nThe channel file \"" + dir.File("c.fre") + "\" is not a regular file.";
-  const std::pair<const char*, std::string> cases[] = {
-      {"pipe.dat", "file error."}, {"zero.dat", "file error."}, {"folder.dat", "file error."}, {"c.dat", channelPipe}};
+  const auto dataFile = [&](const char* name, const char* why) {
+    return "file error.\r\n\r\nThe data file \"" + dir.File(name) + "\" " + why;
+  };
+  const std::pair<const char*, std::string> cases[] = {{"pipe.dat", dataFile("pipe.dat", "is not a regular file.")},
+                                                       {"zero.dat", dataFile("zero.dat", "is not a regular file.")},
+                                                       {"folder.dat", dataFile("folder.dat", "is a folder.")},
+                                                       {"c.dat", channelPipe}};
   Begin(Start::Opened);
   for (const auto& [name, message] : cases) {
     SCOPED_TRACE(name);
@@ -365,7 +378,7 @@ const CloseCase kCloses[] = {
     {"YesSaveAsCancelled", Start::NewModified, {A::Yes}, {std::nullopt}, {kSaveModified}, false, {}},
     {"YesSaveAsNamed", Start::NewModified, {A::Yes}, {"n"}, {kSaveModified}, true,
      {{"n.dat", kMain}, {"n.fre", Fre(2)}}},
-    {"YesSaveFails", Start::NewModified, {A::Yes}, {"folder.dat"}, {kSaveModified, "file error."}, false, {},
+    {"YesSaveFails", Start::NewModified, {A::Yes}, {"folder.dat"}, {kSaveModified, kFolderSaveFails}, false, {},
      "folder.dat"},
 };
 
@@ -387,7 +400,7 @@ TEST_P(CloseTest, ModifiedDataAreOfferedForSavingBeforeTheClose) {
 
   form->MenuItem("mnuFileExit")->trigger();
 
-  EXPECT_EQ(prompter.texts(), c.questions);
+  EXPECT_EQ(prompter.texts(), InDir(c.questions));
   EXPECT_EQ(prompter.Pending(), 0u);
   EXPECT_EQ(dialogs.Pending(), 0u);
   EXPECT_EQ(form->isVisible(), !c.closes);

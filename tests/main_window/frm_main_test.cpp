@@ -17,13 +17,19 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 
+#include "bounded_call.h"
 #include "core/dialogs/frm_language.h"
 #include "main_window/command_table.h"
+#include "main_window/main_menu.h"
 #include "main_window_fixture.h"
 #include "radio_link/comm_engine.h"
+#include "widgets/flex_grid.h"
 
 namespace {
 
@@ -588,3 +594,47 @@ TEST_F(MainWindowTest, PrintOpensFromTheFileMenu) {
 }
 
 }  // namespace
+
+// A language file that cannot be used: one message at the load names it, and the window's menus,
+// tree and grid headings read, from the other language's file or, when neither reads, built in;
+// a change of language says so again. Nothing is written to the language files.
+TEST_F(MainWindowTest, AnUnusableLanguageFileLeavesAUsableWindow) {
+  const std::string english = dir.File("language/english.ini"), chinese = dir.File("language/chinese.ini");
+  MakeNotAFile(NotAFile::Pipe, english);
+  const auto captions = [this] {
+    std::vector<QString> texts;
+    for (const MainMenu::Item& item : MainMenu::Items())
+      if (item.kind != MainMenu::Kind::Separator && MainMenu::IsShown(item.shown))
+        texts.push_back(form->MenuItem(item.name)->text());
+    for (QTreeWidgetItemIterator it(Tree()); *it; ++it) texts.push_back((*it)->text(0));
+    auto* grid = Control<FlexGrid>("MSFlexGrid1(0)");
+    for (int c = 0; c < 12; ++c) texts.push_back(grid->TextMatrix(0, c));
+    return texts;
+  };
+  const auto none = [](const std::vector<QString>& texts) {
+    return std::count_if(texts.begin(), texts.end(), [](const QString& t) { return t.isEmpty(); });
+  };
+
+  Open();
+  EXPECT_EQ(prompter.texts(), std::vector<std::string>{"The language file \"" + english +
+                                                       "\" is not a regular file.\r\nThe program shows the texts "
+                                                       "of the language file \"" + chinese + "\"."});
+  EXPECT_EQ(form->MenuItem("mnuFile")->text(), "文件(&F)");
+  EXPECT_EQ(none(captions()), 0);
+
+  // Chinese chosen, its file empty too: built-in English captions.
+  std::ofstream(chinese, std::ios::trunc).flush();
+  prompter.Clear();
+  ModFunLang::SetLanguage(2);
+  form->Form_ReLoad();
+  ASSERT_EQ(prompter.texts().size(), 1u);
+  EXPECT_EQ(prompter.texts()[0], "语言文件“" + chinese + "”中没有文字。\r\n语言文件“" + english +
+                                     "”不是普通文件。\r\n菜单、表格标题和树形目录显示内置的英文名称。");
+  EXPECT_EQ(none(captions()), 0);
+  EXPECT_EQ(form->MenuItem("mnuFile")->text(), "&File");
+  EXPECT_EQ(form->MenuItem("mnuFileExit")->text(), "Exit");
+  EXPECT_EQ(Node("N4")->text(0), "Function Settings");
+  EXPECT_TRUE(std::filesystem::is_fifo(english));
+  EXPECT_EQ(std::filesystem::file_size(chinese), 0u);
+  ModFunLang::SetLanguage(1);
+}

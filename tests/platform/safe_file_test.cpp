@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 namespace {
 
 using SafeFile::ReadFailure;
+using SafeFile::WriteFailure;
 namespace fs = std::filesystem;
 
 std::string Text(const SafeFile::ReadResult& r) { return {r.bytes.begin(), r.bytes.end()}; }
@@ -222,32 +224,136 @@ TEST(SafeFile, WritesThroughLinksAndKeepsThem) {
   EXPECT_EQ(entries, 8) << "no temporary left";
 }
 
-// Only a regular file is replaced; the replacement keeps the old file's permissions, but its owner
-// can always read and write it.
-TEST(SafeFile, ReplacesOnlyFilesAndKeepsThemUsable) {
+// Only a regular file is replaced, and each refusal says why; nothing is left behind.
+TEST(SafeFile, SaysWhyAWriteWasRefused) {
   TempDir dir;
   ::mkfifo(dir.File("pipe").c_str(), 0644);
   fs::create_directories(dir.File("folder"));
-  for (const char* name : {"pipe", "folder"}) {
-    EXPECT_FALSE(SafeFile::WriteAll(dir.File(name), std::string("x"))) << name;
+  dir.Write("plain", std::string("x"));
+  fs::create_symlink("loop2", dir.File("loop1"));
+  fs::create_symlink("loop1", dir.File("loop2"));
+  const struct {
+    const char* name;
+    WriteFailure failure;
+  } cases[] = {
+      {"pipe", WriteFailure::NotRegular},  {"folder", WriteFailure::Folder},
+      {"loop1", WriteFailure::LinkLoop},   {"missing/f.bin", WriteFailure::NoFolder},
+      {"plain/f.bin", WriteFailure::NoFolder},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SafeFile::WriteAll(dir.File(c.name), std::string("x")).failure, c.failure);
     SafeFile::Batch batch;
-    EXPECT_FALSE(batch.Stage(dir.File(name), {'x'})) << name;
+    EXPECT_FALSE(batch.Stage(dir.File(c.name), {'x'}));
+    EXPECT_EQ(batch.Failure(), c.failure);
+    EXPECT_EQ(batch.FailedPath(), dir.File(c.name));
   }
   EXPECT_TRUE(fs::is_fifo(dir.File("pipe")));
+  SafeFile::Batch batch;
+  ASSERT_TRUE(batch.Stage(dir.File("plain"), {'1'}));
+  EXPECT_FALSE(batch.Stage(dir.File("plain"), {'2'}));
+  EXPECT_EQ(batch.Failure(), WriteFailure::SameTarget);
+  int entries = 0;
+  for ([[maybe_unused]] auto& e : fs::directory_iterator(dir.path())) ++entries;
+  EXPECT_EQ(entries, 6) << "no temporary left but the staged one";
+}
 
-  const struct {
-    mode_t before, after;
-  } modes[] = {{0644, 0644}, {0000, 0600}, {0440, 0640}, {0604, 0604}, {0750, 0750}};
-  for (const auto& m : modes) {
+// A file nobody may write (no write bit in its mode) is read-only for everybody, root included:
+// it is neither replaced nor changed, directly, through a link or in a batch. A file that may be
+// written keeps its permission bits when it is replaced.
+TEST(SafeFile, LeavesReadOnlyFilesAndKeepsPermissions) {
+  TempDir dir;
+  fs::create_symlink("f.bin", dir.File("link.bin"));
+  for (const mode_t mode : {0444, 0440, 0400, 0555, 0000}) {
+    SCOPED_TRACE(std::to_string(mode));
     dir.Write("f.bin", std::string("old"));
-    ::chmod(dir.File("f.bin").c_str(), m.before);
-    ASSERT_TRUE(SafeFile::WriteAll(dir.File("f.bin"), std::string("new"))) << std::oct << m.before;
+    ::chmod(dir.File("f.bin").c_str(), mode);
+    EXPECT_EQ(SafeFile::WriteAll(dir.File("f.bin"), std::string("new")).failure, WriteFailure::ReadOnly);
+    EXPECT_EQ(SafeFile::WriteAll(dir.File("link.bin"), std::string("new")).failure, WriteFailure::ReadOnly);
+    {
+      SafeFile::Batch batch;
+      ASSERT_TRUE(batch.Stage(dir.File("other.bin"), {'o'}));
+      EXPECT_FALSE(batch.Stage(dir.File("f.bin"), {'n'}));
+      EXPECT_EQ(batch.Failure(), WriteFailure::ReadOnly);
+    }
+    EXPECT_FALSE(fs::exists(dir.File("other.bin"))) << "a failed batch replaces nothing";
+    EXPECT_EQ(dir.Read("f.bin"), "old");
     struct stat st {};
     ::stat(dir.File("f.bin").c_str(), &st);
-    EXPECT_EQ(st.st_mode & 07777, m.after) << std::oct << m.before;
+    EXPECT_EQ(st.st_mode & 07777, mode);
+    ::chmod(dir.File("f.bin").c_str(), 0600);
   }
-  ASSERT_TRUE(SafeFile::WriteAll(dir.File("new.bin"), std::string("n")));
-  struct stat st {};
-  ::stat(dir.File("new.bin").c_str(), &st);
-  EXPECT_EQ(st.st_mode & 07777, 0644u);
+  int entries = 0;
+  for ([[maybe_unused]] auto& e : fs::directory_iterator(dir.path())) ++entries;
+  EXPECT_EQ(entries, 2) << "no temporary left";
+
+  for (const mode_t mode : {0644, 0604, 0750, 0600, 0200, 0666}) {
+    SCOPED_TRACE(std::to_string(mode));
+    dir.Write("f.bin", std::string("old"));
+    ::chmod(dir.File("f.bin").c_str(), mode);
+    ASSERT_TRUE(SafeFile::WriteAll(dir.File("f.bin"), std::string("new")));
+    struct stat st {};
+    ::stat(dir.File("f.bin").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, mode);
+    ::chmod(dir.File("f.bin").c_str(), 0600);
+    EXPECT_EQ(dir.Read("f.bin"), "new");
+  }
+}
+
+// A new file gets the permissions the user's umask leaves of read and write for all.
+TEST(SafeFile, NewFilesFollowTheUmask) {
+  TempDir dir;
+  for (const mode_t mask : {022, 077, 002, 027}) {
+    SCOPED_TRACE(std::to_string(mask));
+    const std::string path = dir.File("new" + std::to_string(mask));
+    const mode_t old = ::umask(mask);
+    const bool written = SafeFile::WriteAll(path, std::string("n"));
+    SafeFile::Batch batch;
+    const bool staged = batch.Stage(path + ".batch", {'n'}) && batch.Commit();
+    ::umask(old);
+    ASSERT_TRUE(written && staged);
+    for (const std::string& p : {path, path + ".batch"}) {
+      struct stat st {};
+      ::stat(p.c_str(), &st);
+      EXPECT_EQ(st.st_mode & 07777, 0666 & ~mask);
+    }
+  }
+}
+
+// As a user (the test drops root's rights in a child process): another user's file that the
+// user may only read, and a folder the user may not write in, are refused, and say why.
+TEST(SafeFile, RefusesWhatTheUserMayNotWrite) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  TempDir dir;
+  ::chmod(dir.path().c_str(), 0755);
+  dir.Write("theirs.bin", std::string("old"));
+  ::chmod(dir.File("theirs.bin").c_str(), 0644);
+  fs::create_directories(dir.File("locked"));
+  ::chmod(dir.File("locked").c_str(), 0755);
+  dir.Write("locked/open.bin", std::string("old"));
+  ::chmod(dir.File("locked/open.bin").c_str(), 0666);
+  const struct {
+    const char* name;
+    WriteFailure failure;
+  } cases[] = {
+      {"theirs.bin", WriteFailure::ReadOnly},
+      {"locked/new.bin", WriteFailure::FolderDenied},
+      {"locked/open.bin", WriteFailure::FolderDenied},  // may be written, but not replaced there
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.File(c.name);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
+      ::_exit(static_cast<int>(SafeFile::WriteAll(path, std::string("new")).failure));
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(c.failure));
+  }
+  EXPECT_EQ(dir.Read("theirs.bin"), "old");
+  EXPECT_EQ(dir.Read("locked/open.bin"), "old");
+  EXPECT_FALSE(fs::exists(dir.File("locked/new.bin")));
 }

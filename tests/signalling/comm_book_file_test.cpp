@@ -107,7 +107,7 @@ TEST(BookFile, RoundTripIsByteExactAndSlotsArePositions) {
 
   ASSERT_TRUE(BookFile::Write(dir.File("a.cb"), book));
   EXPECT_EQ(dir.Read("a.cb"), std::string(bytes.begin(), bytes.end()));
-  EXPECT_EQ(BookFile::Read(dir.File("a.cb")), book);
+  EXPECT_EQ(BookFile::Read(dir.File("a.cb")).book, book);
 
   // Slots from a foreign file become positions; bytes after the record are not read.
   auto foreign = bytes;
@@ -116,7 +116,7 @@ TEST(BookFile, RoundTripIsByteExactAndSlotsArePositions) {
   foreign[14 * 4 + 1] = 0xFF;
   foreign.resize(1500, 'x');
   dir.Write("foreign.cb", foreign);
-  EXPECT_EQ(BookFile::Read(dir.File("foreign.cb")), book);
+  EXPECT_EQ(BookFile::Read(dir.File("foreign.cb")).book, book);
 }
 
 // Export writes over the first 1,400 bytes of an existing file and keeps the rest.
@@ -176,7 +176,7 @@ TEST(BookFile, RefusesWhatIsNoBookFile) {
     c.make(dir, dir.File("book.cb"));
     const auto read = Within([&] { return BookFile::Read(dir.File("book.cb")); });
     ASSERT_TRUE(read.has_value()) << "the read returns";
-    EXPECT_FALSE(read->has_value());
+    EXPECT_FALSE(read->book.has_value());
     if (std::string(c.name) == "missing") {
       EXPECT_FALSE(std::filesystem::exists(dir.File("book.cb"))) << "the read creates nothing";
     }
@@ -190,7 +190,7 @@ TEST(BookFile, RefusesWhatIsNoBookFile) {
   b[14 * 9 + 8] = 0xD0;
   b[14 * 9 + 9] = 0;
   dir.Write("book.cb", b);
-  EXPECT_TRUE(BookFile::Read(dir.File("book.cb")).has_value());
+  EXPECT_TRUE(BookFile::Read(dir.File("book.cb")).book.has_value());
 
   for (auto kind : {NotAFile::Pipe, NotAFile::Folder}) {
     SCOPED_TRACE(Name(kind));

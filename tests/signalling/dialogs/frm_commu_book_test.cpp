@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "bounded_call.h"
@@ -262,9 +264,10 @@ TEST_F(BookDialog, ExportAndImport) {
   EXPECT_EQ(files.shown().back().request.fileName, "");
 }
 
-// A file that is no book file, and an export that cannot be written: "file error.", the dialog
-// stays open, the file and the copy stay as they were (export: but for the committed cell), and
-// CommBookFileName holds the chosen path.
+// A file that is no book file, and an export that cannot be written (also over a file nobody may
+// write, as root too): "file error." and a line naming the file and saying why, the dialog stays
+// open, the file (its bytes and permissions) and the copy stay as they were (export: but for the
+// committed cell), and CommBookFileName holds the chosen path.
 TEST_F(BookDialog, FileFailures) {
   const auto good = BookFile::Bytes(CommBook{});
   auto withByte = [&good](int offset, std::uint8_t b) {
@@ -276,22 +279,34 @@ TEST_F(BookDialog, FileFailures) {
     const char* name;
     bool save;
     std::function<void(const TempDir&)> make;  // in the folder, as "f"
+    const char* reason;  // after "The book file "<path>" "
     AnsiCodec::CodePage page = AnsiCodec::CodePage::Windows1252;
     const char* file = "f";
   } cases[] = {
-      {"import of a missing file", false, [](const TempDir&) {}},
-      {"import of a folder", false, [](const TempDir& d) { std::filesystem::create_directories(d.File("f")); }},
-      {"import of 1,399 bytes", false, [&good](const TempDir& d) { d.Write("f", std::string(good.begin(), good.end() - 1)); }},
-      {"import of a call ID with a letter", false, [&](const TempDir& d) { d.Write("f", withByte(14 * 3 + 2, 'x')); }},
+      {"import of a missing file", false, [](const TempDir&) {}, "does not exist."},
+      {"import of a folder", false, [](const TempDir& d) { std::filesystem::create_directories(d.File("f")); },
+       "is a folder."},
+      {"import of 1,399 bytes", false, [&good](const TempDir& d) { d.Write("f", std::string(good.begin(), good.end() - 1)); },
+       "is too short for a book file: it holds 1399 of the 1400 bytes."},
+      {"import of a call ID with a letter", false, [&](const TempDir& d) { d.Write("f", withByte(14 * 3 + 2, 'x')); },
+       "is no book file: the call ID at position 3 is not a number."},
       {"import of a double-byte name under GBK", false,
        [&](const TempDir& d) {
          auto b = withByte(14 * 3 + 7, 0xB0);
          b[14 * 3 + 8] = static_cast<char>(0xA1);
          d.Write("f", b);
        },
-       AnsiCodec::CodePage::Gbk},
-      {"export into a missing folder", true, [](const TempDir&) {}, AnsiCodec::CodePage::Windows1252, "none/f"},
-      {"export over a file that cannot be read", true, [](const TempDir& d) { MakeNotAFile(NotAFile::Pipe, d.File("f")); }},
+       "is no book file: the name at position 3 holds characters the radio cannot take.", AnsiCodec::CodePage::Gbk},
+      {"export into a missing folder", true, [](const TempDir&) {}, "cannot be written: its folder does not exist.",
+       AnsiCodec::CodePage::Windows1252, "none/f"},
+      {"export over a file that cannot be read", true, [](const TempDir& d) { MakeNotAFile(NotAFile::Pipe, d.File("f")); },
+       "is not a regular file."},
+      {"export over a read-only file", true,
+       [&good](const TempDir& d) {
+         d.Write("f", std::string(good.begin(), good.end()) + "tail");
+         ::chmod(d.File("f").c_str(), 0444);
+       },
+       "is read-only: you are not allowed to write it."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -300,6 +315,7 @@ TEST_F(BookDialog, FileFailures) {
     c.make(dir);
     const std::string path = dir.File(c.file);
     const auto before = std::filesystem::status(path).type();
+    const auto permissions = std::filesystem::status(path).permissions();
     const std::string contents = std::filesystem::is_regular_file(path) ? dir.Read(c.file) : "";
     prompter.Clear();
     OpenShown();
@@ -308,9 +324,11 @@ TEST_F(BookDialog, FileFailures) {
     const CommBook copy = CommBookEdit;
     files.Choose({path});
     Click(c.save ? "CommandOutput" : "CommandInput");
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>{"file error."});
+    EXPECT_EQ(prompter.texts(),
+              std::vector<std::string>{"file error.\r\n\r\nThe book file \"" + path + "\" " + c.reason});
     EXPECT_TRUE(Book().isVisible()) << "the dialog stays open";
     EXPECT_EQ(std::filesystem::status(path).type(), before) << "the file stays";
+    EXPECT_EQ(std::filesystem::status(path).permissions(), permissions);
     if (!contents.empty()) {
       EXPECT_EQ(dir.Read(c.file), contents);
     }

@@ -1,0 +1,52 @@
+# Qt's meta-object compiler (AUTOMOC) is turned on only for the targets that have a class it must
+# process: a source of the target, or the header of the same name beside it (where AUTOMOC looks),
+# that uses Q_OBJECT, Q_GADGET or Q_NAMESPACE. Turned on everywhere, it costs a check of every
+# target at every build, even when nothing changed.
+#
+# The sources are read when CMake configures the build, which it does again whenever a
+# CMakeLists.txt changes, so a new file or target is covered as it is added. A class that gains
+# Q_OBJECT in a target without one needs "cmake build" once (the link then misses its vtable).
+
+function(lrp_moc_where_needed dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+      continue()
+    endif()
+    get_target_property(automoc ${target} AUTOMOC)
+    if(automoc)
+      continue()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    foreach(source IN LISTS sources)
+      if(source MATCHES "^\\$<")
+        continue()
+      endif()
+      if(NOT IS_ABSOLUTE "${source}")
+        set(source "${source_dir}/${source}")
+      endif()
+      get_filename_component(folder "${source}" DIRECTORY)
+      get_filename_component(stem "${source}" NAME_WLE)
+      set(needs_moc FALSE)
+      foreach(file "${source}" "${folder}/${stem}.h")
+        if(EXISTS "${file}")
+          file(STRINGS "${file}" hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+          if(hits)
+            set(needs_moc TRUE)
+            break()
+          endif()
+        endif()
+      endforeach()
+      if(needs_moc)
+        set_property(TARGET ${target} PROPERTY AUTOMOC ON)
+        break()
+      endif()
+    endforeach()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    lrp_moc_where_needed(${subdir})
+  endforeach()
+endfunction()
