@@ -86,7 +86,9 @@ const Binding::Table<ChannelRecord>& FrmCHEditBindings() {
   return table;
 }
 
-void FrmCHEditCaptions(DialogView& view) {
+namespace {
+
+void AddCaptions(DialogView& view) {
   view.caption = T(1300);
   const int label1[] = {1101, 1102, 1103, 1140};
   for (int i = 0; i < 4; ++i) view.At("Label1", i).text = T(label1[i]);
@@ -106,7 +108,7 @@ void FrmCHEditCaptions(DialogView& view) {
   view.SetText("Label4", T(4030));
 }
 
-void FrmCHEditLists(DialogView& view) {
+void AddLists(DialogView& view) {
   const GridRows::RowTexts texts = GridRows::RowTexts::FromLanguage();
   SetItems(view, "Combo2", {T(1210), "-", "+"});
   SetItems(view, "Combo1(0)", GridRows::StepItems());
@@ -145,6 +147,27 @@ void FrmCHEditLists(DialogView& view) {
   SetItems(view, "Combo4(2)", FiveToneCodeItems());
 }
 
+}  // namespace
+
+DialogView FrmCHEditCaptions() {
+  DialogView view;
+  AddCaptions(view);
+  return view;
+}
+
+DialogView FrmCHEditLists() {
+  DialogView view;
+  AddLists(view);
+  return view;
+}
+
+DialogView FrmCHEditForm() {
+  DialogView view;
+  AddCaptions(view);
+  AddLists(view);
+  return view;
+}
+
 ItemList TwoToneCodeItems() { return SetCodeNumbers(ModGlobeV::DataImage.Functions.TwoTone.Entries); }
 ItemList FiveToneCodeItems() { return SetCodeNumbers(ModGlobeV::DataImage.Functions.FiveTone.Codes); }
 
@@ -153,7 +176,7 @@ std::vector<int> OfferedSquelchModes(int governingToneType, bool signalling) {
   return signalling ? std::vector<int>{0, 1, 2, 3, 4} : std::vector<int>{0, 1};
 }
 
-void FrmCHEditValues(DialogView& view, const ChannelRecord& r) {
+DialogView FrmCHEditValues(DialogView view, const ChannelRecord& r) {
   Binding::Load(FrmCHEditBindings(), r, view);
   // Talkaround is ticked after reverse and unticks it.
   if (view.Checked("Check4(1)") == 1) view.SetChecked("Check4(0)", 0);
@@ -181,6 +204,7 @@ void FrmCHEditValues(DialogView& view, const ChannelRecord& r) {
   ItemList items;
   for (int m : offered) items.push_back(ModPubFun::GetComboItem(full.items, m));
   view.SetList("Combo1(9)", std::move(items), kept != offered.end() ? static_cast<int>(kept - offered.begin()) : 0);
+  return view;
 }
 
 std::string TxFrequencyText(const std::string& rx, const std::string& offset, int direction) {
@@ -217,10 +241,7 @@ const std::vector<std::string>& ChannelValueControls() {
 }
 
 DialogView FrmCHEditView(const ChannelRecord& r, Integer kind) {
-  DialogView view;
-  FrmCHEditCaptions(view);
-  FrmCHEditLists(view);
-  FrmCHEditValues(view, r);
+  DialogView view = FrmCHEditValues(FrmCHEditForm(), r);
 
   const std::string rx = ModShowFreFun::ChannelRxText(r);
   const std::string offset = ModShowFreFun::StoredToOffsetText(ModShowFreFun::TrimAtNul(r.TxOffset.Raw()));
@@ -258,7 +279,9 @@ std::array<std::string, 7> NameBoxes(const FixedText<7>& name) {
   return boxes;
 }
 
-ChannelRecord FrmCHEditChannel(Integer kind, Integer& id, const ChannelRecord& buffer) {
+namespace {
+
+ChannelRecord FetchChannel(Integer kind, Integer& id, const ChannelRecord& buffer) {
   switch (kind) {
     case ChannelKinds::kMemory: {
       const Integer p = ModPreFile::FindChannelIndex(id);
@@ -276,4 +299,13 @@ ChannelRecord FrmCHEditChannel(Integer kind, Integer& id, const ChannelRecord& b
     default:
       return buffer;
   }
+}
+
+}  // namespace
+
+ChannelRecord FrmCHEditChannel(Integer kind, Integer& id, const ChannelRecord& buffer) {
+  ChannelRecord r = FetchChannel(kind, id, buffer);
+  // The power list ends at 3 (low); the load takes a higher power as the first one.
+  if (r.Power > 3) r.Power = 0;
+  return r;
 }

@@ -50,13 +50,15 @@ DialogView FrmCHEditView(const ChannelRecord& r, Integer kind);
 
 // Parts of it, for the dialog's own load steps and for the report:
 // the window caption and every caption (ChangShowByLanguage);
-void FrmCHEditCaptions(DialogView& view);
+DialogView FrmCHEditCaptions();
 // every list, in the current language and with the code lists of the live configuration, no item
 // selected (InitEditLists);
-void FrmCHEditLists(DialogView& view);
-// the positions and ticks a record shows, and which value and code lists show, into a view that
-// holds the lists; it shows no message.
-void FrmCHEditValues(DialogView& view, const ChannelRecord& r);
+DialogView FrmCHEditLists();
+// both in one view, captions first: the dialog before a channel is shown;
+DialogView FrmCHEditForm();
+// that view (or any that holds the lists) with the positions and ticks a record shows, and which
+// value and code lists show; it shows no message.
+DialogView FrmCHEditValues(DialogView view, const ChannelRecord& r);
 
 // The lines of the channel dialog that show and store one field by a plain rule. Outside the
 // table: the frequencies and the offset (computed together), the name (one box per character),
@@ -94,5 +96,6 @@ ModPubFun::ItemList FiveToneCodeItems();
 // The record the dialog opens on: a memory channel by number, a limit or hyper channel by its
 // slot; a blank channel of that number for a memory number not in the list or an unused limit
 // channel (hyper channels show as stored); the buffer itself for any other kind. A limit number
-// outside 1..10 or a hyper number outside 1..12 becomes 1, in `id`.
+// outside 1..10 or a hyper number outside 1..12 becomes 1, in `id`. A power above 3 becomes 0 (the
+// stored channel keeps it until OK).
 ChannelRecord FrmCHEditChannel(Integer kind, Integer& id, const ChannelRecord& buffer);

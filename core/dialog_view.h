@@ -56,10 +56,17 @@ class DialogView {
   void SetChecked(std::string_view name, int checked) { (*this)[name].checked = checked; }
 
   // Readers for the report and the store functions: "", -1 or 0 for a control not in the view.
+  // Such a read is almost always a misspelt name, which would print an empty cell or store a
+  // default without a word: it is noted (MissingReads) and the read goes on as said.
   std::string Text(std::string_view name) const;
   std::string Shown(std::string_view name) const;
   int Index(std::string_view name) const;
   int Checked(std::string_view name) const;
+
+  // The names the readers above were asked for and no view held, each once, since the last call;
+  // the list is emptied. The tests' fixtures check that it stays empty. (Find asks whether a
+  // control is there and notes nothing.)
+  static std::vector<std::string> TakeMissingReads();
 
   // Every control, in the order they were first named.
   const std::vector<std::pair<std::string, ControlView>>& Controls() const { return controls_; }

@@ -128,6 +128,19 @@ void SaveGridCell(FiveToneCode& code, std::array<std::string, 6>& row, int col, 
   }
 }
 
+void ChooseStandard(FiveToneCode& code, std::array<std::string, 6>& row, std::string_view standard) {
+  const int period = ToneStandards::DefaultPeriod(standard);
+  code.Period = static_cast<Byte>(period);
+  row[4] = std::to_string(period);
+}
+
+void ClearSpecialCall(FiveToneCode& code, std::array<std::string, 6>& row) {
+  code.Length = 0;
+  code.Code.SetRaw("");
+  row[1].clear();
+  row[2].clear();
+}
+
 void RepairCode(FiveToneCode& code, bool repairPeriod) {
   if (code.Length > kMaxCodeLength) code.Length = 0;
   if (code.Standard >= ToneStandards::kCount) code.Standard = 0;

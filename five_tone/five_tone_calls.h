@@ -52,6 +52,15 @@ std::string CommitCode(FiveToneCode& code, std::string_view typed, std::string_v
 void SaveGridCell(FiveToneCode& code, std::array<std::string, 6>& row, int col, std::string_view editorText,
                   int editorPosition, std::string_view ownId);
 
+// A standard picked in the standard editor of a call's row (its list text): the call takes the
+// standard's default period, which column 4 shows. The standard itself is stored when the cell
+// is committed (SaveGridCell).
+void ChooseStandard(FiveToneCode& code, std::array<std::string, 6>& row, std::string_view standard);
+
+// A list entry's special call cleared: no code (Length 0, Code empty) and columns 1 and 2 empty;
+// its standard, period and name stay.
+void ClearSpecialCall(FiveToneCode& code, std::array<std::string, 6>& row);
+
 // A list call's out-of-range fields brought back: Length above 40 to 0, Standard above 15 to 0,
 // Period outside 30..100 to 70. A PTT-ID call keeps its period (repairPeriod false).
 void RepairCode(FiveToneCode& code, bool repairPeriod);

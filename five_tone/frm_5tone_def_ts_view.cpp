@@ -55,7 +55,10 @@ std::optional<Integer> StoredTenths(std::string_view text) {
   return static_cast<Integer>(tenths);
 }
 
-DialogView View(const FiveToneSet& set) {
+}  // namespace Frm5ToneDefTSData
+
+DialogView Frm5ToneDefTSView(const FiveToneSet& set) {
+  using namespace Frm5ToneDefTSData;
   DialogView v;
   v.caption = ModFunLang::GetLangText(3103);
   for (int i = 0; i < kTones; ++i) {
@@ -65,9 +68,8 @@ DialogView View(const FiveToneSet& set) {
   return v;
 }
 
-void Store(const DialogView& shown, FiveToneSet& set) {
+void Frm5ToneDefTSStore(const DialogView& shown, FiveToneSet& set) {
+  using namespace Frm5ToneDefTSData;
   for (int i = 0; i < kTones; ++i)
     if (const auto tenths = StoredTenths(shown.Text(ControlName("Text1", i)))) set.UserTones[i] = *tenths;
 }
-
-}  // namespace Frm5ToneDefTSData

@@ -29,11 +29,11 @@ std::string CheckedText(std::string_view text);
 // that is no number or a value beyond 16 bits.
 std::optional<Integer> StoredTenths(std::string_view text);
 
+}  // namespace Frm5ToneDefTSData
+
 // The load: the caption (text 3103), the digit labels Label1(0..15) and the boxes Text1(0..15).
-DialogView View(const FiveToneSet& set);
+DialogView Frm5ToneDefTSView(const FiveToneSet& set);
 
 // OK (after the check of the focused box): each box that holds a number into its entry of
 // UserTones; any other box leaves its entry as it was.
-void Store(const DialogView& shown, FiveToneSet& set);
-
-}  // namespace Frm5ToneDefTSData
+void Frm5ToneDefTSStore(const DialogView& shown, FiveToneSet& set);

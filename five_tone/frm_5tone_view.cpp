@@ -128,7 +128,18 @@ std::string StandardInfoText(std::string_view name, const FiveToneSet& set) {
   return JoinLines(ToneStandards::StandardInfo(name, set.UserTones, ToneStandards::CurrentInfoCaptions()));
 }
 
-DialogView ShowFormData(const FiveToneSet& set, Byte decodeTime) {
+bool IsOwnIdComplete(std::string_view text) { return text.size() == kOwnIdLength; }
+
+bool CheckOwnId(std::string_view text) {
+  if (IsOwnIdComplete(text)) return true;
+  Prompter::MsgBox(ModFunLang::GetMsgText("900C"), Prompter::Buttons::Ok, Prompter::Icon::None);
+  return false;
+}
+
+}  // namespace Frm5ToneData
+
+DialogView Frm5ToneFormView(const FiveToneSet& set, Byte decodeTime) {
+  using namespace Frm5ToneData;
   DialogView view;
   view.caption = Option(60052);
   const std::string ownId = OwnIdText(set);
@@ -154,7 +165,8 @@ DialogView ShowFormData(const FiveToneSet& set, Byte decodeTime) {
   return view;
 }
 
-DialogView ComboLists() {
+DialogView Frm5ToneLists() {
+  using namespace Frm5ToneData;
   DialogView v;
   for (const auto& e : Bindings()) {
     if (e.items) v.SetList(e.control, e.items(), -1);
@@ -168,8 +180,9 @@ DialogView ComboLists() {
   return v;
 }
 
-Loaded View(const FunctionSet& functions, Byte decodeTime) {
-  Loaded r{ComboLists(), functions, decodeTime};
+Frm5ToneData::Loaded Frm5ToneView(const FunctionSet& functions, Byte decodeTime) {
+  using namespace Frm5ToneData;
+  Loaded r{Frm5ToneLists(), functions, decodeTime};
   DialogView& v = r.view;
   v.SetText("CommandOK", Option(60024));
   v.SetText("CommandCancel", Option(60025));
@@ -190,7 +203,7 @@ Loaded View(const FunctionSet& functions, Byte decodeTime) {
   for (const char* list : {"Combo2", "Combo3", "Combo6"}) v[list].index = 0;
 
   RepairFiveTone(r.functions.FiveTone);
-  const DialogView data = ShowFormData(r.functions.FiveTone, decodeTime);
+  const DialogView data = Frm5ToneFormView(r.functions.FiveTone, decodeTime);
   v.caption = data.caption;
   for (const auto& [name, control] : data.Controls()) v[name] = control;
   // The info-code editor shows code 1.
@@ -199,7 +212,8 @@ Loaded View(const FunctionSet& functions, Byte decodeTime) {
   return r;
 }
 
-void SaveFormData(const DialogView& shown, FiveToneSet& set, Byte& decodeTime) {
+void Frm5ToneFormStore(const DialogView& shown, FiveToneSet& set, Byte& decodeTime) {
+  using namespace Frm5ToneData;
   const std::string ownId = shown.Text("Text2");
   set.OwnId.Assign(ownId);
   set.OwnIdLength() = static_cast<Byte>(ownId.size());
@@ -232,19 +246,9 @@ void SaveFormData(const DialogView& shown, FiveToneSet& set, Byte& decodeTime) {
   }
 }
 
-bool IsOwnIdComplete(std::string_view text) { return text.size() == kOwnIdLength; }
-
-bool CheckOwnId(std::string_view text) {
-  if (IsOwnIdComplete(text)) return true;
-  Prompter::MsgBox(ModFunLang::GetMsgText("900C"), Prompter::Buttons::Ok, Prompter::Icon::None);
-  return false;
-}
-
-void Store(const FunctionSet& working, Byte decodeTime) {
+void Frm5ToneStore(const FunctionSet& working, Byte decodeTime) {
   ModGlobeV::DataImage.Functions = working;
   ModGlobeV::DataImage.FiveToneDecodeTime = decodeTime;
   ModShowFreFun::FixSignalCodeReferences();
   ModShowFreFun::FixAlarmFiveToneReference();
 }
-
-}  // namespace Frm5ToneData

@@ -28,41 +28,44 @@ const Binding::Table<Byte>& DecodeTimeBinding();
 // calls' Length above 40 to 0 and Standard above 15 to 0, the list calls' periods too.
 void RepairFiveTone(FiveToneSet& set);
 
-// InitComboLists: every fixed list of the dialog in its item order, none selected.
-DialogView ComboLists();
-
-// What ShowFormData shows of the (repaired) working copy: Text2, the bound lists and Check1,
-// Combo1(9)'s enabled state, the grid's cells (MSHFlexGrid1, header row included), Text4(0..1)
-// and Text1 (the PTT-ID end standard's table, as the load's last list handler leaves it).
-DialogView ShowFormData(const FiveToneSet& set, Byte decodeTime);
-
-// The dialog after its load over the live configuration: every caption and list, the values of
-// ShowFormData and the info-code editor on code 1, shown from a repaired copy of the live
-// five-tone settings. The live records stay as they are.
+// What the 5-Tone dialog's load gives: its view, and the copy of the live functions it shows.
 struct Loaded {
   DialogView view;
   FunctionSet functions;  // the live functions, the five-tone part repaired
   Byte decodeTime = 0;
 };
-Loaded View(const FunctionSet& functions, Byte decodeTime);
 
 // The table box's text for a standard's list text: its 21 lines.
 std::string StandardInfoText(std::string_view name, const FiveToneSet& set);
-
-// SaveFormData: the controls into the working copy. The own ID and its length from Text2; the
-// bound lists and Check1; the PTT-ID codes from Text4(0..1) repeat-coded under the own ID; each
-// list call in its stored form with standard, period and name from its grid row (a name the row
-// still shows as stored keeps its bytes).
-void SaveFormData(const DialogView& shown, FiveToneSet& set, Byte& decodeTime);
 
 // Whether the own-ID box holds an ID OK and the box's check accept: exactly 5 characters.
 bool IsOwnIdComplete(std::string_view text);
 // The same check with its message ("900C") when it fails.
 bool CheckOwnId(std::string_view text);
 
+}  // namespace Frm5ToneData
+
+// InitComboLists: every fixed list of the dialog in its item order, none selected.
+DialogView Frm5ToneLists();
+
+// What the dialog's ShowFormData shows of the (repaired) working copy: Text2, the bound lists and
+// Check1, Combo1(9)'s enabled state, the grid's cells (MSHFlexGrid1, header row included),
+// Text4(0..1) and Text1 (the PTT-ID end standard's table, as the load's last list handler leaves
+// it).
+DialogView Frm5ToneFormView(const FiveToneSet& set, Byte decodeTime);
+
+// The dialog after its load over the live configuration: every caption and list, the values of
+// Frm5ToneFormView and the info-code editor on code 1, shown from a repaired copy of the live
+// five-tone settings. The live records stay as they are.
+Frm5ToneData::Loaded Frm5ToneView(const FunctionSet& functions, Byte decodeTime);
+
+// The dialog's SaveFormData: the controls into the working copy. The own ID and its length from
+// Text2; the bound lists and Check1; the PTT-ID codes from Text4(0..1) repeat-coded under the own
+// ID; each list call in its stored form with standard, period and name from its grid row (a name
+// the row still shows as stored keeps its bytes).
+void Frm5ToneFormStore(const DialogView& shown, FiveToneSet& set, Byte& decodeTime);
+
 // OK after its checks: the working copy into DataImage.Functions and the decode time into
 // DataImage.FiveToneDecodeTime, then the channels' and the alarm's references to the calls
 // repaired (the channel grid redraws).
-void Store(const FunctionSet& working, Byte decodeTime);
-
-}  // namespace Frm5ToneData
+void Frm5ToneStore(const FunctionSet& working, Byte decodeTime);

@@ -60,7 +60,10 @@ Integer SeparatorStored(int position) {
                                   : 0);
 }
 
-DialogView View(int mode, int gridRow, Integer separator) {
+}  // namespace FrmSpecialData
+
+DialogView FrmSpecialView(int mode, int gridRow, Integer separator) {
+  using namespace FrmSpecialData;
   DialogView v;
   v.caption = Option(60062);
   v.SetText("Label1(0)", Option(mode == kIntoPttIdBegin ? 60302 : mode == kIntoPttIdEnd ? 60303 : 60063));
@@ -87,7 +90,8 @@ DialogView View(int mode, int gridRow, Integer separator) {
   return v;
 }
 
-std::optional<Written> Store(const DialogView& shown, int mode, std::string_view ownId, FiveToneSet& set) {
+std::optional<FrmSpecialData::Written> FrmSpecialStore(const DialogView& shown, int mode, std::string_view ownId, FiveToneSet& set) {
+  using namespace FrmSpecialData;
   const int separatorPosition = shown.Index("Combo3");
   set.Separator() = SeparatorStored(separatorPosition);
 
@@ -134,5 +138,3 @@ std::optional<Written> Store(const DialogView& shown, int mode, std::string_view
   w.typeCell = shown.Shown("Combo1(1)");
   return w;
 }
-
-}  // namespace FrmSpecialData

@@ -42,11 +42,6 @@ std::string PttIdCall(std::string_view tail);
 int SeparatorPosition(Integer stored);
 Integer SeparatorStored(int position);
 
-// The load in a mode, over the 5-Tone grid's current row (the position list shows row - 1, "0"
-// for a row below 1) and the stored separator: captions, lists, the ID boxes "12345", the data
-// frame shown. In modes 1 and 2 the position list is hidden and Label1(0) names the PTT-ID box.
-DialogView View(int mode, int gridRow, Integer separator);
-
 // What OK writes besides the entry: the call list row's type and code cells (mode 0), or the
 // PTT-ID box's new text (modes 1 and 2).
 struct Written {
@@ -56,11 +51,17 @@ struct Written {
   std::string pttIdText;  // modes 1 and 2
 };
 
+}  // namespace FrmSpecialData
+
+// The load in a mode, over the 5-Tone grid's current row (the position list shows row - 1, "0"
+// for a row below 1) and the stored separator: captions, lists, the ID boxes "12345", the data
+// frame shown. In modes 1 and 2 the position list is hidden and Label1(0) names the PTT-ID box.
+DialogView FrmSpecialView(int mode, int gridRow, Integer separator);
+
 // OK: stores the chosen separator into the working copy first, whatever follows; then an ID of
 // fewer than 5 characters for a data or ANI call shows "900C" and gives nothing (the composer
 // stays open). Mode 0 writes the chosen entry's Code, Length and EmptyFlag (standard, period and
 // name stay); modes 1 and 2 leave the set alone but for the separator. ownId is the own-ID box's
 // text.
-std::optional<Written> Store(const DialogView& shown, int mode, std::string_view ownId, FiveToneSet& set);
-
-}  // namespace FrmSpecialData
+std::optional<FrmSpecialData::Written> FrmSpecialStore(const DialogView& shown, int mode, std::string_view ownId,
+                                                       FiveToneSet& set);

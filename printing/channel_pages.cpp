@@ -146,8 +146,7 @@ void PrintChannelInfo() {
   }
   // The dialog's captions and lists, once, in the current language.
   ChannelForm form{{}, GridRows::RowTexts::FromLanguage()};
-  FrmCHEditCaptions(form.view);
-  FrmCHEditLists(form.view);
+  form.view = FrmCHEditForm();
   const int pages = (count + kChannelsPerPage - 1) / kChannelsPerPage;
   for (int page = 1; page <= pages; ++page) PrintChannelPageFrame(&form, numbers, page);
 }

@@ -126,7 +126,7 @@ void StartContinuationPage(const FiveToneForm& form) {
 }  // namespace
 
 void Print5Tone() {
-  const FiveToneForm form(Frm5ToneData::View(ModGlobeV::DataImage.Functions, ModGlobeV::DataImage.FiveToneDecodeTime).view);
+  const FiveToneForm form(Frm5ToneView(ModGlobeV::DataImage.Functions, ModGlobeV::DataImage.FiveToneDecodeTime).view);
   const FiveToneSet copy = ModGlobeV::DataImage.Functions.FiveTone;
   PageSurface& p = Printer();
 

@@ -138,9 +138,24 @@ DialogView FrmScanView(ScanSet& working) {
   return view;
 }
 
-void FrmScanStore(const DialogView& shown, ScanSet& working) {
-  using namespace ScanRules;
-  Binding::Store(Bindings(), shown, working);
+namespace {
+
+ModPubFun::ItemList MasterOf(const DialogView& shown) {
   const ControlView* master = shown.Find("Combo2");
-  working.RevertChannel = RevertChannelOf(master ? master->items : MasterRevertList(), shown.Shown("Combo1(6)"));
+  return master ? master->items : ScanRules::MasterRevertList();
+}
+
+}  // namespace
+
+ControlView FrmScanPriorityModeClick(const DialogView& shown, ScanSet& working) {
+  return ScanRules::RevertList(MasterOf(shown), shown.Index("Combo1(1)"), working.RevertChannel);
+}
+
+void FrmScanRevertClick(const DialogView& shown, ScanSet& working) {
+  working.RevertChannel = ScanRules::RevertChannelOf(MasterOf(shown), shown.Shown("Combo1(6)"));
+}
+
+void FrmScanStore(const DialogView& shown, ScanSet& working) {
+  Binding::Store(ScanRules::Bindings(), shown, working);
+  FrmScanRevertClick(shown, working);
 }

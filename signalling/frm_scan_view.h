@@ -43,5 +43,12 @@ const Binding::Table<ScanSet>& Bindings();
 // revert list) and the enabled states of the enabling rule.
 DialogView FrmScanView(ScanSet& working);
 
+// The user's picks that store at once, by the master revert list Combo2 the view holds:
+// a priority mode (Combo1(1)) returns the revert list Combo1(6) of the mode, showing the copy's
+// revert choice when offered, else its first item, and the copy's RevertChannel becomes the
+// master position of the item shown; a revert choice (Combo1(6)) goes into the copy.
+ControlView FrmScanPriorityModeClick(const DialogView& shown, ScanSet& working);
+void FrmScanRevertClick(const DialogView& shown, ScanSet& working);
+
 // OK: the controls' values into the copy (hidden ones normalised to what they show).
 void FrmScanStore(const DialogView& shown, ScanSet& working);

@@ -37,13 +37,66 @@ using TextKeys::IsDigitOrPoint;
 
 bool LetterOrDigit(char32_t c) { return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+// The controls by what they hold (their objectNames keep the indices, "Combo1(5)").
+// Option groups, OptionN(i): (0) is each group's default.
+constexpr int kRangeOptions = 1;            // every channel, the range of Text1(0)..Text1(1)
+constexpr int kRxDirectionOptions = 2;      // up, down
+constexpr int kTxModeOptions = 3;           // as received, an offset, a start frequency of its own
+constexpr int kOffsetDirectionOptions = 4;  // above, below
+constexpr int kTxDirectionOptions = 5;      // up, down
+constexpr int kNameOptions = 6;             // a fixed name, numbered
+constexpr int kNumberDirectionOptions = 7;  // up, down
+constexpr int kTxByOffset = 1;
+constexpr int kTxByStart = 2;
+// Text2(i).
+constexpr int kText2Boxes = 10;
+constexpr int kRxStartBox = 0;
+constexpr int kRxStepBox = 1;
+constexpr int kOffsetBox = 2;
+constexpr int kTxStartBox = 3;
+constexpr int kTxStepBox = 4;
+constexpr int kNameBox = 7;
+constexpr int kFirstNumberBox = 8;
+constexpr int kNumberStepBox = 9;
+// Per tone (0 decode, 1 encode): Combo1(tone) its list, Text2(kToneStepBox[tone]) its interval,
+// Check3(tone) random, Option(kToneDirectionOptions[tone]) up or down; Check3(2): the encode
+// tone follows the decode tone.
+constexpr int kDecode = 0;
+constexpr int kEncode = 1;
+constexpr int kToneStepBox[] = {5, 6};
+constexpr int kToneDirectionOptions[] = {9, 10};
+constexpr int kEncodeFollowsBox = 2;
+// Combo1(i), each labelled by Label3(i + kListLabelShift) up to the busy lock; Combo1(14) scan by
+// Label3(15), Combo1(15) group by Label3(16).
+constexpr int kListLabelShift = 4;
+constexpr int kStepList = 2;
+constexpr int kSignallingList = 5;
+constexpr int kPttIdList = 7;
+constexpr int kModulationList = 8;
+constexpr int kBusyLockList = 10;
+constexpr int kFirstCodeList = 11;  // 11..13: the codes of signalling 1..3 (DTMF, 2-Tone, 5-Tone)
+constexpr int kLastCodeList = 13;
+constexpr int kScanList = 14;
+constexpr int kGroupList = 15;
+// Label3(i): the rows of the input page's left column.
+constexpr int kRxRowLabel = 0;
+constexpr int kTxRowLabel = 1;
+constexpr int kToneRowLabel[] = {2, 3};
+constexpr int kNameRowLabel = 4;
+constexpr int kScanLabel = 15;
+constexpr int kGroupLabel = 16;
+// Check1(i): transmit inhibit, compander, (no 2) reverse, talkaround and AM auto never shown.
+constexpr int kTxInhibitBox = 0;
+constexpr int kCompanderBox = 1;
+constexpr int kReverseBox = 3;
+
 // The boxes Text2(0)..Text2(9): characters they take, how many may be typed, their width.
 struct BoxRule {
   TextKeys::CharRule accepts;
   int maxLength;
   int width;
 };
-constexpr BoxRule kText2Rules[10] = {
+constexpr BoxRule kText2Rules[kText2Boxes] = {
     {IsDigitOrPoint, 9, 78}, {IsDigitOrPoint, 6, 56}, {IsDigitOrPoint, 8, 78}, {IsDigitOrPoint, 9, 78},
     {IsDigitOrPoint, 6, 56}, {IsDigit, 2, 32},        {IsDigit, 2, 32},        {LetterOrDigit, 7, 72},
     {IsDigit, 7, 72},        {IsDigit, 7, 72},
@@ -106,7 +159,7 @@ FrmCHBatch::FrmCHBatch(QWidget* parent) : QDialog(parent) {
   connect(CommandSelNone_, &QPushButton::clicked, this, [this] { CommandSelNone_Click(); });
   for (int i = 0; i < 2; ++i)
     connect(Text1_[i], &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
-  for (int i = 0; i < 10; ++i)
+  for (int i = 0; i < kText2Boxes; ++i)
     connect(Text2_[i], &QLineEdit::textChanged, this, [this, i] { Text2_Change(i); });
   for (int i = 0; i < static_cast<int>(Combo1_.size()); ++i)
     connect(Combo1_[i], &QComboBox::currentIndexChanged, this, [this, i] { Combo1_Click(i); });
@@ -138,8 +191,8 @@ void FrmCHBatch::BuildRangeRow() {
   Label2_ = NewControl<QLabel>(rangeRow_, "Label2");
   auto* group = new QButtonGroup(this);
   for (int i = 0; i < 2; ++i) {
-    Options_[1].push_back(NewControl<QRadioButton>(rangeRow_, "Option1", i));
-    group->addButton(Options_[1][i]);
+    Options_[kRangeOptions].push_back(NewControl<QRadioButton>(rangeRow_, "Option1", i));
+    group->addButton(Options_[kRangeOptions][i]);
     Text1_[i] = NewControl<QLineEdit>(rangeRow_, "Text1", i);
     Text1_[i]->setFixedWidth(40);
   }
@@ -147,8 +200,8 @@ void FrmCHBatch::BuildRangeRow() {
   CommandFun_ = NewControl<QPushButton>(rangeRow_, "CommandFun");
   auto* row = new QHBoxLayout(rangeRow_);
   row->setContentsMargins(0, 0, 0, 0);
-  for (QWidget* w : std::initializer_list<QWidget*>{Label1_, Options_[1][0], Options_[1][1], Text1_[0], Label2_,
-                                                    Text1_[1]})
+  for (QWidget* w : std::initializer_list<QWidget*>{Label1_, Option(kRangeOptions, 0), Option(kRangeOptions, 1),
+                                                    Text1_[0], Label2_, Text1_[1]})
     row->addWidget(w);
   row->addSpacing(16);
   row->addWidget(Check4_);
@@ -168,7 +221,7 @@ QFrame* FrmCHBatch::BuildInputPage() {
   };
   for (int i : {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}) Label3_[i] = NewControl<QLabel>(frame, "Label3", i);
   for (int i = 0; i < 8; ++i) Label4_[i] = RightAligned(NewControl<QLabel>(frame, "Label4", i));
-  for (int i = 0; i < 10; ++i) {
+  for (int i = 0; i < kText2Boxes; ++i) {
     Text2_[i] = NewControl<QLineEdit>(frame, "Text2", i);
     Text2_[i]->setFixedWidth(kText2Rules[i].width);
   }
@@ -188,17 +241,27 @@ QFrame* FrmCHBatch::BuildInputPage() {
     if (label) left->addWidget(label, r, 0);
     left->addLayout(row, r++, 1);
   };
-  add(Label3_[0], Row({Label4_[0], Text2_[0], Label4_[1], Text2_[1], Option(2, 0), Option(2, 1)}));
-  add(Label3_[1], Row({Option(3, 0)}));
-  add(nullptr, Row({Option(3, 1), Text2_[2], Option(4, 0), Option(4, 1)}));
-  add(nullptr, Row({Option(3, 2), Text2_[3], Label4_[2], Text2_[4], Option(5, 0), Option(5, 1)}));
-  add(Label3_[2], Row({Label4_[3], Combo1_[0], Check3_[0], Label4_[4], Text2_[5], Option(9, 0), Option(9, 1)}));
-  add(Label3_[3], Row({Label4_[5], Combo1_[1], Check3_[1], Label4_[6], Text2_[6], Option(10, 0), Option(10, 1)}));
-  add(nullptr, Row({Check3_[2]}));
-  add(Label3_[4], Row({Option(6, 0), Option(6, 1), Text2_[7], Text2_[8]}));
-  add(nullptr, Row({Label4_[7], Text2_[9], Option(7, 0), Option(7, 1)}));
+  // Each box follows its small label Label4(i).
+  add(Label3_[kRxRowLabel], Row({Label4_[0], Text2_[kRxStartBox], Label4_[1], Text2_[kRxStepBox],
+                                 Option(kRxDirectionOptions, 0), Option(kRxDirectionOptions, 1)}));
+  add(Label3_[kTxRowLabel], Row({Option(kTxModeOptions, 0)}));
+  add(nullptr, Row({Option(kTxModeOptions, kTxByOffset), Text2_[kOffsetBox], Option(kOffsetDirectionOptions, 0),
+                    Option(kOffsetDirectionOptions, 1)}));
+  add(nullptr, Row({Option(kTxModeOptions, kTxByStart), Text2_[kTxStartBox], Label4_[2], Text2_[kTxStepBox],
+                    Option(kTxDirectionOptions, 0), Option(kTxDirectionOptions, 1)}));
+  for (int tone : {kDecode, kEncode}) {
+    const int options = kToneDirectionOptions[tone];
+    add(Label3_[kToneRowLabel[tone]], Row({Label4_[3 + 2 * tone], Combo1_[tone], Check3_[tone], Label4_[4 + 2 * tone],
+                                           Text2_[kToneStepBox[tone]], Option(options, 0), Option(options, 1)}));
+  }
+  add(nullptr, Row({Check3_[kEncodeFollowsBox]}));
+  add(Label3_[kNameRowLabel], Row({Option(kNameOptions, 0), Option(kNameOptions, 1), Text2_[kNameBox],
+                                   Text2_[kFirstNumberBox]}));
+  add(nullptr, Row({Label4_[7], Text2_[kNumberStepBox], Option(kNumberDirectionOptions, 0),
+                    Option(kNumberDirectionOptions, 1)}));
   left->setRowMinimumHeight(r++, 8);
-  left->addLayout(Row({Check1_[0], Check1_[1], Check1_[3], Check1_[4], Check1_[5]}), r++, 0, 1, 2);
+  left->addLayout(Row({Check1_[kTxInhibitBox], Check1_[kCompanderBox], Check1_[kReverseBox], Check1_[4], Check1_[5]}),
+                  r++, 0, 1, 2);
   left->setRowStretch(r, 1);
 
   // Right: one list per field, the three PTT-ID code lists under the signalling list.
@@ -208,12 +271,12 @@ QFrame* FrmCHBatch::BuildInputPage() {
     if (label) right->addWidget(RightAligned(label), r, 0);
     right->addWidget(control, r++, 1);
   };
-  for (int i = 2; i <= 5; ++i) item(Label3_[i + 4], Combo1_[i]);
-  for (int i = 11; i <= 13; ++i) item(nullptr, Combo1_[i]);
-  for (int i = 6; i <= 10; ++i) item(Label3_[i + 4], Combo1_[i]);
-  item(Label3_[15], Combo1_[14]);
+  for (int i = kStepList; i <= kSignallingList; ++i) item(Label3_[i + kListLabelShift], Combo1_[i]);
+  for (int i = kFirstCodeList; i <= kLastCodeList; ++i) item(nullptr, Combo1_[i]);
+  for (int i = kSignallingList + 1; i <= kBusyLockList; ++i) item(Label3_[i + kListLabelShift], Combo1_[i]);
+  item(Label3_[kScanLabel], Combo1_[kScanList]);
   item(Label5_, Text3_);
-  item(Label3_[16], Combo1_[15]);
+  item(Label3_[kGroupLabel], Combo1_[kGroupList]);
   right->setRowStretch(r, 1);
 
   auto* columns = new QHBoxLayout(frame);
@@ -252,14 +315,25 @@ QFrame* FrmCHBatch::BuildSelectionPage() {
 void FrmCHBatch::SetTabOrder() {
   // The range row, the input page row by row and then its right column, the selection page
   // column by column, the buttons.
-  std::vector<QWidget*> chain = {Option(1, 0), Option(1, 1), Text1_[0], Text1_[1], Check4_, CommandFun_,
-                                 Text2_[0], Text2_[1], Option(2, 0), Option(2, 1), Option(3, 0), Option(3, 1),
-                                 Text2_[2], Option(4, 0), Option(4, 1), Option(3, 2), Text2_[3], Text2_[4],
-                                 Option(5, 0), Option(5, 1), Combo1_[0], Check3_[0], Text2_[5], Option(9, 0),
-                                 Option(9, 1), Combo1_[1], Check3_[1], Text2_[6], Option(10, 0), Option(10, 1),
-                                 Check3_[2], Option(6, 0), Option(6, 1), Text2_[7], Text2_[8], Text2_[9],
-                                 Option(7, 0), Option(7, 1), Check1_[0], Check1_[1], Check1_[3]};
-  for (int i : {2, 3, 4, 5, 11, 12, 13, 6, 7, 8, 9, 10, 14}) chain.push_back(Combo1_[i]);
+  std::vector<QWidget*> chain = {Option(kRangeOptions, 0), Option(kRangeOptions, 1), Text1_[0], Text1_[1], Check4_,
+                                 CommandFun_, Text2_[kRxStartBox], Text2_[kRxStepBox], Option(kRxDirectionOptions, 0),
+                                 Option(kRxDirectionOptions, 1), Option(kTxModeOptions, 0),
+                                 Option(kTxModeOptions, kTxByOffset), Text2_[kOffsetBox],
+                                 Option(kOffsetDirectionOptions, 0), Option(kOffsetDirectionOptions, 1),
+                                 Option(kTxModeOptions, kTxByStart), Text2_[kTxStartBox], Text2_[kTxStepBox],
+                                 Option(kTxDirectionOptions, 0), Option(kTxDirectionOptions, 1)};
+  for (int tone : {kDecode, kEncode})
+    chain.insert(chain.end(), {Combo1_[tone], Check3_[tone], Text2_[kToneStepBox[tone]],
+                               Option(kToneDirectionOptions[tone], 0), Option(kToneDirectionOptions[tone], 1)});
+  chain.insert(chain.end(), {Check3_[kEncodeFollowsBox], Option(kNameOptions, 0), Option(kNameOptions, 1),
+                             Text2_[kNameBox], Text2_[kFirstNumberBox], Text2_[kNumberStepBox],
+                             Option(kNumberDirectionOptions, 0), Option(kNumberDirectionOptions, 1),
+                             Check1_[kTxInhibitBox], Check1_[kCompanderBox], Check1_[kReverseBox]});
+  // The right column top to bottom.
+  for (int i = kStepList; i <= kSignallingList; ++i) chain.push_back(Combo1_[i]);
+  for (int i = kFirstCodeList; i <= kLastCodeList; ++i) chain.push_back(Combo1_[i]);
+  for (int i = kSignallingList + 1; i <= kBusyLockList; ++i) chain.push_back(Combo1_[i]);
+  chain.push_back(Combo1_[kScanList]);
   chain.push_back(Text3_);
   for (int i : {0, 1, 2, 3, 4, 14, 15, 16, 17, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20}) chain.push_back(Check2_[i]);
   for (QWidget* w : {static_cast<QWidget*>(CommandSelAll_), static_cast<QWidget*>(CommandSelNone_),
@@ -271,7 +345,7 @@ void FrmCHBatch::SetTabOrder() {
 void FrmCHBatch::InstallKeys() {
   for (QLineEdit* box : Text1_)
     TextKeys::Install(box, {.accepts = IsDigit, .onEnter = [box] { ControlKeys::MoveFocusOn(box); }, .maxLength = 3});
-  for (int i = 0; i < 10; ++i) {
+  for (int i = 0; i < kText2Boxes; ++i) {
     QLineEdit* box = Text2_[i];
     TextKeys::Install(box, {.accepts = kText2Rules[i].accepts,
                             .onEnter =
@@ -299,7 +373,7 @@ void FrmCHBatch::SetBoxText(QLineEdit* box, const std::string& text) {
 bool FrmCHBatch::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut) {
     if (watched == Text3_) Text3_LostFocus();
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < kText2Boxes; ++i)
       if (watched == Text2_[i]) Text2_LostFocus(i);
   }
   return QDialog::eventFilter(watched, event);
@@ -322,7 +396,7 @@ void FrmCHBatch::SetShowData() {
   Option3_Click();
   Option6_Click();
   for (int i = 0; i < 3; ++i) Check3_Click(i);
-  for (int list : {5, 7, 8}) Combo1_Click(list);
+  for (int list : {kSignallingList, kPttIdList, kModulationList}) Combo1_Click(list);
 }
 
 void FrmCHBatch::ShowBatchFun() {
@@ -351,7 +425,7 @@ void FrmCHBatch::CommandApply_Click() {
   std::uniform_real_distribution<double> uniform(0.0, 1.0);
   const BatchInputs repaired =
       FrmCHBatchApply(ViewControls::ReadControls(this), BatchFun, [&] { return uniform(generator); });
-  for (int i = 0; i < 10; ++i) SetBoxText(Text2_[i], repaired.text2[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < kText2Boxes; ++i) SetBoxText(Text2_[i], repaired.text2[static_cast<std::size_t>(i)]);
   SetBoxText(Text3_, repaired.customCtcss);
   MainWindow::Hooks().ReShowListByData();
 }
@@ -380,56 +454,64 @@ void FrmCHBatch::CommandSelNone_Click() {
 void FrmCHBatch::CommandClose_Click() { reject(); }
 
 void FrmCHBatch::Option1_Click() {
-  for (QLineEdit* box : Text1_) box->setEnabled(Option(1, 1)->isChecked());
+  for (QLineEdit* box : Text1_) box->setEnabled(Option(kRangeOptions, 1)->isChecked());
 }
 
 void FrmCHBatch::Option3_Click() {
-  const bool offset = Option(3, 1)->isChecked();
-  const bool start = Option(3, 2)->isChecked();
-  for (QWidget* w : std::initializer_list<QWidget*>{Text2_[2], Option(4, 0), Option(4, 1)}) w->setEnabled(offset);
-  for (QWidget* w : std::initializer_list<QWidget*>{Text2_[3], Text2_[4], Option(5, 0), Option(5, 1)}) w->setEnabled(start);
+  const bool offset = Option(kTxModeOptions, kTxByOffset)->isChecked();
+  const bool start = Option(kTxModeOptions, kTxByStart)->isChecked();
+  for (QWidget* w : std::initializer_list<QWidget*>{Text2_[kOffsetBox], Option(kOffsetDirectionOptions, 0),
+                                                    Option(kOffsetDirectionOptions, 1)})
+    w->setEnabled(offset);
+  for (QWidget* w : std::initializer_list<QWidget*>{Text2_[kTxStartBox], Text2_[kTxStepBox],
+                                                    Option(kTxDirectionOptions, 0), Option(kTxDirectionOptions, 1)})
+    w->setEnabled(start);
 }
 
 void FrmCHBatch::Option6_Click() {
-  const bool numbered = Option(6, 1)->isChecked();
-  for (QWidget* w : std::initializer_list<QWidget*>{Text2_[8], Text2_[9], Option(7, 0), Option(7, 1)})
+  const bool numbered = Option(kNameOptions, 1)->isChecked();
+  for (QWidget* w : std::initializer_list<QWidget*>{Text2_[kFirstNumberBox], Text2_[kNumberStepBox],
+                                                    Option(kNumberDirectionOptions, 0), Option(kNumberDirectionOptions, 1)})
     w->setEnabled(numbered);
 }
 
 void FrmCHBatch::Check3_Click(int index) {
   auto toneInputs = [this](int tone, bool enabled) {
-    const int group = tone == 0 ? 9 : 10;
-    for (QWidget* w : std::initializer_list<QWidget*>{Combo1_[tone], Text2_[5 + tone], Option(group, 0), Option(group, 1)})
+    const int group = kToneDirectionOptions[tone];
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo1_[tone], Text2_[kToneStepBox[tone]], Option(group, 0),
+                                                      Option(group, 1)})
       w->setEnabled(enabled);
   };
-  if (index == 0 || index == 1) {
+  if (index == kDecode || index == kEncode) {
     toneInputs(index, !Check3_[index]->isChecked());
-  } else if (index == 2) {
-    const bool follows = Check3_[2]->isChecked();
-    Check3_[1]->setEnabled(!follows);
-    toneInputs(1, !follows && !Check3_[1]->isChecked());
+  } else if (index == kEncodeFollowsBox) {
+    const bool follows = Check3_[kEncodeFollowsBox]->isChecked();
+    Check3_[kEncode]->setEnabled(!follows);
+    toneInputs(kEncode, !follows && !Check3_[kEncode]->isChecked());
   }
 }
 
 void FrmCHBatch::Combo1_Click(int index) {
-  if (index == 5) {
-    const int signalling = Combo1_[5]->currentIndex();
-    for (int code = 1; code <= 3; ++code) Combo1_[10 + code]->setEnabled(signalling == code);
-  } else if (index == 7 || index == 8) {
-    const int other = index == 7 ? 8 : 7;
+  if (index == kSignallingList) {
+    const int signalling = Combo1_[kSignallingList]->currentIndex();
+    for (int list = kFirstCodeList; list <= kLastCodeList; ++list)
+      Combo1_[list]->setEnabled(signalling == list - kFirstCodeList + 1);
+  } else if (index == kPttIdList || index == kModulationList) {
+    const int other = index == kPttIdList ? kModulationList : kPttIdList;
     Combo1_[other]->setCurrentIndex(
-        ExcludePttIdAndAm(index, Combo1_[7]->currentIndex(), Combo1_[8]->currentIndex()));
+        ExcludePttIdAndAm(index, Combo1_[kPttIdList]->currentIndex(), Combo1_[kModulationList]->currentIndex()));
   }
 }
 
 void FrmCHBatch::Text1_Change(int index) { SetBoxText(Text1_[index], RangeBoxText(Text1_[index]->text().toStdString())); }
 
 void FrmCHBatch::Text2_Change(int index) {
-  if (index == 1 || index == 4) SetBoxText(Text2_[index], StepBoxText(Text2_[index]->text().toStdString()));
+  if (index == kRxStepBox || index == kTxStepBox) SetBoxText(Text2_[index], StepBoxText(Text2_[index]->text().toStdString()));
 }
 
 void FrmCHBatch::Text2_LostFocus(int index) {
-  SetBoxText(Text2_[index], RepairText2(index, Text2_[index]->text().toStdString(), Text2_[8]->text().toStdString()));
+  SetBoxText(Text2_[index],
+             RepairText2(index, Text2_[index]->text().toStdString(), Text2_[kFirstNumberBox]->text().toStdString()));
 }
 
 void FrmCHBatch::Text3_LostFocus() {

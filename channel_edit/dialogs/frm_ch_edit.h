@@ -57,20 +57,21 @@ class FrmCHEdit : public QDialog {
   void SetChannelFieldsEnabled(bool enabled);
   void SetTabOrder();
 
+  // The indices of the arrays are named in frm_ch_edit.cpp (kRxBox, kModulationList, ...).
   std::array<QLineEdit*, 11> Text1_{};
-  QLineEdit* Text2_ = nullptr;
-  QLineEdit* Text3_ = nullptr;
+  QLineEdit* Text2_ = nullptr;  // never shown
+  QLineEdit* Text3_ = nullptr;  // the custom CTCSS tone
   std::array<QComboBox*, 18> Combo1_{};
-  QComboBox* Combo2_ = nullptr;
+  QComboBox* Combo2_ = nullptr;  // the offset direction, never shown
   std::array<QComboBox*, 4> Combo3_{};
   std::array<QComboBox*, 3> Combo4_{};
-  QCheckBox* Check1_ = nullptr;
+  QCheckBox* Check1_ = nullptr;  // transmit inhibit
   std::array<QCheckBox*, 2> Check2_{};
-  QCheckBox* Check3_ = nullptr;
+  QCheckBox* Check3_ = nullptr;  // never shown
   std::array<QCheckBox*, 2> Check4_{};
-  QCheckBox* Check5_ = nullptr;
-  QCheckBox* Check6_ = nullptr;
-  QCheckBox* Check7_ = nullptr;
+  QCheckBox* Check5_ = nullptr;  // compander
+  QCheckBox* Check6_ = nullptr;  // never shown
+  QCheckBox* Check7_ = nullptr;  // AM auto, never shown: enabled while FM is chosen
   std::array<QLabel*, 4> Label1_{};
   std::array<QLabel*, 18> Label2_{};
   QLabel* Label3_ = nullptr;

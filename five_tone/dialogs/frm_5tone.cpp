@@ -261,7 +261,7 @@ void Frm5Tone::Form_Load() {
   InitComboLists();
   InitCodeGrid();
   // The view shows a repaired copy of the live settings, which becomes the working copy.
-  const auto loaded = Frm5ToneData::View(ModGlobeV::DataImage.Functions, ModGlobeV::DataImage.FiveToneDecodeTime);
+  const auto loaded = Frm5ToneView(ModGlobeV::DataImage.Functions, ModGlobeV::DataImage.FiveToneDecodeTime);
   ModGlobeV::FunctionEdit = loaded.functions;
   decodeTime_ = loaded.decodeTime;
   ViewControls::ShowView(this, loaded.view);
@@ -272,7 +272,7 @@ void Frm5Tone::Form_Load() {
   IsLoaded_ = true;
 }
 
-void Frm5Tone::InitComboLists() { ViewControls::ShowView(this, Frm5ToneData::ComboLists()); }
+void Frm5Tone::InitComboLists() { ViewControls::ShowView(this, Frm5ToneLists()); }
 
 void Frm5Tone::AlignLabels() {
   auto align = [](QLabel* label, const QWidget* control) { TwipUnits::PlaceLabelLeftOf(label, control, kLabelGap); };
@@ -288,7 +288,7 @@ void Frm5Tone::AlignLabels() {
 
 void Frm5Tone::ShowFormData() {
   Frm5ToneData::RepairFiveTone(ModGlobeV::FunctionEdit.FiveTone);
-  const DialogView view = Frm5ToneData::ShowFormData(ModGlobeV::FunctionEdit.FiveTone, decodeTime_);
+  const DialogView view = Frm5ToneFormView(ModGlobeV::FunctionEdit.FiveTone, decodeTime_);
   ViewControls::ShowView(this, view);
   // The editor stores the code it shows, then shows code 1.
   ModPubFun::SelectAndRun(Combo6_, 0, [this] { Combo6_Click(); });
@@ -300,7 +300,7 @@ void Frm5Tone::SaveFormData() {
   cells.assign(kRows, std::vector<std::string>(Frm5ToneData::kGridCols));
   for (int r = 1; r < kRows; ++r)
     for (int c = 0; c < Frm5ToneData::kGridCols; ++c) cells[r][c] = S(Cell(r, c));
-  Frm5ToneData::SaveFormData(shown, ModGlobeV::FunctionEdit.FiveTone, decodeTime_);
+  Frm5ToneFormStore(shown, ModGlobeV::FunctionEdit.FiveTone, decodeTime_);
 }
 
 void Frm5Tone::CommandOK_Click() {
@@ -313,7 +313,7 @@ void Frm5Tone::CommandOK_Click() {
   if (CurInfoCodeID_ > 0) SaveInfoCode(CurInfoCodeID_);
   // Refused, the dialog stays open with the edits in the working copy.
   if (!IsInfoKillStunWakenOK()) return;
-  Frm5ToneData::Store(ModGlobeV::FunctionEdit, decodeTime_);
+  Frm5ToneStore(ModGlobeV::FunctionEdit, decodeTime_);
   accept();
 }
 
@@ -456,9 +456,9 @@ void Frm5Tone::Combo2_Click() {
   const int row = CurTone5Row();
   if (row < 1) return;
   ShowStandardInfo(Combo2_->currentText());
-  const int period = ToneStandards::DefaultPeriod(S(Combo2_->currentText()));
-  ModGlobeV::FunctionEdit.FiveTone.Codes[row - 1].Period = static_cast<Byte>(period);
-  MSHFlexGrid1_->SetTextMatrix(row, 4, QString::number(period));
+  std::array<std::string, 6> cells = RowCells(row);
+  FiveToneCalls::ChooseStandard(ModGlobeV::FunctionEdit.FiveTone.Codes[row - 1], cells, S(Combo2_->currentText()));
+  SetRowCells(row, cells);
 }
 
 void Frm5Tone::Combo4_Click(int index) {
@@ -488,6 +488,17 @@ void Frm5Tone::InitCodeGrid() {
 }
 
 QString Frm5Tone::Cell(int row, int col) const { return MSHFlexGrid1_->TextMatrix(row, col); }
+
+std::array<std::string, 6> Frm5Tone::RowCells(int row) const {
+  std::array<std::string, 6> cells;
+  for (int c = 0; c < 6; ++c) cells[c] = S(Cell(row, c));
+  return cells;
+}
+
+void Frm5Tone::SetRowCells(int row, const std::array<std::string, 6>& cells) {
+  for (int c = 1; c < 6; ++c)
+    if (Q(cells[c]) != Cell(row, c)) MSHFlexGrid1_->SetTextMatrix(row, c, Q(cells[c]));
+}
 
 void Frm5Tone::InitCellEditing() {
   CellEditing::Rules rules;
@@ -565,11 +576,9 @@ void Frm5Tone::MSHFlexGrid1_DblClick() {
   if (r < 1 || MSHFlexGrid1_->Col() != 2 || Cell(r, 1).isEmpty()) return;
   if (Prompter::MsgBox("Reset Special Call of this channel,OK or Not?", Prompter::Buttons::OkCancel) != Prompter::Answer::Ok)
     return;
-  FiveToneCode& code = ModGlobeV::FunctionEdit.FiveTone.Codes[r - 1];
-  code.Length = 0;
-  code.Code.SetRaw("");
-  MSHFlexGrid1_->SetTextMatrix(r, 1, {});
-  MSHFlexGrid1_->SetTextMatrix(r, 2, {});
+  std::array<std::string, 6> row = RowCells(r);
+  FiveToneCalls::ClearSpecialCall(ModGlobeV::FunctionEdit.FiveTone.Codes[r - 1], row);
+  SetRowCells(r, row);
   MSHFlexGrid1_EnterCell();
 }
 

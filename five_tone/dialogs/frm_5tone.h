@@ -109,6 +109,9 @@ class Frm5Tone : public QDialog {
   void Combo3_Enter();
   void Text6_Enter();
   QString Cell(int row, int col) const;
+  // A call row's six cells, for the plain rules that change them; written back where they differ.
+  std::array<std::string, 6> RowCells(int row) const;
+  void SetRowCells(int row, const std::array<std::string, 6>& cells);
 
   // Settings column: Label1(0..12), Text2, Combo1(1..12) (Combo1(0) does not exist), Check1.
   std::array<QLabel*, 13> Label1_{};

@@ -70,7 +70,7 @@ void Frm5ToneDefTS::ChangShowByLanguage() {
 }
 
 void Frm5ToneDefTS::ShowUserTones() {
-  ViewControls::ShowView(this, Frm5ToneDefTSData::View(ModGlobeV::FunctionEdit.FiveTone));
+  ViewControls::ShowView(this, Frm5ToneDefTSView(ModGlobeV::FunctionEdit.FiveTone));
 }
 
 void Frm5ToneDefTS::FocusLeft(QWidget* left) {
@@ -87,7 +87,7 @@ void Frm5ToneDefTS::CommandOK_Click() {
   // OK reached without the box losing the focus: its check first.
   for (int k = 0; k < Frm5ToneDefTSData::kTones; ++k)
     if (focusWidget() == Text1_[k]) Text1_LostFocus(k);
-  Frm5ToneDefTSData::Store(ViewControls::ReadControls(this), ModGlobeV::FunctionEdit.FiveTone);
+  Frm5ToneDefTSStore(ViewControls::ReadControls(this), ModGlobeV::FunctionEdit.FiveTone);
   accept();
 }
 

@@ -98,7 +98,7 @@ FrmSpecial::FrmSpecial(Frm5Tone& owner)
 void FrmSpecial::Form_Load() {
   ModFunLang::ApplyFormLanguage(this);
   // Captions, the position list at the grid's current row, the call types, the ID boxes.
-  ViewControls::ShowView(this, FrmSpecialData::View(mode_, owner_.MSHFlexGrid1()->Row(),
+  ViewControls::ShowView(this, FrmSpecialView(mode_, owner_.MSHFlexGrid1()->Row(),
                                                     ModGlobeV::FunctionEdit.FiveTone.Separator()));
   TwipUnits::PlaceLabelLeftOf(Label1_[0], Combo1_[0], kLabelGap);
   TwipUnits::PlaceLabelLeftOf(Label1_[1], Combo1_[1], kLabelGap);
@@ -141,7 +141,7 @@ void FrmSpecial::Text1_LostFocus(int index) {
 }
 
 void FrmSpecial::CommandOK_Click() {
-  const auto written = FrmSpecialData::Store(ViewControls::ReadControls(this), mode_,
+  const auto written = FrmSpecialStore(ViewControls::ReadControls(this), mode_,
                                              owner_.Text2()->text().toStdString(), ModGlobeV::FunctionEdit.FiveTone);
   if (!written) return;
   if (mode_ == FrmSpecialData::kIntoList) {

@@ -6,9 +6,9 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include "core/file_problems.h"
 #include "core/language.h"
 #include "platform/safe_file.h"
-#include "printing/write_problem.h"
 
 namespace {
 
@@ -82,7 +82,8 @@ void QtPageSurface::FinishJob() {
   const QByteArray& bytes = buffer_->data();
   if (!ended) throw PrintError(pdfPath_);
   const std::string_view document(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-  if (!SafeFile::WriteAll(pdfPath_, document)) throw PrintError(pdfPath_ + "\n" + ModPrint::WriteProblem(pdfPath_, document.size()));
+  if (const SafeFile::WriteResult written = SafeFile::WriteAll(pdfPath_, document); !written)
+    throw PrintError(FileProblems::WriteProblem(pdfPath_, written.failure));
 }
 
 void QtPageSurface::AbortJob() {

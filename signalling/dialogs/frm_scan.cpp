@@ -89,9 +89,7 @@ void FrmScan::ShowByData() {
 }
 
 void FrmScan::InitRevertList() {
-  Byte revert = scan_.RevertChannel;
-  ViewControls::ShowControl(
-      Combo1_[6], ScanRules::RevertList(ModPubFun::ItemTexts(Combo2_), Combo1_[1]->currentIndex(), revert));
+  ViewControls::ShowControl(Combo1_[6], FrmScanPriorityModeClick(ViewControls::ReadControls(this), scan_));
 }
 
 void FrmScan::EnablePriorityChannel() {
@@ -99,16 +97,14 @@ void FrmScan::EnablePriorityChannel() {
 }
 
 void FrmScan::Combo1_Click(int index) {
-  const ModPubFun::ItemList master = ModPubFun::ItemTexts(Combo2_);
   switch (index) {
     case 0: EnablePriorityChannel(); break;
     case 1:
       // The revert choice moves into the list of the new mode, or to its first item.
       InitRevertList();
       EnablePriorityChannel();
-      scan_.RevertChannel = ScanRules::RevertChannelOf(master, S(Combo1_[6]->currentText()));
       break;
-    case 6: scan_.RevertChannel = ScanRules::RevertChannelOf(master, S(Combo1_[6]->currentText())); break;
+    case 6: FrmScanRevertClick(ViewControls::ReadControls(this), scan_); break;
     default: break;
   }
 }

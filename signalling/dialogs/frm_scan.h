@@ -23,7 +23,7 @@ class FrmScan : public QDialog {
   // Fills every control from the view of the copy (which the view repairs and writes back), then
   // runs the reactions the load runs.
   void ShowByData();
-  // Rebuilds the revert list for the shown priority mode.
+  // Rebuilds the revert list for the shown priority mode; the copy's revert choice moves with it.
   void InitRevertList();
   void EnablePriorityChannel();
   void Combo1_Click(int index);

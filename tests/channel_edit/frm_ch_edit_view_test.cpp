@@ -9,7 +9,10 @@
 
 #include "channel_edit/frm_ch_edit_store.h"
 #include "core/channel_store.h"
+#include "core/defaults.h"
 #include "core/globals.h"
+#include "core/hyper_channel.h"
+#include "core/trim_at_nul.h"
 #include "scripted_prompter.h"
 #include "undecodable_texts.h"
 #include "view_fixture.h"
@@ -21,12 +24,7 @@ using Items = std::vector<std::string>;
 class FrmCHEditViewTest : public ViewFixture {
  protected:
   // The captions and lists, as the report reads them.
-  static DialogView CaptionsAndLists() {
-    DialogView view;
-    FrmCHEditCaptions(view);
-    FrmCHEditLists(view);
-    return view;
-  }
+  static DialogView CaptionsAndLists() { return FrmCHEditForm(); }
 
   ScriptedPrompter prompter;
 };
@@ -113,8 +111,7 @@ TEST_F(FrmCHEditViewTest, ValuesOfAChannelShowNoMessage) {
   r.Bandwidth = 2;
   r.Scan = 2;
   r.Reverse = 1;
-  DialogView view = CaptionsAndLists();
-  FrmCHEditValues(view, r);
+  const DialogView view = FrmCHEditValues(CaptionsAndLists(), r);
   EXPECT_EQ(view.Shown("Combo1(0)"), "12.5K");
   EXPECT_EQ(view.Shown("Combo1(1)"), "Narrow");
   EXPECT_EQ(view.Shown("Combo1(16)"), "P Scan");
@@ -167,3 +164,89 @@ TEST_F(FrmCHEditViewTest, OkKeepsTheBytesOfAnUneditedName) {
 }
 
 }  // namespace
+
+// The squelch modes each governing tone type offers, with and without optional signalling.
+TEST_F(FrmCHEditViewTest, OffersTheSquelchModesOfTheGoverningToneAndSignalling) {
+  const struct {
+    int toneType;
+    bool signalling;
+    std::vector<int> offered;
+  } cases[] = {
+      {0, false, {0}},          {0, true, {0, 2}},          {-1, true, {0, 2}},
+      {1, false, {0, 1}},       {2, false, {0, 1}},         {1, true, {0, 1, 2, 3, 4}},
+      {2, true, {0, 1, 2, 3, 4}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(OfferedSquelchModes(c.toneType, c.signalling), c.offered) << c.toneType << "/" << c.signalling;
+}
+
+// The transmit box: the receive frequency moved by the offset in the direction, in whole 10 Hz
+// steps; empty outside receive bands 1 and 4 and for a receive text that is no number.
+TEST_F(FrmCHEditViewTest, TransmitFrequencyTextFollowsOffsetAndDirection) {
+  const struct {
+    const char* rx;
+    const char* offset;
+    int direction;
+    const char* tx;
+  } cases[] = {
+      {"145", "0.6", 0, "145.00000"},      {"145", "0.6", 1, "144.40000"},      {"145", "0.6", 2, "145.60000"},
+      {"145", "", 2, "145.00000"},         {"145", "x", 1, "145.00000"},        {"440.0125", "5", 1, "435.01250"},
+      {"145.00001", "0.00002", 2, "145.00003"}, {"230", "0.6", 2, ""},         {"", "", 0, ""},
+      {"abc", "0.6", 1, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TxFrequencyText(c.rx, c.offset, c.direction), c.tx) << c.rx << " " << c.offset << " " << c.direction;
+}
+
+TEST_F(FrmCHEditViewTest, AmOnlyFrom100UpTo200Mhz) {
+  const std::pair<const char*, bool> cases[] = {{"100", true},   {"150.5", true}, {"199.99999", true},
+                                                {"99.99999", false}, {"200", false}, {"", false},
+                                                {"abc", false}};
+  for (const auto& [rx, am] : cases) EXPECT_EQ(AllowsAm(rx), am) << rx;
+}
+
+// The record the dialog opens on, by kind: a stored or blank channel, numbers outside a list put
+// to 1, and a power beyond the list's last taken as the first; the stored channel keeps its power.
+TEST_F(FrmCHEditViewTest, OpensOnTheChannelOfItsKindWithItsPowerInTheList) {
+  const struct {
+    const char* what;
+    Integer kind;
+    Integer id;
+    Integer storedPower;
+    Integer idAfter;
+    Integer power;
+    const char* rx;
+  } cases[] = {
+      {"memory, power 3", ChannelKinds::kMemory, 5, 3, 5, 3, "014500000"},
+      {"memory, power 4", ChannelKinds::kMemory, 5, 4, 5, 0, "014500000"},
+      {"memory, power 7", ChannelKinds::kMemory, 5, 7, 5, 0, "014500000"},
+      {"memory, power -1", ChannelKinds::kMemory, 5, -1, 5, -1, "014500000"},
+      {"memory not in the list", ChannelKinds::kMemory, 6, 7, 6, 0, "FFFFFFFFF"},
+      {"limit 0", ChannelKinds::kLimit, 0, 9, 1, 0, "014600000"},
+      {"limit 11", ChannelKinds::kLimit, 11, 2, 1, 2, "014600000"},
+      {"an unused limit channel", ChannelKinds::kLimit, 2, 9, 2, 0, "FFFFFFFFF"},
+      {"hyper 13", ChannelKinds::kHyper1, 13, 5, 1, 0, "010800000"},
+      {"another kind: the buffer", 7, 40, 5, 40, 0, "043000000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ModMain::InitProgramState();
+    ModDataDefine::AddDefaultChannel(5, "145", 0, 0);
+    ChannelRecord& memory = ModGlobeV::ChannelList[static_cast<std::size_t>(ModGlobeV::DataImage.ChannelCount - 1)];
+    memory.Power = c.storedPower;
+    ModGlobeV::DataImage.LimitChannels[0] = ModDataDefine::DefaultChannel(1, "146");
+    ModGlobeV::DataImage.LimitChannels[0].Power = c.storedPower;
+    ChannelRecord hyper = ModHyperChannel::GetHyperChannel(1, 0);
+    hyper.Power = c.storedPower;
+    ModHyperChannel::PutHyperChannel(1, 0, hyper);
+    ChannelRecord buffer = ModDataDefine::DefaultChannel(40, "430");
+    buffer.Power = c.storedPower;
+
+    Integer id = c.id;
+    const ChannelRecord r = FrmCHEditChannel(c.kind, id, buffer);
+    EXPECT_EQ(id, c.idAfter);
+    EXPECT_EQ(r.Power, c.power);
+    EXPECT_EQ(ModShowFreFun::TrimAtNul(r.RxFreq.Raw()), c.rx);
+    EXPECT_EQ(memory.Power, c.storedPower) << "the stored channel is left alone";
+  }
+}

@@ -30,3 +30,23 @@ TEST(DialogView, ControlsByNameAndWhatTheyShow) {
   ASSERT_EQ(view.Controls().size(), 5u);
   EXPECT_EQ(view.Controls().front().first, "Label1(6)") << "in the order first named";
 }
+
+// A read of a name the view does not hold gives the empty value and is noted, once per name,
+// until taken; asking with Find notes nothing.
+TEST(DialogView, ReadsOfNamesNotHeldAreNoted) {
+  DialogView::TakeMissingReads();
+  DialogView view;
+  view.SetText("Text1(0)", "145");
+  view.SetList("Combo1(1)", {"A", "B"}, 1);
+  EXPECT_EQ(view.Text("Text1(0)"), "145");
+  EXPECT_EQ(view.Shown("Combo1(1)"), "B");
+  EXPECT_EQ(DialogView::TakeMissingReads(), std::vector<std::string>{});
+
+  EXPECT_EQ(view.Find("Text1(9)"), nullptr);
+  EXPECT_EQ(view.Text("Text1(10)"), "");
+  EXPECT_EQ(view.Shown("Combo1(10)"), "");
+  EXPECT_EQ(view.Index("Combo1(10)"), -1);
+  EXPECT_EQ(view.Checked("Check1"), 0);
+  EXPECT_EQ(DialogView::TakeMissingReads(), (std::vector<std::string>{"Check1", "Combo1(10)", "Text1(10)"}));
+  EXPECT_EQ(DialogView::TakeMissingReads(), std::vector<std::string>{}) << "taken";
+}

@@ -138,6 +138,47 @@ TEST(FiveToneCalls, SaveGridCellWritesEntryAndRow) {
   EXPECT_EQ(row, keptRow);
 }
 
+// Picking a standard gives the call that standard's default period at once, in the entry and in
+// the period cell; the standard itself waits for the cell's commit.
+TEST(FiveToneCalls, ChoosingAStandardTakesItsDefaultPeriod) {
+  const std::pair<const char*, int> cases[] = {{"CCIR1", 100}, {"EEA", 40}, {"EIA", 33}, {"ZVEI1", 70}, {"User", 70}};
+  for (const auto& [standard, period] : cases) {
+    SCOPED_TRACE(standard);
+    FiveToneCode code = Call("12", 2);
+    code.Standard = 3;
+    code.Period = 55;
+    std::array<std::string, 6> row = {"0", "", "12", "PZVEI", "55", "x"};
+    ChooseStandard(code, row, standard);
+    EXPECT_EQ(code.Period, period);
+    EXPECT_EQ(code.Standard, 3);
+    EXPECT_EQ(row, (std::array<std::string, 6>{"0", "", "12", "PZVEI", std::to_string(period), "x"}));
+  }
+}
+
+// Clearing a special call leaves an entry the row shows as a plain empty call: no type, no code,
+// the standard, period and name as they were.
+TEST(FiveToneCalls, ClearingASpecialCallEmptiesItsCodeOnly) {
+  const auto captions = Captions();
+  for (const char* special : {"E112345E12345", "E612345", "1234512345"}) {
+    SCOPED_TRACE(special);
+    FiveToneCode code = Call(special);
+    code.Standard = 6;
+    code.Period = 100;
+    code.Name.Assign("BASE");
+    std::array<std::string, 6> row = CodeRow(4, code, "12345", captions);
+    ASSERT_FALSE(row[1].empty()) << "a special call";
+    ClearSpecialCall(code, row);
+    EXPECT_EQ(code.Length, 0);
+    EXPECT_EQ(CodeOf(code), "");
+    EXPECT_EQ(code.Standard, 6);
+    EXPECT_EQ(code.Period, 100);
+    EXPECT_EQ(code.Name.Raw(), "BASE   ");
+    EXPECT_EQ(row, CodeRow(4, code, "12345", captions)) << "the row shows the entry as it now stands";
+    EXPECT_EQ(row[1], "");
+    EXPECT_EQ(row[2], "");
+  }
+}
+
 // A name cell left as its row shows it keeps the call's bytes, whatever the code page can show;
 // an edited name is encoded from its text.
 TEST(FiveToneCalls, AnUneditedNameCellKeepsItsBytes) {

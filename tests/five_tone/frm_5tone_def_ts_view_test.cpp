@@ -13,7 +13,7 @@ class Frm5ToneDefTSViewTest : public ViewFixture {};
 }  // namespace
 
 TEST_F(Frm5ToneDefTSViewTest, NewDataShowsTheDefaultTable) {
-  const DialogView v = View(ModGlobeV::DataImage.Functions.FiveTone);
+  const DialogView v = Frm5ToneDefTSView(ModGlobeV::DataImage.Functions.FiveTone);
   EXPECT_EQ(v.caption, "User-Defined Standard");
   const char* tones[] = {"2400.0", "1060.0", "1160.0", "1270.0", "1400.0", "1530.0", "1670.0", "1830.0",
                          "2000.0", "2200.0", "2800.0", "810.0",  "970.0",  "885.0",  "2600.0", "930.0"};
@@ -24,7 +24,7 @@ TEST_F(Frm5ToneDefTSViewTest, NewDataShowsTheDefaultTable) {
   }
   // OK without a change stores every value back.
   FiveToneSet set = ModGlobeV::DataImage.Functions.FiveTone;
-  Store(v, set);
+  Frm5ToneDefTSStore(v, set);
   EXPECT_TRUE(set == ModGlobeV::DataImage.Functions.FiveTone);
 }
 
@@ -58,10 +58,10 @@ TEST_F(Frm5ToneDefTSViewTest, BoxCheckAndRounding) {
 // A box that holds no number leaves its entry as it was.
 TEST_F(Frm5ToneDefTSViewTest, StoreSkipsABoxWithoutANumber) {
   FiveToneSet set = ModGlobeV::DataImage.Functions.FiveTone;
-  DialogView v = View(set);
+  DialogView v = Frm5ToneDefTSView(set);
   v.SetText("Text1(0)", "1500");
   v.SetText("Text1(3)", "abc");
-  Store(v, set);
+  Frm5ToneDefTSStore(v, set);
   EXPECT_EQ(set.UserTones[0], 15000);
   EXPECT_EQ(set.UserTones[3], 12700);
 }

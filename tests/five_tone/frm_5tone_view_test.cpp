@@ -32,7 +32,7 @@ class Frm5ToneViewTest : public ViewFixture {
     ViewFixture::TearDown();
   }
   static FiveToneSet& Live() { return ModGlobeV::DataImage.Functions.FiveTone; }
-  static DialogView Load() { return View(ModGlobeV::DataImage.Functions, ModGlobeV::DataImage.FiveToneDecodeTime).view; }
+  static DialogView Load() { return Frm5ToneView(ModGlobeV::DataImage.Functions, ModGlobeV::DataImage.FiveToneDecodeTime).view; }
 
   CountingWindow window;
 };
@@ -140,7 +140,7 @@ TEST_F(Frm5ToneViewTest, RepairsShowAndStore) {
     const ::DataImage before = ModGlobeV::DataImage;
     ModGlobeV::FunctionEdit = FunctionSet{};
 
-    auto loaded = View(ModGlobeV::DataImage.Functions, decodeTime);
+    auto loaded = Frm5ToneView(ModGlobeV::DataImage.Functions, decodeTime);
     const DialogView& v = loaded.view;
     if (std::string_view(c.control) == "Check1") EXPECT_EQ(std::to_string(v.Checked(c.control)), c.shown);
     else if (*c.control) EXPECT_EQ(v.Shown(c.control), c.shown);
@@ -150,7 +150,7 @@ TEST_F(Frm5ToneViewTest, RepairsShowAndStore) {
 
     FiveToneSet stored = loaded.functions.FiveTone;
     Byte storedTime = loaded.decodeTime;
-    SaveFormData(v, stored, storedTime);
+    Frm5ToneFormStore(v, stored, storedTime);
     EXPECT_EQ(c.stored(stored, storedTime), c.expected);
   }
 }
@@ -207,7 +207,7 @@ TEST_F(Frm5ToneViewTest, SaveFormDataTakesTheGridRowsAndCodesTheCalls) {
   Live().Codes[1] = Call("12345SelfID");
   Live().Codes[2] = Call("12");
   Live().Codes[3] = Call("113");
-  auto loaded = View(ModGlobeV::DataImage.Functions, ModGlobeV::DataImage.FiveToneDecodeTime);
+  auto loaded = Frm5ToneView(ModGlobeV::DataImage.Functions, ModGlobeV::DataImage.FiveToneDecodeTime);
   DialogView v = loaded.view;
   auto& grid = v["MSHFlexGrid1"].cells;
   grid[3][3] = "CCIR1";
@@ -223,7 +223,7 @@ TEST_F(Frm5ToneViewTest, SaveFormDataTakesTheGridRowsAndCodesTheCalls) {
 
   FiveToneSet& set = loaded.functions.FiveTone;
   Byte decodeTime = loaded.decodeTime;
-  SaveFormData(v, set, decodeTime);
+  Frm5ToneFormStore(v, set, decodeTime);
   EXPECT_EQ(CodeOf(set.Codes[0]), "E61E1E1");
   EXPECT_EQ(CodeOf(set.Codes[1]), "123451E1E1");
   EXPECT_EQ(set.Codes[1].Length, 10);
@@ -257,10 +257,10 @@ TEST_F(Frm5ToneViewTest, SaveFormDataKeepsTheBytesOfUneditedNames) {
     Live().Codes[0].Name.SetRaw(c.raw);
     Live().Codes[1] = Call("13");
     Live().Codes[1].Name.SetRaw(c.raw);
-    auto loaded = View(ModGlobeV::DataImage.Functions, ModGlobeV::DataImage.FiveToneDecodeTime);
+    auto loaded = Frm5ToneView(ModGlobeV::DataImage.Functions, ModGlobeV::DataImage.FiveToneDecodeTime);
     loaded.view["MSHFlexGrid1"].cells[2][5] = "NEW";
     FiveToneSet& set = loaded.functions.FiveTone;
-    SaveFormData(loaded.view, set, loaded.decodeTime);
+    Frm5ToneFormStore(loaded.view, set, loaded.decodeTime);
     EXPECT_EQ(set.Codes[0].Name.Raw(), c.raw);
     EXPECT_EQ(set.Codes[1].Name.Raw(), "NEW    ");
   }
@@ -277,11 +277,11 @@ TEST_F(Frm5ToneViewTest, StoreCommitsTheWorkingCopyAndRepairsTheReferences) {
   image.Functions.Alarm.IdCode = 5;
   const ::DataImage before = image;
 
-  auto loaded = View(image.Functions, image.FiveToneDecodeTime);
+  auto loaded = Frm5ToneView(image.Functions, image.FiveToneDecodeTime);
   FunctionSet working = loaded.functions;
   working.FiveTone.Codes[5].EmptyFlag() = 1;
   working.FiveTone.Period() = 40;
-  Store(working, 7);
+  Frm5ToneStore(working, 7);
 
   EXPECT_EQ(image.Functions.FiveTone.Period(), 40);
   EXPECT_EQ(image.FiveToneDecodeTime, 7);

@@ -17,7 +17,7 @@ class FrmSpecialViewTest : public ViewFixture {
   // The composer as loaded, then the user's choices.
   static DialogView Shown(int mode, int type, std::string_view id = "12345", std::string_view message = "",
                           int separator = 0, int gridRow = 1) {
-    DialogView v = View(mode, gridRow, static_cast<Integer>(separator));
+    DialogView v = FrmSpecialView(mode, gridRow, static_cast<Integer>(separator));
     v["Combo1(1)"].index = type;
     v.SetText(type == kAniCall ? "Text1(1)" : "Text1(0)", std::string(id));
     v.SetText("Text2", std::string(message));
@@ -29,7 +29,7 @@ class FrmSpecialViewTest : public ViewFixture {
 }  // namespace
 
 TEST_F(FrmSpecialViewTest, LoadByMode) {
-  const DialogView list = View(kIntoList, 8, 13);
+  const DialogView list = FrmSpecialView(kIntoList, 8, 13);
   EXPECT_EQ(list.caption, "Special Call");
   EXPECT_EQ(list.Text("Label1(0)"), "Call No.");
   EXPECT_EQ(list.Shown("Combo1(0)"), "7") << "row 8 shows position 7";
@@ -44,11 +44,11 @@ TEST_F(FrmSpecialViewTest, LoadByMode) {
   EXPECT_EQ(list.Text("Text2"), "");
   EXPECT_EQ(list.Find("Combo3")->items, (ModPubFun::ItemList{"None", "A", "B", "C", "D", "E", "F"}));
   EXPECT_EQ(list.Shown("Combo3"), "D") << "new data's separator 13";
-  EXPECT_EQ(View(kIntoList, 0, 13).Shown("Combo1(0)"), "0");
+  EXPECT_EQ(FrmSpecialView(kIntoList, 0, 13).Shown("Combo1(0)"), "0");
 
   const std::pair<int, const char*> ptt[] = {{kIntoPttIdBegin, "PTT ID Begin"}, {kIntoPttIdEnd, "PTT ID End"}};
   for (const auto& [mode, label] : ptt) {
-    const DialogView v = View(mode, 8, 13);
+    const DialogView v = FrmSpecialView(mode, 8, 13);
     EXPECT_EQ(v.Text("Label1(0)"), label);
     EXPECT_EQ(v.Find("Combo1(0)")->visible, false);
   }
@@ -89,7 +89,7 @@ TEST_F(FrmSpecialViewTest, CallsIntoTheList) {
     set.Codes[7].EmptyFlag() = 1;
     DialogView v = Shown(kIntoList, c.type, "12345", c.message, 0, 8);
     v["Combo3"].index = c.separator;
-    const auto w = Store(v, kIntoList, "67890", set);
+    const auto w = FrmSpecialStore(v, kIntoList, "67890", set);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->row, 8);
     EXPECT_EQ(w->typeCell, c.typeCell);
@@ -113,7 +113,7 @@ TEST_F(FrmSpecialViewTest, CallsIntoTheListKeepTheNameBytes) {
     CodePageScope page(c.page);
     FiveToneSet set;
     set.Codes[0].Name.SetRaw(c.raw);
-    ASSERT_TRUE(Store(Shown(kIntoList, kDataCall, "12345", "AB", 0, 1), kIntoList, "67890", set));
+    ASSERT_TRUE(FrmSpecialStore(Shown(kIntoList, kDataCall, "12345", "AB", 0, 1), kIntoList, "67890", set));
     EXPECT_EQ(set.Codes[0].Name.Raw(), c.raw);
   }
 }
@@ -141,7 +141,7 @@ TEST_F(FrmSpecialViewTest, CallsIntoAPttIdBox) {
       const FiveToneSet before = set;
       DialogView v = Shown(mode, c.type, "12345", c.message);
       v["Combo3"].index = c.separator;
-      const auto w = Store(v, mode, c.ownId, set);
+      const auto w = FrmSpecialStore(v, mode, c.ownId, set);
       ASSERT_TRUE(w);
       EXPECT_EQ(w->pttIdText, c.box);
       EXPECT_LE(w->pttIdText.size(), 24u);
@@ -164,7 +164,7 @@ TEST_F(FrmSpecialViewTest, SeparatorStoredBeforeTheIdCheck) {
     set.Separator() = 13;
     DialogView v = Shown(kIntoList, type, id);
     v["Combo3"].index = separator;
-    EXPECT_EQ(Store(v, kIntoList, "67890", set).has_value(), written);
+    EXPECT_EQ(FrmSpecialStore(v, kIntoList, "67890", set).has_value(), written);
     EXPECT_EQ(set.Separator(), SeparatorStored(separator));
     EXPECT_EQ(prompter.texts(), written ? std::vector<std::string>{} : std::vector<std::string>{"The own ID must have 5 digits."});
     if (!written) {

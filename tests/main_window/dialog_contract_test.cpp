@@ -142,7 +142,7 @@ const std::map<std::string, ShownView>& Views() {
       {"FrmDTMF", {[](const QDialog&) { return FrmDTMFView(ModGlobeV::DataImage.Functions.Dtmf); }, ""}},
       {"Frm2Tone", {[](const QDialog&) { return Frm2ToneView(FunctionEdit.TwoTone); }, "MSHFlexGrid1"}},
       {"Frm5Tone",
-       {[](const QDialog&) { return Frm5ToneData::View(ModGlobeV::DataImage.Functions, ModGlobeV::DataImage.FiveToneDecodeTime).view; },
+       {[](const QDialog&) { return Frm5ToneView(ModGlobeV::DataImage.Functions, ModGlobeV::DataImage.FiveToneDecodeTime).view; },
         "MSHFlexGrid1"}},
       {"FrmScan",
        {[](const QDialog&) {
@@ -160,10 +160,10 @@ const std::map<std::string, ShownView>& Views() {
       {"FrmSpecial",
        {[](const QDialog& d) {
           const auto& owner = static_cast<const Frm5Tone&>(*d.parentWidget());
-          return FrmSpecialData::View(SpecialCallMode, owner.MSHFlexGrid1()->Row(), FunctionEdit.FiveTone.Separator());
+          return FrmSpecialView(SpecialCallMode, owner.MSHFlexGrid1()->Row(), FunctionEdit.FiveTone.Separator());
         },
         ""}},
-      {"Frm5ToneDefTS", {[](const QDialog&) { return Frm5ToneDefTSData::View(FunctionEdit.FiveTone); }, ""}},
+      {"Frm5ToneDefTS", {[](const QDialog&) { return Frm5ToneDefTSView(FunctionEdit.FiveTone); }, ""}},
       {"FrmDTMFSpecial", {[](const QDialog&) { return FrmDTMFSpecialView(); }, ""}},
   };
   return views;

@@ -109,13 +109,14 @@ TEST_F(FrmNoteViewTest, OkWritesTheLinesBackWithoutGaps) {
   }
 }
 
-// OK without a deletion keeps every note and its order, but packs the notes from slot 0.
+// OK without a deletion keeps every note, its stored bytes and its order, but packs the notes
+// from slot 0.
 TEST_F(FrmNoteViewTest, OkWithoutChangesKeepsTheOrder) {
   NoteList notes = Notes({"N0", "\0"s, "N2", "N3"}, 2);
   FrmNoteStore(FrmNoteView(notes), notes);
   EXPECT_EQ(notes.Newest, 2);
-  EXPECT_EQ(notes.Text[0].Raw(), "N3\0     "s);
-  EXPECT_EQ(notes.Text[1].Raw(), "N0\0     "s);
-  EXPECT_EQ(notes.Text[2].Raw(), "N2\0     "s);
+  EXPECT_EQ(notes.Text[0].Raw(), "N3      "s);
+  EXPECT_EQ(notes.Text[1].Raw(), "N0      "s);
+  EXPECT_EQ(notes.Text[2].Raw(), "N2      "s);
   EXPECT_EQ(FrmNoteView(notes).Find("List1")->items, (Lines{"N2", "N0", "N3"}));
 }

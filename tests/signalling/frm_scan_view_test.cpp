@@ -167,6 +167,53 @@ TEST_F(FrmScanViewTest, LoadRepairsAndOk) {
   }
 }
 
+// The picks that store at once: a new priority mode moves the copy's revert choice into the
+// mode's list (or to its first item) and hands the list over; a revert choice is stored by its
+// master position. Nothing else in the copy changes.
+TEST_F(FrmScanViewTest, PriorityModeAndRevertPicksStoreTheRevertChoice) {
+  const struct {
+    Byte priorityMode;  // as loaded
+    Byte revert;        // as loaded
+    int pickedMode;     // -1: no mode picked
+    const char* pickedRevert;  // nullptr: no revert picked
+    const char* shows;  // Combo1(6) after the picks
+    Byte revertAfter;
+  } cases[] = {
+      {3, 7, 0, nullptr, "Selected Channel", 0},
+      {3, 5, 0, nullptr, "Last Used", 5},
+      {0, 4, 1, nullptr, "Last Called", 4},
+      {1, 6, 2, nullptr, "Selected Channel", 0},
+      {1, 6, 3, nullptr, "Priority CH1 + Talkback", 6},
+      {0, 0, -1, "Last Used", "Last Used", 5},
+      {2, 0, -1, "Priority CH2 + Talkback", "Priority CH2 + Talkback", 7},
+      {0, 0, 2, "Priority CH2", "Priority CH2", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.priorityMode) + "/" + std::to_string(c.revert) + " -> " + std::to_string(c.pickedMode));
+    Channels({1});
+    Live() = ScanSet{};
+    Live().Mode = 1;
+    Live().PriorityMode = c.priorityMode;
+    Live().RevertChannel = c.revert;
+    ScanSet working;
+    DialogView view = FrmScanView(working);
+    ScanSet expected = working;
+    if (c.pickedMode >= 0) {
+      view["Combo1(1)"].index = c.pickedMode;
+      view["Combo1(6)"] = FrmScanPriorityModeClick(view, working);
+    }
+    if (c.pickedRevert) {
+      Choose(view, "Combo1(6)", c.pickedRevert);
+      FrmScanRevertClick(view, working);
+    }
+    EXPECT_EQ(view.Shown("Combo1(6)"), c.shows);
+    expected.RevertChannel = c.revertAfter;
+    EXPECT_EQ(working, expected);
+    FrmScanStore(view, working);
+    EXPECT_EQ(working.RevertChannel, c.revertAfter) << "OK stores the choice shown";
+  }
+}
+
 TEST_F(FrmScanViewTest, EnablingRule) {
   const struct {
     int mode, priority;

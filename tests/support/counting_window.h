@@ -24,3 +24,11 @@ struct CountingWindow : MainWindowHooks {
   // Run at each relabelling, as a window relabelling itself would.
   std::function<void()> onReLoad;
 };
+
+// A counting window that is the main window for as long as it lives.
+struct InstalledCountingWindow : CountingWindow {
+  InstalledCountingWindow() { MainWindow::InstallHooks(this); }
+  ~InstalledCountingWindow() override { MainWindow::InstallHooks(nullptr); }
+  InstalledCountingWindow(const InstalledCountingWindow&) = delete;
+  InstalledCountingWindow& operator=(const InstalledCountingWindow&) = delete;
+};

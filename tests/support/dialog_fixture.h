@@ -94,6 +94,7 @@ class DialogFixture : public ::testing::Test {
     ModGlobeV::OptionEdit = {};
     ModMain::InitProgramState();
     ModTestData::TestMode = false;
+    DialogView::TakeMissingReads();
     MainWindow::InstallHooks(&window);
     Timers::Install(&clock);
     std::filesystem::create_directories(devices.File("dev"));
@@ -102,6 +103,8 @@ class DialogFixture : public ::testing::Test {
   }
   void TearDown() override {
     dialog_.reset();
+    // A name read from a view that holds no such control is a misspelt name.
+    EXPECT_EQ(DialogView::TakeMissingReads(), std::vector<std::string>{}) << "names read that no view holds";
     PortTable::SetFoldersForTesting("", "");
     Timers::Install(nullptr);
     MainWindow::InstallHooks(nullptr);

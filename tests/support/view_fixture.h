@@ -4,6 +4,7 @@
 // switches, with the windows-1252 code page.
 #include <gtest/gtest.h>
 
+#include "core/dialog_view.h"
 #include "core/language.h"
 #include "core/program_state.h"
 #include "platform/ansi_codec.h"
@@ -15,8 +16,11 @@ class ViewFixture : public ::testing::Test {
     AnsiCodec::Select(AnsiCodec::CodePage::Windows1252);
     ModFunLang::SetLanguage(1);
     ModMain::InitProgramState();
+    DialogView::TakeMissingReads();
   }
   void TearDown() override {
+    // A name read from a view that holds no such control is a misspelt name.
+    EXPECT_EQ(DialogView::TakeMissingReads(), std::vector<std::string>{}) << "names read that no view holds";
     ModFunLang::SetLanguage(1);
     ModMain::InitProgramState();
   }

@@ -21,40 +21,17 @@
 #include "core/defaults.h"
 #include "core/dialogs/text_keys.h"
 #include "core/hyper_channel.h"
+#include "channel_records.h"
 #include "dialog_fixture.h"
 #include "undecodable_texts.h"
 
 namespace {
 
 namespace G = ModGlobeV;
-using Edit = std::function<void(ChannelRecord&)>;
+using namespace ChannelRecords;
 
 class ChannelDialogTest : public DialogFixture {
  protected:
-  // Memory channel n at rx MHz, as the default channel with the edit.
-  static ChannelRecord& AddChannel(Integer n, const char* rx, const Edit& edit = {}) {
-    ModDataDefine::AddDefaultChannel(n, rx, 0, 0);
-    ChannelRecord& r = G::ChannelList[static_cast<std::size_t>(G::DataImage.ChannelCount - 1)];
-    if (edit) edit(r);
-    return r;
-  }
-  static ChannelRecord* Memory(Integer n) {
-    const Integer p = ModPreFile::FindChannelIndex(n);
-    return p < 0 ? nullptr : &G::ChannelList[static_cast<std::size_t>(p)];
-  }
-  static std::vector<int> Numbers() {
-    std::vector<int> out;
-    for (int i = 0; i < G::DataImage.ChannelCount; ++i) out.push_back(G::ChannelList[static_cast<std::size_t>(i)].Number);
-    return out;
-  }
-  // The 2-Tone entries and 5-Tone codes that hold a code.
-  static void DefineCodes(std::initializer_list<int> twoTone, std::initializer_list<int> fiveTone) {
-    for (auto& e : G::DataImage.Functions.TwoTone.Entries) e.Empty = 1;
-    for (auto& c : G::DataImage.Functions.FiveTone.Codes) c.Empty = 1;
-    for (int k : twoTone) G::DataImage.Functions.TwoTone.Entries[static_cast<std::size_t>(k)].Empty = 0;
-    for (int k : fiveTone) G::DataImage.Functions.FiveTone.Codes[static_cast<std::size_t>(k)].Empty = 0;
-  }
-
   FrmCHEdit& OpenOn(Integer kind, Integer id) {
     G::ChannelKind = kind;
     G::CurrentChannelId = id;
@@ -99,36 +76,6 @@ class ChannelDialogTest : public DialogFixture {
 
   std::vector<int> closed;  // the results the dialog closed with
 };
-
-// Values outside their lists, as radio bytes and older files can hold them.
-void BeyondTheirLists(ChannelRecord& r) {
-  r.TxOffset.Assign("000060000");
-  r.OffsetDir = 3;
-  r.Step = 12;
-  r.RxToneType = 3;
-  r.PttId = 4;
-  r.SquelchMode = 5;
-  r.Bandwidth = 1;
-  r.TxInhibit = 2;
-  r.Compander = -1;
-  r.Scrambler = 12;
-  r.BusyLock = -1;
-  r.Scan = 3;
-  r.Modulation = 2;
-  r.Power = 7;
-  r.OptSignal = 4;
-  r.Group = 11;
-  r.Talkaround = 5;
-}
-void TonesAndCodesBeyondTheirLists(ChannelRecord& r) {
-  r.RxToneType = 1;
-  r.RxCtcss = 52;
-  r.TxToneType = 2;
-  r.TxDcs = 512;
-  r.TxDcsInvert = 3;
-  r.OptSignal = 1;
-  r.DtmfPttId = 16;
-}
 
 // ---- What the load shows ----
 
@@ -420,158 +367,8 @@ TEST_F(ChannelDialogTest, FiveToneShowsItsFirstCodeAlone) {
 }
 
 // ---- OK ----
-
-struct OkCase {
-  Integer kind;
-  Integer id;
-  const char* rx;
-  const char* tx;
-  const char* rxFreq;
-  const char* txOffset;
-  Integer offsetDir;
-  const char* rxBox;
-  int warnings;  // text 2001
-};
-
-TEST_F(ChannelDialogTest, OkTurnsTheTypedFrequenciesIntoTheStoredOnes) {
-  const OkCase cases[] = {
-      {0, 5, "145", "", "014500000", "000000000", 0, "145.00000", 0},
-      {0, 5, "145.000", "145.600", "014500000", "000060000", 2, "145.00000", 0},
-      {0, 5, "145.600", "145.000", "014560000", "000060000", 1, "145.60000", 0},
-      {0, 5, "230", "145.600", "023000000", "000000000", 1, "230.00000", 0},
-      {0, 5, "150", "440", "015000000", "001400000", 1, "150.00000", 0},
-      {0, 5, "145.0031", "", "014500250", "000000000", 0, "145.00250", 0},
-      {0, 5, "100", "", "010800000", "002800000", 2, "108.00000", 2},
-      {0, 5, "145", "abc", "014500000", "000900000", 1, "145.00000", 1},
-      {1, 3, "440", "445", "044000000", "000500000", 2, "440.00000", 0},
-      {2, 2, "220", "", "022000000", "000000000", 0, "220.00000", 0},
-      {2, 2, "230", "145", "023000000", "000000000", 1, "230.00000", 0},
-      {3, 8, "300", "", "026000000", "000000000", 1, "260.00000", 1},
-      {2, 1, "150", "440", "015000000", "001400000", 1, "150.00000", 1},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string("kind ") + std::to_string(c.kind) + ", rx " + c.rx + ", tx " + c.tx);
-    ModMain::InitProgramState();
-    prompter.Clear();
-    OpenOn(c.kind, c.id);
-    Retype(Box("Text1", 0), c.rx);
-    Retype(Box("Text1", 10), c.tx);
-    Click("CommandOK");
-    ChannelRecord r;
-    switch (c.kind) {
-      case 0: r = *Memory(c.id); break;
-      case 1: r = G::DataImage.LimitChannels[static_cast<std::size_t>(c.id - 1)]; break;
-      default: r = ModHyperChannel::GetHyperChannel(c.id, ChannelKinds::HyperSet(c.kind)); break;
-    }
-    EXPECT_EQ(r.RxFreq.Raw(), c.rxFreq);
-    EXPECT_EQ(r.TxOffset.Raw(), c.txOffset);
-    EXPECT_EQ(r.OffsetDir, c.offsetDir);
-    EXPECT_EQ(r.Used, 1);
-    EXPECT_EQ(Value("Text1(0)"), c.rxBox);
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>(static_cast<std::size_t>(c.warnings),
-                                                         "The frequency is invalid or out of range and will be corrected."));
-  }
-}
-
-// A channel in the form OK gives it comes back unchanged, and the data do not count as modified.
-TEST_F(ChannelDialogTest, OkWithoutEditsKeepsAChannelInItsStoredForm) {
-  struct Case {
-    const char* what;
-    Integer kind;
-    Integer id;
-    std::function<void()> setUp;
-  };
-  const Case cases[] = {
-      {"tones, DTMF and a name", 0, 5,
-       [] {
-         AddChannel(5, "145.5", [](ChannelRecord& r) {
-           r.Name.Assign("A B");
-           r.RxToneType = 1;
-           r.RxCtcss = 9;
-           r.TxCtcss = 0;
-           r.TxToneType = 2;
-           r.TxDcs = 19;
-           r.TxDcsInvert = 1;
-           r.OptSignal = 1;
-           r.DtmfPttId = 3;
-           r.SquelchMode = 3;
-           r.Scrambler = 10;
-           r.Power = 2;
-           r.Step = 7;
-           r.Compander = 1;
-           r.PttId = 1;
-           r.BusyLock = 2;
-           r.Scan = 2;
-           r.Group = 3;
-           r.AmAuto = 1;
-           r.Modulation = 1;
-           r.TxDcsHigh = 1;
-         });
-       }},
-      {"a split, 2-Tone and a squelch mode only reverse offers", 0, 7,
-       [] {
-         DefineCodes({3}, {});
-         AddChannel(7, "460", [](ChannelRecord& r) {
-           r.Name.Assign("UHF    ");
-           r.TxOffset.Assign("000500000");
-           r.OffsetDir = 2;
-           r.Bandwidth = 2;
-           r.RxCtcss = 0;
-           r.TxCtcss = 0;
-           r.TxToneType = 2;
-           r.TxDcs = 100;
-           r.OptSignal = 2;
-           r.TwoTonePttId = 3;
-           r.Reverse = 1;
-           r.SquelchMode = 3;
-         });
-       }},
-      {"a limit channel below", 1, 2,
-       [] {
-         ChannelRecord r = ModDataDefine::DefaultChannel(2, "146");
-         r.Name.Assign("LIMIT");
-         r.TxOffset.Assign("000060000");
-         r.OffsetDir = 1;
-         r.TxCtcss = 0;
-         r.RxCtcss = 0;
-         r.RxToneType = 2;
-         r.RxDcs = 19;
-         r.Scan = 0;
-         G::DataImage.LimitChannels[1] = r;
-       }},
-      {"a hyper channel of a receive-only band", 3, 3,
-       [] {
-         ChannelRecord r = ModDataDefine::DefaultChannel(3, "360");
-         r.Name.Assign("HYPER");
-         r.OffsetDir = 1;
-         r.TxCtcss = 0;
-         r.RxCtcss = 0;
-         ModHyperChannel::PutHyperChannel(3, 1, r);
-       }},
-      {"a memory channel of a receive-only band", 0, 5,
-       [] {
-         AddChannel(5, "230", [](ChannelRecord& r) {
-           r.Name.Assign("AIR");
-           r.OffsetDir = 1;
-           r.TxCtcss = 0;
-           r.RxCtcss = 0;
-           r.Bandwidth = 2;
-         });
-       }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    ModMain::InitProgramState();
-    c.setUp();
-    ModPreFile::CopyDataToImage();
-    window.rowRedraws.clear();
-    OpenOn(c.kind, c.id);
-    Click("CommandOK");
-    EXPECT_FALSE(ModPreFile::IsDataModified());
-    EXPECT_TRUE(prompter.texts().empty());
-    EXPECT_EQ(window.rowRedraws, (std::vector<std::array<int, 3>>{{0, c.id, 0}}));
-  }
-}
+// What OK stores from each control is tested without a window (frm_ch_edit_store_test.cpp);
+// these go through the controls.
 
 // OK without touching the name boxes gives the name's bytes back, whatever the code page can show.
 TEST_F(ChannelDialogTest, OkKeepsTheBytesOfAnUneditedName) {
@@ -587,117 +384,6 @@ TEST_F(ChannelDialogTest, OkKeepsTheBytesOfAnUneditedName) {
   }
 }
 
-// Channels in another form come back in OK's: unused tones 0, the transmit side moved into its
-// range, values beyond their lists as their first item.
-TEST_F(ChannelDialogTest, OkWithoutEditsPutsOtherChannelsIntoItsForm) {
-  struct Case {
-    const char* what;
-    Integer kind;
-    Integer id;
-    std::function<void()> setUp;
-    std::function<void(const ChannelRecord&)> check;
-  };
-  const auto memory5 = [] { return *Memory(5); };
-  const Case cases[] = {
-      {"a default channel", 0, 5, [] { AddChannel(5, "145"); },
-       [](const ChannelRecord& r) {
-         EXPECT_EQ(r.RxCtcss, 0);
-         EXPECT_EQ(r.TxCtcss, 0);
-         EXPECT_EQ(r.Name.Raw(), std::string("\0      ", 7)) << "the name was not edited";
-       }},
-      {"hyper 1 at 108 MHz", 2, 1, [] {},
-       [](const ChannelRecord& r) {
-         EXPECT_EQ(r.OffsetDir, 2);
-         EXPECT_EQ(r.TxOffset.Raw(), "002800000");
-       }},
-      {"a receive-only band without direction", 0, 5, [] { AddChannel(5, "230"); },
-       [](const ChannelRecord& r) { EXPECT_EQ(r.OffsetDir, 1); }},
-      {"values beyond their lists", 0, 5, [] { AddChannel(5, "150", BeyondTheirLists); },
-       [](const ChannelRecord& r) {
-         EXPECT_EQ(r.OffsetDir, 0);
-         EXPECT_EQ(r.TxOffset.Raw(), "000000000");
-         for (Integer v : {r.Step, r.RxToneType, r.PttId, r.SquelchMode, r.Scrambler, r.BusyLock, r.Scan, r.Modulation,
-                           r.Power, r.OptSignal, r.Group})
-           EXPECT_EQ(v, 0);
-         EXPECT_EQ(r.Bandwidth, 2);
-         EXPECT_EQ(r.TxInhibit, 1);
-         EXPECT_EQ(r.Compander, 1);
-         EXPECT_EQ(r.Talkaround, 1);
-       }},
-      {"tones and codes beyond their lists", 0, 5, [] { AddChannel(5, "145", TonesAndCodesBeyondTheirLists); },
-       [](const ChannelRecord& r) {
-         EXPECT_EQ(r.RxCtcss, 0);
-         EXPECT_EQ(r.TxDcs, 0);
-         EXPECT_EQ(r.TxDcsInvert, 1);
-         EXPECT_EQ(r.DtmfPttId, 0);
-       }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    ModMain::InitProgramState();
-    c.setUp();
-    OpenOn(c.kind, c.id);
-    Click("CommandOK");
-    c.check(c.kind == 0 ? memory5() : ModHyperChannel::GetHyperChannel(c.id, 0));
-    EXPECT_TRUE(prompter.texts().empty());
-  }
-}
-
-TEST_F(ChannelDialogTest, OkTakesNameCustomToneBandwidthAndModulationFromTheControls) {
-  struct Case {
-    const char* what;
-    Integer kind;
-    Integer id;
-    std::function<void(ChannelDialogTest&)> edit;
-    std::function<void(const ChannelRecord&)> check;
-  };
-  const Case cases[] = {
-      {"name boxes A, empty, B", 0, 5,
-       [](ChannelDialogTest& t) {
-         for (int k = 2; k <= 8; ++k) TextKeys::SetText(t.Box("Text1", k), "");
-         TextKeys::SetText(t.Box("Text1", 2), "A");
-         TextKeys::SetText(t.Box("Text1", 4), "B");
-       },
-       [](const ChannelRecord& r) { EXPECT_EQ(r.Name.Raw(), "A B    "); }},
-      {"custom tone 300", 0, 5, [](ChannelDialogTest& t) { TextKeys::SetText(t.Box("Text3"), "300"); },
-       [](const ChannelRecord& r) { EXPECT_EQ(r.CustomCtcss, 1511); }},
-      {"custom tone empty", 0, 5, [](ChannelDialogTest& t) { TextKeys::SetText(t.Box("Text3"), ""); },
-       [](const ChannelRecord& r) { EXPECT_EQ(r.CustomCtcss, 1511); }},
-      {"custom tone 62.5", 0, 5, [](ChannelDialogTest& t) { TextKeys::SetText(t.Box("Text3"), "62.5"); },
-       [](const ChannelRecord& r) { EXPECT_EQ(r.CustomCtcss, 625); }},
-      {"narrow at 145.5 MHz", 0, 5,
-       [](ChannelDialogTest& t) {
-         Retype(t.Box("Text1", 0), "145.5");
-         t.List("Combo1", 1)->setCurrentIndex(1);
-       },
-       [](const ChannelRecord& r) { EXPECT_EQ(r.Bandwidth, 0); }},
-      {"narrow at 150 MHz", 0, 5,
-       [](ChannelDialogTest& t) {
-         Retype(t.Box("Text1", 0), "150");
-         t.List("Combo1", 1)->setCurrentIndex(1);
-       },
-       [](const ChannelRecord& r) { EXPECT_EQ(r.Bandwidth, 2); }},
-      {"AM chosen at 150 MHz on a hyper channel of 220-260 MHz", 2, 2,
-       [](ChannelDialogTest& t) {
-         Retype(t.Box("Text1", 0), "150");
-         t.List("Combo1", 15)->setCurrentIndex(1);
-       },
-       [](const ChannelRecord& r) {
-         EXPECT_EQ(r.RxFreq.Raw(), "022000000");
-         EXPECT_EQ(r.Modulation, 0);
-       }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    ModMain::InitProgramState();
-    AddChannel(5, "145");
-    OpenOn(c.kind, c.id);
-    c.edit(*this);
-    Click("CommandOK");
-    c.check(c.kind == 0 ? *Memory(5) : ModHyperChannel::GetHyperChannel(c.id, ChannelKinds::HyperSet(c.kind)));
-  }
-}
-
 TEST_F(ChannelDialogTest, ANewMemoryChannelGoesAfterTheLastOne) {
   AddChannel(9, "440");
   AddChannel(3, "145");
@@ -709,39 +395,6 @@ TEST_F(ChannelDialogTest, ANewMemoryChannelGoesAfterTheLastOne) {
   EXPECT_EQ(G::DataImage.ChannelCount, count + 1);
   EXPECT_EQ(window.rowRedraws, (std::vector<std::array<int, 3>>{{0, 5, 0}}));
   EXPECT_EQ(closed, std::vector<int>{QDialog::Accepted});
-}
-
-// An emptied receive box (or a lone ".") deletes a memory channel, empties a limit channel and
-// leaves a hyper channel; references to a deleted channel are re-pointed.
-TEST_F(ChannelDialogTest, AClearedReceiveFrequencyDeletesWhereTheListAllowsIt) {
-  for (const char* rx : {"", "."}) {
-    SCOPED_TRACE(std::string("receive box \"") + rx + "\"");
-    ModMain::InitProgramState();
-    for (Integer n : {3, 5, 9}) AddChannel(n, "145");
-    for (Integer n : {3, 5, 9}) G::DataImage.LimitChannels[static_cast<std::size_t>(n - 1)] = ModDataDefine::DefaultChannel(n, "146");
-    G::DataImage.Functions.Scan.Priority1 = 4;  // channel 5
-    const ChannelRecord hyper = ModHyperChannel::GetHyperChannel(5, 0);
-
-    OpenOn(ChannelKinds::kMemory, 5);
-    TextKeys::SetText(Box("Text1", 0), rx);
-    Click("CommandOK");
-    EXPECT_EQ(Numbers(), (std::vector<int>{1, 3, 9}));
-    EXPECT_EQ(G::DataImage.Functions.Scan.Priority1, 8) << "the last channel of the list, 9";
-
-    OpenOn(ChannelKinds::kLimit, 5);
-    TextKeys::SetText(Box("Text1", 0), rx);
-    Click("CommandOK");
-    EXPECT_EQ(G::DataImage.LimitChannels[4].Used, 0);
-    EXPECT_EQ(G::DataImage.LimitChannels[4].RxFreq.Raw(), "014600000");
-
-    OpenOn(ChannelKinds::kHyper1, 5);
-    TextKeys::SetText(Box("Text1", 0), rx);
-    Click("CommandOK");
-    EXPECT_TRUE(ModHyperChannel::GetHyperChannel(5, 0) == hyper);
-    EXPECT_EQ(closed.size(), 3u);
-    closed.clear();
-  }
-  EXPECT_TRUE(prompter.texts().empty());
 }
 
 TEST_F(ChannelDialogTest, AChannelNumberOutsideItsListIsRefusedAndTheDialogStays) {

@@ -415,7 +415,7 @@ TEST_F(Frm5ToneCallsTest, ComposerSeparator) {
 TEST_F(Frm5ToneCallsTest, UserStandardOkStoresIntoTheWorkingCopy) {
   OpenShown();
   WhenOpen<Frm5ToneDefTS>([](Frm5ToneDefTS& s) {
-    ExpectShowsView(&s, Frm5ToneDefTSData::View(Working()));
+    ExpectShowsView(&s, Frm5ToneDefTSView(Working()));
     EXPECT_EQ(FindControl<QPushButton>(&s, "CommandOK")->text(), "OK");
     EXPECT_EQ(Focus(), FindControl(&s, "CommandOK")) << "OK first in the tab order";
     QLineEdit* last = BoxOf(&s, "Text1(15)");

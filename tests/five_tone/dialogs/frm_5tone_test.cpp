@@ -45,7 +45,7 @@ class Frm5ToneTest : public Frm5ToneFixture {
 // New data: the settings' defaults, OK refused until the own ID has 5 digits; dialog and view agree.
 TEST_F(Frm5ToneTest, NewDataShowsTheDefaultsAndWantsAnOwnId) {
   Frm5Tone& d = Open<Frm5Tone>();
-  const auto loaded = Frm5ToneData::View(ModGlobeV::DataImage.Functions, ModGlobeV::DataImage.FiveToneDecodeTime);
+  const auto loaded = Frm5ToneView(ModGlobeV::DataImage.Functions, ModGlobeV::DataImage.FiveToneDecodeTime);
   ExpectShowsViewWithGrid(&d, loaded.view, "MSHFlexGrid1");
   EXPECT_EQ(Control<QComboBox>("Combo1", 4)->currentText(), "200");
   EXPECT_FALSE(Control("Combo1", 9)->isEnabled());

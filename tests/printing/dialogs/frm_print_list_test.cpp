@@ -187,7 +187,8 @@ TEST_F(FrmPrintListTest, CancelledOrFailedRunKeepsTheSelection) {
     if (c.path.empty()) {
       EXPECT_TRUE(prompter.texts().empty());
     } else {
-      const std::string reason = c.sectionFails ? "section failed" : c.path + "\nIts folder does not exist.";
+      const std::string reason = c.sectionFails ? "section failed"
+                                           : "The file \"" + c.path + "\" cannot be written: its folder does not exist.";
       EXPECT_EQ(prompter.texts(), std::vector<std::string>{"The report could not be printed.\n" + reason});
     }
   }

@@ -185,10 +185,10 @@ TEST_F(PdfReportTest, AFileThatCannotBeWrittenSaysWhy) {
     Integer language;
     std::string reason;
   } cases[] = {
-      {folder, 1, "It is a folder."},
-      {fifo, 1, "It is not a regular file."},
-      {missing, 1, "Its folder does not exist."},
-      {folder, 2, "它是一个文件夹。"},
+      {folder, 1, "The file \"" + folder + "\" is a folder."},
+      {fifo, 1, "The file \"" + fifo + "\" is not a regular file."},
+      {missing, 1, "The file \"" + missing + "\" cannot be written: its folder does not exist."},
+      {folder, 2, "文件“" + folder + "”是一个文件夹。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
@@ -203,7 +203,7 @@ TEST_F(PdfReportTest, AFileThatCannotBeWrittenSaysWhy) {
     ModPrint::PrintSelected();
     EXPECT_EQ(ModPrint::PrintDone, 0);
     const std::string failed = c.language == 2 ? "报表未能打印。" : "The report could not be printed.";
-    EXPECT_EQ(prompter.texts(), std::vector<std::string>{failed + "\n" + c.path + "\n" + c.reason});
+    EXPECT_EQ(prompter.texts(), std::vector<std::string>{failed + "\n" + c.reason});
   }
   EXPECT_TRUE(std::filesystem::is_directory(folder));
   EXPECT_TRUE(std::filesystem::is_fifo(fifo));
