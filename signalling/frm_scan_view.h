@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/binding_table.h"
+#include "core/control_enables.h"
 #include "core/dialog_view.h"
 #include "core/records.h"
-#include "signalling/control_enables.h"
 
 namespace ScanRules {
 

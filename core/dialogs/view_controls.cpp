@@ -1,5 +1,7 @@
 #include "core/dialogs/view_controls.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +16,7 @@
 #include "core/dialogs/combo_helpers.h"
 #include "core/dialogs/qt_text.h"
 #include "core/dialogs/text_keys.h"
+#include "widgets/flex_grid.h"
 
 namespace ViewControls {
 
@@ -63,6 +66,16 @@ void ShowTabs(QTabWidget* tabs, const ControlView& c) {
   if (c.index >= 0 && c.index < tabs->count()) tabs->setCurrentIndex(c.index);
 }
 
+// A grid's cells, row by row; cells beyond the grid's rows and columns are not shown.
+void ShowCells(FlexGrid* grid, const ControlView& c) {
+  const int rows = std::min(grid->Rows(), static_cast<int>(c.cells.size()));
+  for (int r = 0; r < rows; ++r) {
+    const auto& row = c.cells[static_cast<std::size_t>(r)];
+    const int cols = std::min(grid->Cols(), static_cast<int>(row.size()));
+    for (int col = 0; col < cols; ++col) grid->SetTextMatrix(r, col, Q(row[static_cast<std::size_t>(col)]));
+  }
+}
+
 void Show(QWidget* w, const ControlView& c) {
   const QSignalBlocker quiet(w);
   if (auto* list = qobject_cast<QComboBox*>(w)) ShowList(list, c);
@@ -76,6 +89,7 @@ void Show(QWidget* w, const ControlView& c) {
   } else if (auto* label = qobject_cast<QLabel*>(w)) label->setText(Q(c.text));
   else if (auto* frame = qobject_cast<QGroupBox*>(w)) frame->setTitle(Q(c.text));
   else if (auto* tabs = qobject_cast<QTabWidget*>(w)) ShowTabs(tabs, c);
+  else if (auto* grid = qobject_cast<FlexGrid*>(w)) ShowCells(grid, c);
   if (c.visible) w->setVisible(*c.visible);
   if (c.enabled) w->setEnabled(*c.enabled);
 }
@@ -125,6 +139,11 @@ void ShowView(QWidget* form, const DialogView& view) {
 
 void ShowControl(QWidget* control, const ControlView& view) {
   if (control) Show(control, view);
+}
+
+void ApplyEnables(const Enables& enables, QWidget* form) {
+  for (const auto& [name, on] : enables)
+    if (auto* w = form->findChild<QWidget*>(Q(name))) w->setEnabled(on);
 }
 
 DialogView ReadControls(const QWidget* form) {

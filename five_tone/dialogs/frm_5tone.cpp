@@ -260,14 +260,13 @@ void Frm5Tone::Form_Load() {
 
   ModFunLang::ApplyFormLanguage(this);
   InitComboLists();
+  InitCodeGrid();
   // The view shows a repaired copy of the live settings, which becomes the working copy.
   const auto loaded = Frm5ToneView(ModGlobeV::DataImage.Functions, ModGlobeV::DataImage.FiveToneDecodeTime);
   ModGlobeV::FunctionEdit = loaded.functions;
   decodeTime_ = loaded.decodeTime;
   ViewControls::ShowView(this, loaded.view);
   AlignLabels();
-  InitCodeGrid();
-  FillGrid(loaded.view);
   // The info-code editor on code 1.
   ModPubFun::SelectAndRun(Combo6_, 0, [this] { Combo6_Click(); });
   Text2_->setFocus();
@@ -292,7 +291,6 @@ void Frm5Tone::ShowFormData() {
   Frm5ToneData::RepairFiveTone(ModGlobeV::FunctionEdit.FiveTone);
   const DialogView view = Frm5ToneFormView(ModGlobeV::FunctionEdit.FiveTone, decodeTime_);
   ViewControls::ShowView(this, view);
-  FillGrid(view);
   // The editor stores the code it shows, then shows code 1.
   ModPubFun::SelectAndRun(Combo6_, 0, [this] { Combo6_Click(); });
 }
@@ -488,13 +486,6 @@ void Frm5Tone::InitCodeGrid() {
     type->setBackground(palette().button());
     type->setForeground(palette().buttonText());
   }
-}
-
-void Frm5Tone::FillGrid(const DialogView& view) {
-  const ControlView* grid = view.Find("MSHFlexGrid1");
-  if (!grid) return;
-  for (int r = 0; r < static_cast<int>(grid->cells.size()) && r < kRows; ++r)
-    for (int c = 0; c < static_cast<int>(grid->cells[r].size()); ++c) MSHFlexGrid1_->SetTextMatrix(r, c, Q(grid->cells[r][c]));
 }
 
 QString Frm5Tone::Cell(int row, int col) const { return MSHFlexGrid1_->TextMatrix(row, col); }

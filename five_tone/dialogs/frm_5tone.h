@@ -12,7 +12,6 @@
 #include "five_tone/dialogs/focus_leave_watch.h"
 
 class CellEditing;
-class DialogView;
 class FlexGrid;
 class QCheckBox;
 class QComboBox;
@@ -86,7 +85,6 @@ class Frm5Tone : public QDialog {
   void AlignLabels();
   void ConnectHandlers();
   void InstallKeys();
-  void FillGrid(const DialogView& view);
   // The focus moved from one control of the dialog to another.
   void FocusLeft(QWidget* left, QWidget* now);
   // The own-ID box left for another control of the dialog.

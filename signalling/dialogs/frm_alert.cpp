@@ -13,7 +13,6 @@
 #include "core/dialogs/ok_cancel_row.h"
 #include "core/dialogs/view_controls.h"
 #include "core/globals.h"
-#include "signalling/dialogs/form_helpers.h"
 #include "signalling/frm_alert_view.h"
 #include "widgets/twip_layout.h"
 
@@ -112,17 +111,19 @@ void FrmAlert::ShowByData() {
 void FrmAlert::Combo1_Click(int index) {
   const int position = Combo1_[index]->currentIndex();
   switch (index) {
-    case 0: ApplyEnables(AlertRules::AlarmModeEnables(position), this); break;
+    case 0: ViewControls::ApplyEnables(AlertRules::AlarmModeEnables(position), this); break;
     case 1:
       // The code stored in the copy as loaded: switching the type back returns to it.
       ViewControls::ShowControl(Combo1_[2], AlertRules::IdCodeList(position, alarm_.IdCode));
       break;
-    case 6: ApplyEnables(AlertRules::ChannelSelectEnables(position), this); break;
+    case 6: ViewControls::ApplyEnables(AlertRules::ChannelSelectEnables(position), this); break;
     default: break;
   }
 }
 
-void FrmAlert::Check1_Click() { ApplyEnables(AlertRules::AutoDetectEnables(Check1_->isChecked() ? 1 : 0), this); }
+void FrmAlert::Check1_Click() {
+  ViewControls::ApplyEnables(AlertRules::AutoDetectEnables(Check1_->isChecked() ? 1 : 0), this);
+}
 
 void FrmAlert::CommandOK_Click() {
   FrmAlertStore(ViewControls::ReadControls(this), alarm_);

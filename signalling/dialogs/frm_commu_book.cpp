@@ -16,7 +16,6 @@
 #include "core/globals.h"
 #include "platform/file_dialogs.h"
 #include "signalling/comm_book_file.h"
-#include "signalling/dialogs/form_helpers.h"
 #include "signalling/frm_commu_book_view.h"
 #include "widgets/cell_editing.h"
 #include "widgets/flex_grid.h"
@@ -106,11 +105,6 @@ void FrmCommuBook::Form_Load() {
 void FrmCommuBook::ChangShowByLanguage() {
   ModFunLang::ApplyFormLanguage(this);
   ModPubFun::SetOkCancelCaptions(this);
-  const DialogView view = FrmCommuBookView(ModGlobeV::CommBookEdit);
-  setWindowTitle(Q(view.caption));
-  CommandInput_->setText(Q(view.Text("CommandInput")));
-  CommandOutput_->setText(Q(view.Text("CommandOutput")));
-  ShowGridRows(MSFlexGrid1_, *view.Find("MSFlexGrid1"), 0, 0);
 }
 
 void FrmCommuBook::InitBookGrid() {
@@ -131,9 +125,7 @@ void FrmCommuBook::GetBookData() { ModGlobeV::CommBookEdit = ModGlobeV::DataImag
 
 void FrmCommuBook::SetBookData() { ModGlobeV::DataImage.CommBook = ModGlobeV::CommBookEdit; }
 
-void FrmCommuBook::ShowBookData() {
-  ShowGridRows(MSFlexGrid1_, *FrmCommuBookView(ModGlobeV::CommBookEdit).Find("MSFlexGrid1"), 1, kRows - 1);
-}
+void FrmCommuBook::ShowBookData() { ViewControls::ShowView(this, FrmCommuBookView(ModGlobeV::CommBookEdit)); }
 
 void FrmCommuBook::FreLoadBookFile() {
   if (!::FreLoadBookFile(ModGlobeV::CommBookEdit)) return;

@@ -23,7 +23,8 @@ class FrmCommuBook : public QDialog {
   // The live book into the working copy and back.
   void GetBookData();
   void SetBookData();
-  // Rows 1-100 from the working copy; the cell editor stays as it is.
+  // The working copy's view: the captions and the grid, header row and rows 1-100; the cell
+  // editor stays as it is.
   void ShowBookData();
   // Import: the file named by CommBookFileName into the working copy and the grid; the open
   // editor closes without committing. A file that is no book file changes nothing.

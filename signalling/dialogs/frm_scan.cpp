@@ -13,7 +13,6 @@
 #include "core/dialogs/qt_text.h"
 #include "core/dialogs/view_controls.h"
 #include "core/globals.h"
-#include "signalling/dialogs/form_helpers.h"
 #include "signalling/frm_scan_view.h"
 #include "widgets/twip_layout.h"
 
@@ -95,7 +94,7 @@ void FrmScan::InitRevertList() {
 }
 
 void FrmScan::EnablePriorityChannel() {
-  ApplyEnables(ScanRules::ScanEnables(Combo1_[0]->currentIndex(), Combo1_[1]->currentIndex()), this);
+  ViewControls::ApplyEnables(ScanRules::ScanEnables(Combo1_[0]->currentIndex(), Combo1_[1]->currentIndex()), this);
 }
 
 void FrmScan::Combo1_Click(int index) {

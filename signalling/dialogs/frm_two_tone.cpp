@@ -20,7 +20,6 @@
 #include "core/globals.h"
 #include "core/reference_repair.h"
 #include "platform/number_text.h"
-#include "signalling/dialogs/form_helpers.h"
 #include "signalling/frm_two_tone_view.h"
 #include "signalling/two_tone_rules.h"
 #include "widgets/cell_editing.h"
@@ -161,7 +160,6 @@ void Frm2Tone::ShowByData() {
   if (edit.Header[kHeaderSideTone] > 1) edit.Header[kHeaderSideTone] = 0;
   const DialogView view = Frm2ToneView(edit);
   ViewControls::ShowView(this, view);
-  ShowGridRows(MSHFlexGrid1_, *view.Find("MSHFlexGrid1"), 0, kCodes);
   ModPubFun::SelectAndRun(Combo2_[0], Combo2_[0]->currentIndex(), [this] { Combo2_Click(0); });
 }
 

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "widgets/flex_grid.h"
+
 namespace {
 
 using ViewControls::NewControl;
@@ -88,4 +90,35 @@ TEST(ViewControls, AViewOfSomeControlsLeavesTheRestAndTheCaption) {
   EXPECT_EQ(read.Shown("Combo1(3)"), "On");
   EXPECT_EQ(read.Text("Label1(0)"), "Priority");
   EXPECT_EQ(read.Checked("Check1"), 1);
+}
+
+// A grid shows its view's cells by the program's numbers (the header row 0, the label column 0
+// and the corner too), as far as the grid reaches; a view without cells for it, or a view of
+// other controls, leaves what it shows.
+TEST(ViewControls, ShowViewFillsAGridAsFarAsItReaches) {
+  QDialog form;
+  auto* grid = NewControl<FlexGrid>(&form, "MSFlexGrid1");
+  grid->SetCols(3);
+  grid->SetRows(3);
+  grid->SetTextMatrix(2, 2, "kept");
+
+  DialogView view;
+  view["MSFlexGrid1"].cells = {{"No.", "Call ID", "Name"},
+                               {"0", "12", "AB", "past the last column"},
+                               {"1", "345"},
+                               {"2", "past the last row", ""}};
+  ViewControls::ShowView(&form, view);
+  const std::vector<std::vector<std::string>> shown = {
+      {"No.", "Call ID", "Name"}, {"0", "12", "AB"}, {"1", "345", "kept"}};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(grid->TextMatrix(r, c).toStdString(), shown[r][c]) << r << "," << c;
+  EXPECT_EQ(grid->Rows(), 3);
+  EXPECT_EQ(grid->Cols(), 3);
+
+  DialogView without;
+  without["MSFlexGrid1"];  // named, without cells
+  without.SetText("Label1", "Name");
+  ViewControls::ShowView(&form, without);
+  EXPECT_EQ(grid->TextMatrix(1, 2), "AB");
+  EXPECT_EQ(grid->TextMatrix(0, 0), "No.");
 }

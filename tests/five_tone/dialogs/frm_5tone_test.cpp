@@ -17,6 +17,7 @@
 #include "core/trim_at_nul.h"
 #include "five_tone/frm_5tone_view.h"
 #include "frm_5tone_fixture.h"
+#include "grid_view_checks.h"
 #include "widgets/flex_grid.h"
 #include "widgets/twips.h"
 
@@ -45,14 +46,7 @@ class Frm5ToneTest : public Frm5ToneFixture {
 TEST_F(Frm5ToneTest, NewDataShowsTheDefaultsAndWantsAnOwnId) {
   Frm5Tone& d = Open<Frm5Tone>();
   const auto loaded = Frm5ToneView(ModGlobeV::DataImage.Functions, ModGlobeV::DataImage.FiveToneDecodeTime);
-  DialogView controls;  // the grid is compared by its cells
-  controls.caption = loaded.view.caption;
-  for (const auto& [name, c] : loaded.view.Controls())
-    if (name != "MSHFlexGrid1") controls[name] = c;
-  ExpectShows(controls);
-  const auto& cells = loaded.view.Find("MSHFlexGrid1")->cells;
-  for (int r = 0; r < 101; ++r)
-    for (int c = 0; c < 6; ++c) ASSERT_EQ(Cell(r, c).toStdString(), cells[r][c]) << r << "," << c;
+  ExpectShowsViewWithGrid(&d, loaded.view, "MSHFlexGrid1");
   EXPECT_EQ(Control<QComboBox>("Combo1", 4)->currentText(), "200");
   EXPECT_FALSE(Control("Combo1", 9)->isEnabled());
   EXPECT_FALSE(d.isVisible());

@@ -1,6 +1,7 @@
 #pragma once
 // The controls a dialog's interlock enables (true) or disables (false), by name. One list serves
-// the view, for what the load shows, and the dialog, when the user's choice runs the interlock.
+// the view, for what the load shows, and the dialog, when the user's choice runs the interlock
+// (ViewControls::ApplyEnables, core/dialogs/view_controls.h).
 #include <string>
 #include <utility>
 #include <vector>
