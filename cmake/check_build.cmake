@@ -11,5 +11,6 @@ add_link_options(${LRP_SANITIZE})
 # information, which is all a report's stack needs (file, line, function and inlined frames):
 # full -O2 -g spends much of this build compiling and linking debug information no report reads.
 set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -gline-tables-only -DNDEBUG")
-# clang's own linker, much quicker than the system's on these large sanitized programs.
-add_link_options(-fuse-ld=lld)
+# The test programs' own sources: at -O0, which compiles in half the time and hides nothing from
+# the sanitizers, and without the fuzzer's coverage counters, which only the fuzz targets read.
+set(LRP_TEST_COMPILE_OPTIONS -O0 -fno-sanitize=fuzzer-no-link)

@@ -73,7 +73,7 @@ class StartupTest : public ::testing::Test {
     QImage(30, 20, QImage::Format_RGB32).save(QString::fromStdString(dir.File("StartC.jpg")));
   }
   static QLabel* Picture(frmSplash* splash) { return splash->findChild<QLabel*>("picLogo"); }
-  std::string Setup(const char* key) const {
+  std::string SetupValue(const char* key) const {
     return ProfileIni::ReadString(dir.File("language/mysetup.ini"), "language", key);
   }
   // Acts on the first-run test once it is shown modally (polled from the event loop).
@@ -225,8 +225,8 @@ TEST_F(StartupTest, FirstRunTestPassesWithTheVirtualRadioAndOpensTheMainWindow) 
   EXPECT_EQ(selected, 161) << "the only port the system has";
   ASSERT_NE(splash, nullptr);
   EXPECT_TRUE(prompter.shown().empty());
-  EXPECT_EQ(Setup("IsFirstRun"), "0");
-  EXPECT_EQ(Setup("comPort"), "161");
+  EXPECT_EQ(SetupValue("IsFirstRun"), "0");
+  EXPECT_EQ(SetupValue("comPort"), "161");
   splash->Timer1_Timer();
   ASSERT_NE(MainForm(), nullptr);
   EXPECT_TRUE(MainForm()->isVisible());

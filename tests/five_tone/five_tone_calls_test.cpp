@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/trim_at_nul.h"
+#include "five_tone_codes.h"
 #include "five_tone/tone_standards.h"
 #include "undecodable_texts.h"
 
@@ -18,8 +18,6 @@ FiveToneCode Call(std::string_view code, int length = -1) {
   c.Period = 70;
   return c;
 }
-
-std::string CodeOf(const FiveToneCode& c) { return ModShowFreFun::TrimAtNul(c.Code.Raw()); }
 
 RowCaptions Captions() {
   RowCaptions r{"Data", "Msg:", {}};

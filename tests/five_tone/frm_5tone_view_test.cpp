@@ -12,6 +12,7 @@
 #include "core/globals.h"
 #include "core/language.h"
 #include "core/trim_at_nul.h"
+#include "five_tone_codes.h"
 #include "counting_window.h"
 #include "platform/main_window_hooks.h"
 #include "undecodable_texts.h"
@@ -37,7 +38,7 @@ class Frm5ToneViewTest : public ViewFixture {
   CountingWindow window;
 };
 
-FiveToneCode Call(std::string_view code, int period = 70) {
+FiveToneCode StoredCall(std::string_view code, int period = 70) {
   FiveToneCode c;
   c.EmptyFlag() = 0;
   c.Code.SetRaw(code);
@@ -45,8 +46,6 @@ FiveToneCode Call(std::string_view code, int period = 70) {
   c.Period = static_cast<Byte>(period);
   return c;
 }
-
-std::string CodeOf(const FiveToneCode& c) { return ModShowFreFun::TrimAtNul(c.Code.Raw()); }
 
 }  // namespace
 
@@ -115,19 +114,19 @@ TEST_F(Frm5ToneViewTest, RepairsShowAndStore) {
        [](const FiveToneSet& f, Byte) { return f.Sidetone(); }, 0},
       {"side tone 1", [](FiveToneSet& f, Byte&) { f.Sidetone() = 1; }, "Check1", "1",
        [](const FiveToneSet& f, Byte) { return f.Sidetone(); }, 1},
-      {"PTT-ID Length 3", [](FiveToneSet& f, Byte&) { f.PttIdBegin = Call("1234567"); f.PttIdBegin.Length = 3; },
+      {"PTT-ID Length 3", [](FiveToneSet& f, Byte&) { f.PttIdBegin = StoredCall("1234567"); f.PttIdBegin.Length = 3; },
        "Text4(0)", "123", [](const FiveToneSet& f, Byte) { return f.PttIdBegin.Length; }, 3},
-      {"PTT-ID Length 6", [](FiveToneSet& f, Byte&) { f.PttIdEnd = Call("123"); f.PttIdEnd.Length = 6; },
+      {"PTT-ID Length 6", [](FiveToneSet& f, Byte&) { f.PttIdEnd = StoredCall("123"); f.PttIdEnd.Length = 6; },
        "Text4(1)", "123EEE", [](const FiveToneSet& f, Byte) { return f.PttIdEnd.Length; }, 6},
       {"PTT-ID period 25", [](FiveToneSet& f, Byte&) { f.PttIdBegin.Period = 25; }, "Combo5(0)", "70",
        [](const FiveToneSet& f, Byte) { return f.PttIdBegin.Period; }, 70},
       {"PTT-ID standard 16", [](FiveToneSet& f, Byte&) { f.PttIdEnd.Standard = 16; }, "Combo4(1)", "ZVEI1",
        [](const FiveToneSet& f, Byte) { return f.PttIdEnd.Standard; }, 0},
-      {"call period 20", [](FiveToneSet& f, Byte&) { f.Codes[4] = Call("12", 20); }, "", "70",
+      {"call period 20", [](FiveToneSet& f, Byte&) { f.Codes[4] = StoredCall("12", 20); }, "", "70",
        [](const FiveToneSet& f, Byte) { return f.Codes[4].Period; }, 70},
-      {"call period 40", [](FiveToneSet& f, Byte&) { f.Codes[4] = Call("12", 40); f.PttIdBegin.Period = 90; }, "", "40",
+      {"call period 40", [](FiveToneSet& f, Byte&) { f.Codes[4] = StoredCall("12", 40); f.PttIdBegin.Period = 90; }, "", "40",
        [](const FiveToneSet& f, Byte) { return f.Codes[4].Period; }, 40},
-      {"call standard 16", [](FiveToneSet& f, Byte&) { f.Codes[4] = Call("12"); f.Codes[4].Standard = 16; }, "", "70",
+      {"call standard 16", [](FiveToneSet& f, Byte&) { f.Codes[4] = StoredCall("12"); f.Codes[4].Standard = 16; }, "", "70",
        [](const FiveToneSet& f, Byte) { return f.Codes[4].Standard; }, 0},
   };
   for (const auto& c : cases) {
@@ -203,10 +202,10 @@ TEST_F(Frm5ToneViewTest, HoldsEveryCaptionAndListThePrintReads) {
 
 TEST_F(Frm5ToneViewTest, SaveFormDataTakesTheGridRowsAndCodesTheCalls) {
   Live().OwnId.Assign("11111");
-  Live().Codes[0] = Call("E699999");
-  Live().Codes[1] = Call("12345SelfID");
-  Live().Codes[2] = Call("12");
-  Live().Codes[3] = Call("113");
+  Live().Codes[0] = StoredCall("E699999");
+  Live().Codes[1] = StoredCall("12345SelfID");
+  Live().Codes[2] = StoredCall("12");
+  Live().Codes[3] = StoredCall("113");
   auto loaded = Frm5ToneView(ModGlobeV::DataImage.Functions, ModGlobeV::DataImage.FiveToneDecodeTime);
   DialogView v = loaded.view;
   auto& grid = v["MSHFlexGrid1"].cells;
@@ -253,9 +252,9 @@ TEST_F(Frm5ToneViewTest, SaveFormDataKeepsTheBytesOfUneditedNames) {
     CodePageScope page(c.page);
     ModMain::InitProgramState();
     Live().OwnId.Assign("11111");
-    Live().Codes[0] = Call("12");
+    Live().Codes[0] = StoredCall("12");
     Live().Codes[0].Name.SetRaw(c.raw);
-    Live().Codes[1] = Call("13");
+    Live().Codes[1] = StoredCall("13");
     Live().Codes[1].Name.SetRaw(c.raw);
     auto loaded = Frm5ToneView(ModGlobeV::DataImage.Functions, ModGlobeV::DataImage.FiveToneDecodeTime);
     loaded.view["MSHFlexGrid1"].cells[2][5] = "NEW";
@@ -268,8 +267,8 @@ TEST_F(Frm5ToneViewTest, SaveFormDataKeepsTheBytesOfUneditedNames) {
 
 TEST_F(Frm5ToneViewTest, StoreCommitsTheWorkingCopyAndRepairsTheReferences) {
   auto& image = ModGlobeV::DataImage;
-  image.Functions.FiveTone.Codes[2] = Call("123");
-  image.Functions.FiveTone.Codes[5] = Call("456");
+  image.Functions.FiveTone.Codes[2] = StoredCall("123");
+  image.Functions.FiveTone.Codes[5] = StoredCall("456");
   ModGlobeV::ChannelList[0].OptSignal = 3;
   ModGlobeV::ChannelList[0].FiveTonePttId = 5;
   image.ChannelCount = std::max<Integer>(image.ChannelCount, 1);

@@ -13,10 +13,6 @@
 
 namespace {
 
-using ModFunLang::GetOptionText;
-
-std::string O(int key) { return GetOptionText(key); }
-
 FiveToneSet& Live() { return ModGlobeV::DataImage.Functions.FiveTone; }
 
 // Entry n (1..100) of the call list holding a call: the code as stored and its Length.

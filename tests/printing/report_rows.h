@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/language.h"
 #include "recording_surface.h"
+
+// An option list entry's text in the current language.
+inline std::string O(int key) { return ModFunLang::GetOptionText(key); }
 
 struct PrintedCell {
   int column;  // percent of the width

@@ -17,10 +17,8 @@
 namespace {
 
 using ModFunLang::GetLangText;
-using ModFunLang::GetOptionText;
 
 std::string T(int id) { return GetLangText(id); }
-std::string O(int key) { return GetOptionText(key); }
 
 // A DTMF code as stored: its digits, "E" for "*" and "F" for "#".
 template <class Code>

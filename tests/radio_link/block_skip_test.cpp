@@ -17,7 +17,6 @@ namespace {
 
 using ModCommSpeed::SkipRange;
 using ModGlobeV::ChannelList;
-using ModGlobeV::DataImage;
 
 std::vector<std::pair<long, long>> Ranges() {
   std::vector<std::pair<long, long>> r;
@@ -81,10 +80,10 @@ TEST_F(BlockSkip, AFullListDropsTheRangeItCannotStore) {
 
 TEST_F(BlockSkip, EmptyEntriesAndSlots) {
   // Every 2-Tone and 5-Tone code set; memory channels 1, 2 and 4.
-  DataImage = FullConfiguration();
-  for (auto& e : DataImage.Functions.TwoTone.Entries) e.Empty = 0;
-  for (auto& c : DataImage.Functions.FiveTone.Codes) c.Empty = 0;
-  DataImage.ChannelCount = 3;
+  ModGlobeV::DataImage = FullConfiguration();
+  for (auto& e : ModGlobeV::DataImage.Functions.TwoTone.Entries) e.Empty = 0;
+  for (auto& c : ModGlobeV::DataImage.Functions.FiveTone.Codes) c.Empty = 0;
+  ModGlobeV::DataImage.ChannelCount = 3;
   ChannelList[0] = SeededChannel(4, 4, 0);
   ChannelList[1] = SeededChannel(1, 1, 0);
   ChannelList[2] = SeededChannel(2, 2, 0);
@@ -93,24 +92,24 @@ TEST_F(BlockSkip, EmptyEntriesAndSlots) {
   EXPECT_EQ(WriteRanges(), channels124) << "slots 4-757 merge with the empty limit slots";
   EXPECT_EQ(ReadRanges(), channels124);
 
-  DataImage.LimitChannels[0] = SeededChannel(1, 900, 0);
+  ModGlobeV::DataImage.LimitChannels[0] = SeededChannel(1, 900, 0);
   const std::vector<std::pair<long, long>> withLimit = {{0x2040, 0x205F}, {0x2080, 0x7EBF}, {0x7EE0, 0x7FFF}};
   EXPECT_EQ(WriteRanges(), withLimit);
   EXPECT_EQ(ReadRanges(), withLimit);
 
   // Every 2-Tone entry and 5-Tone code empty: one range each, not merged (the notes lie between).
-  for (auto& e : DataImage.Functions.TwoTone.Entries) e.Empty = 1;
-  for (auto& c : DataImage.Functions.FiveTone.Codes) c.Empty = 1;
+  for (auto& e : ModGlobeV::DataImage.Functions.TwoTone.Entries) e.Empty = 1;
+  for (auto& c : ModGlobeV::DataImage.Functions.FiveTone.Codes) c.Empty = 1;
   std::vector<std::pair<long, long>> codes = {{0x0B00, 0x0C7F}, {0x0D00, 0x197F}};
   codes.insert(codes.end(), withLimit.begin(), withLimit.end());
   EXPECT_EQ(WriteRanges(), codes);
   EXPECT_EQ(ReadRanges(), codes);
 
   // Single entries: 2-Tone entry 23 and 5-Tone code 0.
-  for (auto& e : DataImage.Functions.TwoTone.Entries) e.Empty = 0;
-  for (auto& c : DataImage.Functions.FiveTone.Codes) c.Empty = 0;
-  DataImage.Functions.TwoTone.Entries[23].Empty = 1;
-  DataImage.Functions.FiveTone.Codes[0].Empty = 1;
+  for (auto& e : ModGlobeV::DataImage.Functions.TwoTone.Entries) e.Empty = 0;
+  for (auto& c : ModGlobeV::DataImage.Functions.FiveTone.Codes) c.Empty = 0;
+  ModGlobeV::DataImage.Functions.TwoTone.Entries[23].Empty = 1;
+  ModGlobeV::DataImage.Functions.FiveTone.Codes[0].Empty = 1;
   codes = {{0x0C70, 0x0C7F}, {0x0D00, 0x0D1F}};
   codes.insert(codes.end(), withLimit.begin(), withLimit.end());
   EXPECT_EQ(WriteRanges(), codes);
@@ -118,15 +117,15 @@ TEST_F(BlockSkip, EmptyEntriesAndSlots) {
 }
 
 TEST_F(BlockSkip, EveryOtherEntryEmptyGivesTheLongestList) {
-  DataImage = FullConfiguration();
-  for (int i = 0; i < 24; ++i) DataImage.Functions.TwoTone.Entries[i].Empty = static_cast<Integer>(i % 2);
-  for (int k = 0; k < 100; ++k) DataImage.Functions.FiveTone.Codes[k].Empty = static_cast<Integer>(k % 2);
-  DataImage.ChannelCount = 0;
+  ModGlobeV::DataImage = FullConfiguration();
+  for (int i = 0; i < 24; ++i) ModGlobeV::DataImage.Functions.TwoTone.Entries[i].Empty = static_cast<Integer>(i % 2);
+  for (int k = 0; k < 100; ++k) ModGlobeV::DataImage.Functions.FiveTone.Codes[k].Empty = static_cast<Integer>(k % 2);
+  ModGlobeV::DataImage.ChannelCount = 0;
   for (int n = 1; n <= kMaxChannels; n += 2)
-    ChannelList[DataImage.ChannelCount++] = SeededChannel(static_cast<Integer>(n), n, 1);
+    ChannelList[ModGlobeV::DataImage.ChannelCount++] = SeededChannel(static_cast<Integer>(n), n, 1);
   for (int i = 0; i < kLimitChannels; ++i)
-    DataImage.LimitChannels[i] = SeededChannel(static_cast<Integer>(i + 1), i, static_cast<Integer>(i % 2 == 0));
-  for (int i = 1; i < kLimitChannels; i += 2) DataImage.LimitChannels[i].Used = 0;
+    ModGlobeV::DataImage.LimitChannels[i] = SeededChannel(static_cast<Integer>(i + 1), i, static_cast<Integer>(i % 2 == 0));
+  for (int i = 1; i < kLimitChannels; i += 2) ModGlobeV::DataImage.LimitChannels[i].Used = 0;
   const auto write = WriteRanges();
   EXPECT_EQ(write.size(), 446u);
   EXPECT_EQ(ReadRanges(), write);
@@ -145,16 +144,16 @@ TEST_F(BlockSkip, BlockCountsOfWholeExchanges) {
   const std::vector<Case> cases = {
       {"empty: no memory or limit channels, every 2-Tone and 5-Tone entry empty",
        [] {
-         DataImage = FullConfiguration();
-         DataImage.ChannelCount = 0;
-         for (auto& e : DataImage.Functions.TwoTone.Entries) e.Empty = 1;
-         for (auto& c : DataImage.Functions.FiveTone.Codes) c.Empty = 1;
+         ModGlobeV::DataImage = FullConfiguration();
+         ModGlobeV::DataImage.ChannelCount = 0;
+         for (auto& e : ModGlobeV::DataImage.Functions.TwoTone.Entries) e.Empty = 1;
+         for (auto& c : ModGlobeV::DataImage.Functions.FiveTone.Codes) c.Empty = 1;
        },
        286, 272},
       {"full: every slot, entry and code in use",
        [] {
-         DataImage = FullConfiguration();
-         FillEveryChannelAndCode(DataImage);
+         ModGlobeV::DataImage = FullConfiguration();
+         FillEveryChannelAndCode(ModGlobeV::DataImage);
        },
        2046, 2032},
       {"new data: channel 1 and the one 2-Tone code of the defaults",
@@ -192,10 +191,10 @@ TEST_F(BlockSkip, BlockCountsOfWholeExchanges) {
 
 // The blocks an exchange visits: from the first block, SkipAddress of every next block.
 TEST_F(BlockSkip, WalkingTheBlocksVisitsExactlyTheCountedOnes) {
-  DataImage = FullConfiguration();
-  FillEveryChannelAndCode(DataImage);
-  DataImage.ChannelCount = 500;
-  for (int k = 0; k < 100; k += 3) DataImage.Functions.FiveTone.Codes[k].Empty = 1;
+  ModGlobeV::DataImage = FullConfiguration();
+  FillEveryChannelAndCode(ModGlobeV::DataImage);
+  ModGlobeV::DataImage.ChannelCount = 500;
+  for (int k = 0; k < 100; k += 3) ModGlobeV::DataImage.Functions.FiveTone.Codes[k].Empty = 1;
   ModCommSpeed::InitWriteSpeed();
   int visited = 0;
   for (long a = 0x0100; a <= 0x7FF0; a = ModCommSpeed::SkipAddress(a + 16)) {
@@ -237,7 +236,7 @@ TEST_F(BlockSkip, ProgressIsShownWhenThePercentageChanges) {
   for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], static_cast<long>(i + 1));
 
   // The second phase starts again near 0: a percentage going down is shown too.
-  DataImage = FullConfiguration();
+  ModGlobeV::DataImage = FullConfiguration();
   Encode();
   ModCommSpeed::InitReadSpeed(1);
   shown.clear();

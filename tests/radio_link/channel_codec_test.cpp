@@ -19,7 +19,6 @@ using namespace image_test;
 namespace {
 
 using ModGlobeV::ChannelList;
-using ModGlobeV::DataImage;
 
 // A used memory channel as the channel store makes it: simplex, scan 0, an empty name.
 ChannelRecord Plain(Integer number, const std::string& rx) {
@@ -52,9 +51,9 @@ class ChannelCodec : public ImageTest {
   }
   // Decodes the memory record in slot 0 onto an empty list.
   const ChannelRecord* DecodeSlot0(Integer scan = 0) {
-    DataImage.ChannelCount = 0;
+    ModGlobeV::DataImage.ChannelCount = 0;
     ModComm::GetCommDataByChannel(1, scan, 0);
-    return DataImage.ChannelCount == 1 ? &ChannelList[0] : nullptr;
+    return ModGlobeV::DataImage.ChannelCount == 1 ? &ChannelList[0] : nullptr;
   }
   ChannelRecord last;
 };
@@ -288,7 +287,7 @@ TEST_F(ChannelCodec, DoubleByteNamesUnderBothCodePages) {
     SCOPED_TRACE(page == AnsiCodec::CodePage::Gbk ? "GBK" : "windows-1252");
     ChannelRecord r = Plain(1, "014500000");
     r.Name.Assign("\xE4\xB8\xAD" "AB");
-    DataImage.ChannelCount = 1;
+    ModGlobeV::DataImage.ChannelCount = 1;
     ChannelList[0] = r;
     prompter.Clear();
     Encode();
@@ -321,16 +320,16 @@ TEST_F(ChannelCodec, DoubleByteNamesUnderBothCodePages) {
 // ---- Encoding the lists ----
 
 TEST_F(ChannelCodec, WhichChannelsAreSent) {
-  DataImage.ChannelCount = 4;
+  ModGlobeV::DataImage.ChannelCount = 4;
   ChannelList[0] = Plain(5, "014500000");
   ChannelList[1] = Plain(2, "043000000");
   ChannelList[2] = Plain(759, "014600000");  // beyond the memory slots: not sent
   ChannelList[3] = Plain(758, "014700000");
   ChannelList[0].TxDcs = 0x1FF;
   // Limit records go by position; an unused one is not sent.
-  DataImage.LimitChannels[0] = Plain(7, "043100000");
-  DataImage.LimitChannels[1].Used = 0;
-  DataImage.LimitChannels[9] = Plain(10, "043200000");
+  ModGlobeV::DataImage.LimitChannels[0] = Plain(7, "043100000");
+  ModGlobeV::DataImage.LimitChannels[1].Used = 0;
+  ModGlobeV::DataImage.LimitChannels[9] = Plain(10, "043200000");
   Encode();
   ASSERT_TRUE(ModGlobeV::WriteDataOk);
 
@@ -356,8 +355,8 @@ TEST_F(ChannelCodec, WhichChannelsAreSent) {
   for (const auto& [address, bytes] : hyper) EXPECT_EQ(ImageSlice(address, 4), bytes) << std::hex << address;
 
   // A hyper record goes by its position too, whatever Number it holds.
-  DataImage.HyperSets[1].Channel(12).Number = 3;
-  DataImage.HyperSets[1].Channel(12).RxFreq.SetRaw("014400000");
+  ModGlobeV::DataImage.HyperSets[1].Channel(12).Number = 3;
+  ModGlobeV::DataImage.HyperSets[1].Channel(12).RxFreq.SetRaw("014400000");
   Encode();
   EXPECT_EQ(ImageSlice(0x0820, 4), (Bytes{0x01, 0x44, 0x00, 0x00}));
   EXPECT_EQ(ImageSlice(0x0600 + 2 * 32, 4), (Bytes{0x03, 0x50, 0x00, 0x00})) << "hyper channel 3 of set 1 unchanged";
@@ -365,7 +364,7 @@ TEST_F(ChannelCodec, WhichChannelsAreSent) {
 
 TEST_F(ChannelCodec, AnUnusedHyperChannelIsSentAsEmpty) {
   // Without a nibble, a record left at the fill would read back as a channel on 0 MHz.
-  DataImage.HyperSets[1].Channel(8).Used = 0;
+  ModGlobeV::DataImage.HyperSets[1].Channel(8).Used = 0;
   Encode();
   ASSERT_TRUE(ModGlobeV::WriteDataOk);
   const int address = ModHyperChannel::HyperChannelAddress(8, 1);
@@ -375,17 +374,17 @@ TEST_F(ChannelCodec, AnUnusedHyperChannelIsSentAsEmpty) {
     return b;
   }());
   ModComm::GetCommData();
-  EXPECT_EQ(DataImage.HyperSets[1].Channel(8).Used, 0);
-  EXPECT_EQ(DataImage.HyperSets[1].Channel(7).Used, 1);
+  EXPECT_EQ(ModGlobeV::DataImage.HyperSets[1].Channel(8).Used, 0);
+  EXPECT_EQ(ModGlobeV::DataImage.HyperSets[1].Channel(7).Used, 1);
 }
 
-struct FailureCase {
+struct ChannelFailureCase {
   const char* name;
   std::function<void(ChannelRecord&)> spoil;
 };
 
 TEST_F(ChannelCodec, ValuesThatCannotBeSentFailTheEncoder) {
-  const std::vector<FailureCase> cases = {
+  const std::vector<ChannelFailureCase> cases = {
       {"a frequency character that is not hexadecimal", [](ChannelRecord& c) { c.RxFreq.SetRaw("0145X0000"); }},
       {"an offset character that is not hexadecimal", [](ChannelRecord& c) { c.TxOffset.SetRaw("00060 000"); }},
       {"Used 2", [](ChannelRecord& c) { c.Used = 2; }},
@@ -402,7 +401,7 @@ TEST_F(ChannelCodec, ValuesThatCannotBeSentFailTheEncoder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    DataImage.ChannelCount = 3;
+    ModGlobeV::DataImage.ChannelCount = 3;
     ChannelList[0] = Plain(1, "014500000");
     ChannelList[1] = Plain(2, "014600000");
     ChannelList[2] = Plain(3, "014700000");
@@ -420,15 +419,15 @@ TEST_F(ChannelCodec, ValuesThatCannotBeSentFailTheEncoder) {
 
 TEST_F(ChannelCodec, ReadRebuildsTheListsFromTheImage) {
   // Before the read: channels 9, 3 and 5, with groups.
-  DataImage.ChannelCount = 3;
+  ModGlobeV::DataImage.ChannelCount = 3;
   ChannelList[0] = Plain(9, "014500000");
   ChannelList[0].Group = 4;
   ChannelList[1] = Plain(3, "014500000");
   ChannelList[1].Group = 2;
   ChannelList[2] = Plain(5, "014500000");
   ChannelList[2].Group = 7;
-  DataImage.LimitChannels[2] = Plain(3, "043000000");
-  DataImage.LimitChannels[2].Name.SetRaw("KEEP");
+  ModGlobeV::DataImage.LimitChannels[2] = Plain(3, "043000000");
+  ModGlobeV::DataImage.LimitChannels[2].Name.SetRaw("KEEP");
 
   // The radio: channels 5, 3 (used nibble over an FF record), 2 and 700; limit slot 760 empty.
   ModComm::InitCommData();
@@ -440,7 +439,7 @@ TEST_F(ChannelCodec, ReadRebuildsTheListsFromTheImage) {
   EncodeOne(Plain(0, "043000000"), 758);
 
   ModComm::GetCommDataByFrequency();
-  ASSERT_EQ(DataImage.ChannelCount, 3);
+  ASSERT_EQ(ModGlobeV::DataImage.ChannelCount, 3);
   EXPECT_EQ(ChannelList[0].Number, 2);
   EXPECT_EQ(ChannelList[1].Number, 5);
   EXPECT_EQ(ChannelList[2].Number, 700);
@@ -450,25 +449,25 @@ TEST_F(ChannelCodec, ReadRebuildsTheListsFromTheImage) {
   EXPECT_EQ(ChannelList[0].Scan, 0);
   EXPECT_EQ(ChannelList[0].Used, 1);
 
-  EXPECT_EQ(DataImage.LimitChannels[0].Used, 1);
-  EXPECT_EQ(DataImage.LimitChannels[0].Number, 1);
-  EXPECT_EQ(DataImage.LimitChannels[0].RxFreq.Raw(), "043000000");
-  EXPECT_EQ(DataImage.LimitChannels[2].Used, 0) << "an empty limit slot only clears Used";
-  EXPECT_EQ(DataImage.LimitChannels[2].Name.Raw(), "KEEP   ");
-  EXPECT_EQ(DataImage.LimitChannels[2].RxFreq.Raw(), "043000000");
+  EXPECT_EQ(ModGlobeV::DataImage.LimitChannels[0].Used, 1);
+  EXPECT_EQ(ModGlobeV::DataImage.LimitChannels[0].Number, 1);
+  EXPECT_EQ(ModGlobeV::DataImage.LimitChannels[0].RxFreq.Raw(), "043000000");
+  EXPECT_EQ(ModGlobeV::DataImage.LimitChannels[2].Used, 0) << "an empty limit slot only clears Used";
+  EXPECT_EQ(ModGlobeV::DataImage.LimitChannels[2].Name.Raw(), "KEEP   ");
+  EXPECT_EQ(ModGlobeV::DataImage.LimitChannels[2].RxFreq.Raw(), "043000000");
 }
 
 TEST_F(ChannelCodec, HyperChannelsReadBack) {
   Encode();
-  for (auto& set : DataImage.HyperSets)
+  for (auto& set : ModGlobeV::DataImage.HyperSets)
     for (int n = 1; n <= 12; ++n) set.Channel(n).Scan = 0;
   // A radio whose hyper channel 3 of set 0 is empty.
   PutImage(ModHyperChannel::HyperChannelAddress(3, 0), {0xFF, 0xFF, 0xFF, 0xFF});
-  DataImage.HyperSets[0].Channel(3).Name.SetRaw("KEEP");
+  ModGlobeV::DataImage.HyperSets[0].Channel(3).Name.SetRaw("KEEP");
   ModComm::GetCommDataByFrequency();
   for (int s = 0; s < 2; ++s) {
     for (int n = 1; n <= 12; ++n) {
-      const ChannelRecord& c = DataImage.HyperSets[s].Channel(n);
+      const ChannelRecord& c = ModGlobeV::DataImage.HyperSets[s].Channel(n);
       SCOPED_TRACE(std::to_string(s) + "/" + std::to_string(n));
       EXPECT_EQ(c.Number, n);
       if (s == 0 && n == 3) {
@@ -484,24 +483,24 @@ TEST_F(ChannelCodec, HyperChannelsReadBack) {
 
 TEST_F(ChannelCodec, ARadioOfVersionV100HasNoHyperChannels7To12) {
   for (int s = 0; s < 2; ++s)
-    for (int n = 1; n <= 12; ++n) DataImage.HyperSets[s].Channel(n).RxFreq.SetRaw("014400000");
+    for (int n = 1; n <= 12; ++n) ModGlobeV::DataImage.HyperSets[s].Channel(n).RxFreq.SetRaw("014400000");
   Encode();
   const HyperSet defaults = [] {
     ModDataDefine::InitHyperSets();
-    return DataImage.HyperSets[1];
+    return ModGlobeV::DataImage.HyperSets[1];
   }();
   for (const char* version : {"V100", "V101", "V100 "}) {
     SCOPED_TRACE(version);
     ModMain::VersionId = version;
     for (int s = 0; s < 2; ++s)
-      for (int n = 1; n <= 12; ++n) DataImage.HyperSets[s].Channel(n).RxFreq.SetRaw("000000000");
+      for (int n = 1; n <= 12; ++n) ModGlobeV::DataImage.HyperSets[s].Channel(n).RxFreq.SetRaw("000000000");
     ModComm::GetCommDataByFrequency();
     const bool v100 = std::string(version) == "V100";
     for (int s = 0; s < 2; ++s) {
-      EXPECT_EQ(DataImage.HyperSets[s].Channel(1).RxFreq.Raw(), "014400000");
-      EXPECT_EQ(DataImage.HyperSets[s].Channel(12).RxFreq.Raw(), v100 ? defaults.Channel(12).RxFreq.Raw() : "014400000");
+      EXPECT_EQ(ModGlobeV::DataImage.HyperSets[s].Channel(1).RxFreq.Raw(), "014400000");
+      EXPECT_EQ(ModGlobeV::DataImage.HyperSets[s].Channel(12).RxFreq.Raw(), v100 ? defaults.Channel(12).RxFreq.Raw() : "014400000");
       if (v100) {
-        EXPECT_EQ(DataImage.HyperSets[s].Channels7To12, defaults.Channels7To12);
+        EXPECT_EQ(ModGlobeV::DataImage.HyperSets[s].Channels7To12, defaults.Channels7To12);
       }
     }
   }
@@ -510,19 +509,19 @@ TEST_F(ChannelCodec, ARadioOfVersionV100HasNoHyperChannels7To12) {
 // ---- Round trips ----
 
 TEST_F(ChannelCodec, EveryChannelSlotEncodeDecodeEncode) {
-  FillEveryChannelAndCode(DataImage);
+  FillEveryChannelAndCode(ModGlobeV::DataImage);
   const auto list = ChannelList;
-  const ::DataImage sent = DataImage;
+  const ::DataImage sent = ModGlobeV::DataImage;
   Encode();
   ASSERT_TRUE(ModGlobeV::WriteDataOk);
   const Bytes first = Image();
 
   ModComm::GetCommDataByFrequency();
-  ASSERT_EQ(DataImage.ChannelCount, kMaxChannels);
+  ASSERT_EQ(ModGlobeV::DataImage.ChannelCount, kMaxChannels);
   for (int i = 0; i < kMaxChannels; ++i) ASSERT_EQ(ToBytes(ChannelList[i]), ToBytes(list[i])) << "channel " << i + 1;
-  for (int i = 0; i < kLimitChannels; ++i) EXPECT_EQ(ToBytes(DataImage.LimitChannels[i]), ToBytes(sent.LimitChannels[i]));
-  EXPECT_EQ(ToBytes(DataImage.HyperSets[0]), ToBytes(sent.HyperSets[0]));
-  EXPECT_EQ(ToBytes(DataImage.HyperSets[1]), ToBytes(sent.HyperSets[1]));
+  for (int i = 0; i < kLimitChannels; ++i) EXPECT_EQ(ToBytes(ModGlobeV::DataImage.LimitChannels[i]), ToBytes(sent.LimitChannels[i]));
+  EXPECT_EQ(ToBytes(ModGlobeV::DataImage.HyperSets[0]), ToBytes(sent.HyperSets[0]));
+  EXPECT_EQ(ToBytes(ModGlobeV::DataImage.HyperSets[1]), ToBytes(sent.HyperSets[1]));
 
   Encode();
   const int diff = FirstDifferenceInChannels(first, Image());
@@ -585,13 +584,13 @@ TEST_F(ChannelCodec, RadioImageDecodeEncode) {
          std::fill(b.begin() + 0x2020, b.begin() + 0x2040, 0x00);
        },
        [] {
-         EXPECT_EQ(DataImage.ChannelCount, kMaxChannels - 1);
+         EXPECT_EQ(ModGlobeV::DataImage.ChannelCount, kMaxChannels - 1);
          EXPECT_EQ(ChannelList[1].Number, 3);
        }},
       {"an empty hyper record is sent with only its receive bytes",
        [](Bytes& r) { std::fill(r.begin() + 0x0540, r.begin() + 0x0544, 0xFF); },
        [](Bytes& b) { std::fill(b.begin() + 0x0544, b.begin() + 0x0560, 0x00); },
-       [] { EXPECT_EQ(DataImage.HyperSets[0].Channel(1).Used, 0); }},
+       [] { EXPECT_EQ(ModGlobeV::DataImage.HyperSets[0].Channel(1).Used, 0); }},
       {"a radio of version V100 gets the default hyper channels 7-12", nullptr,
        [](Bytes& b) {
          // What the defaults encode to.
@@ -599,28 +598,28 @@ TEST_F(ChannelCodec, RadioImageDecodeEncode) {
          ModDataDefine::InitHyperChannels7To12();
          for (int s = 0; s < 2; ++s)
            for (int n = 7; n <= 12; ++n) {
-             ChannelRecord c = DataImage.HyperSets[s].Channel(n);
+             ChannelRecord c = ModGlobeV::DataImage.HyperSets[s].Channel(n);
              const int address = ModHyperChannel::HyperChannelAddress(static_cast<Integer>(n), static_cast<Integer>(s));
              ModComm::SetCommDataByChannel(static_cast<Integer>(ModComm::kFirstHyperSlot + (address - 0x0540) / 32), c);
              std::copy(ModComm::CommData.begin() + address, ModComm::CommData.begin() + address + 32, b.begin() + address);
            }
        },
-       [] { EXPECT_EQ(DataImage.HyperSets[1].Channel(12).RxFreq.Raw(), "040000000"); }, "V100"},
+       [] { EXPECT_EQ(ModGlobeV::DataImage.HyperSets[1].Channel(12).RxFreq.Raw(), "040000000"); }, "V100"},
       {"the 10 Hz digit is not in the image: same bytes, the digit from the table",
        [](Bytes& r) { r[0x2003] = 0x27; },
        nullptr, [] { EXPECT_EQ(ModShowFreFun::TrimAtNul(ChannelList[0].RxFreq.Raw()).substr(7), "75"); }},
       {"hyper Scan is not in the image: same bytes, every hyper channel scans", nullptr, nullptr,
-       [] { EXPECT_EQ(DataImage.HyperSets[1].Channel(5).Scan, 1); }},
+       [] { EXPECT_EQ(ModGlobeV::DataImage.HyperSets[1].Channel(5).Scan, 1); }},
   };
 
   // The radio: every slot in use, written by this program.
-  FillEveryChannelAndCode(DataImage);
-  for (auto& set : DataImage.HyperSets)
+  FillEveryChannelAndCode(ModGlobeV::DataImage);
+  for (auto& set : ModGlobeV::DataImage.HyperSets)
     for (int n = 1; n <= 12; ++n) set.Channel(n).Scan = 3;
   Encode();
   ASSERT_TRUE(ModGlobeV::WriteDataOk);
   const Bytes radio = Image();
-  const ::DataImage filled = DataImage;
+  const ::DataImage filled = ModGlobeV::DataImage;
   const auto filledList = ChannelList;
 
   for (const auto& c : cases) {
@@ -629,7 +628,7 @@ TEST_F(ChannelCodec, RadioImageDecodeEncode) {
     if (c.change) c.change(memory);
     Bytes expected = memory;
     if (c.sentBack) c.sentBack(expected);
-    DataImage = filled;
+    ModGlobeV::DataImage = filled;
     ChannelList = filledList;
 
     ModMain::VersionId = c.version;

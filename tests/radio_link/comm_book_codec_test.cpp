@@ -11,11 +11,10 @@ using namespace image_test;
 
 namespace {
 
-using ModGlobeV::DataImage;
 
 class BookArea : public ImageTest {
  protected:
-  CommBook& Book() { return DataImage.CommBook; }
+  CommBook& Book() { return ModGlobeV::DataImage.CommBook; }
   void SetUp() override {
     ImageTest::SetUp();
     for (int n = 0; n < kCommBookEntries; ++n) {

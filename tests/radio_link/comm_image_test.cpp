@@ -57,7 +57,7 @@ std::set<Area> EncodedAreas() {
   return areas;
 }
 
-struct FailureCase {
+struct ImageFailureCase {
   Area failing;
   std::function<void(DataImage&)> spoil;
   const char* message;
@@ -77,7 +77,7 @@ TEST_F(ConversionOrder, WhichAreasAreEncodedAfterAFailureInEachArea) {
     s.erase(a);
     return s;
   };
-  const std::vector<FailureCase> cases = {
+  const std::vector<ImageFailureCase> cases = {
       {Channels, [](DataImage&) { ModGlobeV::ChannelList[0].Bandwidth = 4; }, "SetCommDataByFrequencyError",
        {Scan, Alarm, Channels}},
       {Option, [](DataImage& d) { d.Functions.Option.LongPressTime = 26; }, "SetCommDataByOptionError",

@@ -11,11 +11,10 @@ using namespace image_test;
 
 namespace {
 
-using ModGlobeV::DataImage;
 
 class DtmfArea : public ImageTest {
  protected:
-  DtmfSet& Dtmf() { return DataImage.Functions.Dtmf; }
+  DtmfSet& Dtmf() { return ModGlobeV::DataImage.Functions.Dtmf; }
   void SetUp() override {
     ImageTest::SetUp();
     Dtmf().Separator = 14;

@@ -14,11 +14,10 @@ using namespace image_test;
 
 namespace {
 
-using ModGlobeV::DataImage;
 
 class FiveToneArea : public ImageTest {
  protected:
-  FiveToneSet& FiveTone() { return DataImage.Functions.FiveTone; }
+  FiveToneSet& FiveTone() { return ModGlobeV::DataImage.Functions.FiveTone; }
   void SetUp() override {
     ImageTest::SetUp();
     for (auto& c : FiveTone().Codes) c.Empty = 1;
@@ -32,7 +31,7 @@ TEST_F(FiveToneArea, SettingsOwnIdAndTiming) {
   f.OwnId.SetRaw(WithNul("123"));
   for (int i = 0; i < 4; ++i) f.Timing[i] = static_cast<Byte>(0x10 + i);
   for (int i = 0; i < 6; ++i) f.TimingWords[i] = static_cast<Integer>(0x20 + i);
-  DataImage.FiveToneDecodeTime = 0x33;
+  ModGlobeV::DataImage.FiveToneDecodeTime = 0x33;
   ModComm::SetCommDataBy5Tone();
   ASSERT_TRUE(ModGlobeV::WriteDataOk);
   EXPECT_EQ(ImageSlice(0x0320, 22), (Bytes{9, 1, 3, 3, 70,                   // settings
@@ -44,13 +43,13 @@ TEST_F(FiveToneArea, SettingsOwnIdAndTiming) {
 
   const FiveToneSet sent = f;
   f = FiveToneSet{};
-  DataImage.FiveToneDecodeTime = 0;
+  ModGlobeV::DataImage.FiveToneDecodeTime = 0;
   ModComm::GetCommDataBy5Tone();
   EXPECT_EQ(FiveTone().OwnId.Raw(), WithNul("123") + "  ");
   EXPECT_TRUE(std::equal(sent.Settings, sent.Settings + 5, FiveTone().Settings));
   EXPECT_TRUE(std::equal(sent.Timing, sent.Timing + 4, FiveTone().Timing));
   EXPECT_TRUE(std::equal(sent.TimingWords, sent.TimingWords + 6, FiveTone().TimingWords));
-  EXPECT_EQ(DataImage.FiveToneDecodeTime, 0x33);
+  EXPECT_EQ(ModGlobeV::DataImage.FiveToneDecodeTime, 0x33);
 }
 
 TEST_F(FiveToneArea, OwnIdReadFromTheRadio) {

@@ -12,12 +12,11 @@ using namespace image_test;
 
 namespace {
 
-using ModGlobeV::DataImage;
 
 class OptionArea : public ImageTest {
  protected:
-  OptionSet& Option() { return DataImage.Functions.Option; }
-  HyperOptions& Hyper(int s) { return DataImage.HyperSets[s].Options; }
+  OptionSet& Option() { return ModGlobeV::DataImage.Functions.Option; }
+  HyperOptions& Hyper(int s) { return ModGlobeV::DataImage.HyperSets[s].Options; }
 };
 
 TEST_F(OptionArea, EveryFieldAtItsAddress) {
@@ -25,8 +24,8 @@ TEST_F(OptionArea, EveryFieldAtItsAddress) {
   for (int k = 0; k <= 15; ++k) o.Word(k) = static_cast<Integer>(0x40 + k);
   o.LongPressTime = 15;
   for (int k = 29; k <= 34; ++k) o.Word(k) = static_cast<Integer>(0x60 + k);
-  DataImage.Functions.Dtmf.PreSendDelay = 4;
-  DataImage.Functions.Dtmf.SendTime = 9;
+  ModGlobeV::DataImage.Functions.Dtmf.PreSendDelay = 4;
+  ModGlobeV::DataImage.Functions.Dtmf.SendTime = 9;
   o.RfSquelchLeft = 0x11;
   o.RfSquelchRight = 0x22;
   o.Scrambler1 = 0xBEEF;
@@ -70,24 +69,24 @@ TEST_F(OptionArea, EachOneBitFieldHasItsOwnBit) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    DataImage = ::DataImage{};
-    c.set(DataImage);
+    ModGlobeV::DataImage = ::DataImage{};
+    c.set(ModGlobeV::DataImage);
     ModComm::InitCommData();
     ModComm::SetCommDataByOption();
     ASSERT_TRUE(ModGlobeV::WriteDataOk);
     EXPECT_EQ(At(c.address), c.bit);
     EXPECT_EQ(At(c.address ^ 1), 0) << "the other bit byte stays clear";
     // Back from the image into a record with everything set.
-    DataImage = ::DataImage{};
+    ModGlobeV::DataImage = ::DataImage{};
     for (int k : {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}) Option().Word(k) = 1;
-    DataImage.BeepTone = DataImage.ExternalSpeaker = 1;
+    ModGlobeV::DataImage.BeepTone = ModGlobeV::DataImage.ExternalSpeaker = 1;
     ModComm::GetCommDataByOption();
     ::DataImage expected = ::DataImage{};
     c.set(expected);
     expected.Functions.Option.AmMode = 1;  // kept
     for (int k = 0; k < OptionSet::kWords; ++k) EXPECT_EQ(Option().Word(k), expected.Functions.Option.Word(k)) << k;
-    EXPECT_EQ(DataImage.BeepTone, expected.BeepTone);
-    EXPECT_EQ(DataImage.ExternalSpeaker, expected.ExternalSpeaker);
+    EXPECT_EQ(ModGlobeV::DataImage.BeepTone, expected.BeepTone);
+    EXPECT_EQ(ModGlobeV::DataImage.ExternalSpeaker, expected.ExternalSpeaker);
   }
 }
 
@@ -95,9 +94,9 @@ TEST_F(OptionArea, BitSixIsNeverSetAndIgnoredOnReading) {
   for (int k = 16; k <= 21; ++k) Option().Word(k) = 1;
   ModComm::SetCommDataByOption();
   EXPECT_EQ(At(0x0290), 0xAF);
-  DataImage.BeepTone = 1;
+  ModGlobeV::DataImage.BeepTone = 1;
   for (int k : {22, 23, 25, 26, 27, 28}) Option().Word(k) = 1;
-  DataImage.ExternalSpeaker = 1;
+  ModGlobeV::DataImage.ExternalSpeaker = 1;
   ModComm::SetCommDataByOption();
   EXPECT_EQ(At(0x0290), 0xBF);
   EXPECT_EQ(At(0x0291), 0xBF);
@@ -141,13 +140,13 @@ TEST_F(OptionArea, PowerOnTextAndPassword) {
   EXPECT_EQ(Option().PowerOnPassword.Raw(), WithNul("98") + "    ");
 }
 
-struct FailureCase {
+struct OptionFailureCase {
   const char* name;
   std::function<void(::DataImage&)> spoil;
 };
 
 TEST_F(OptionArea, ValuesThatDoNotFitFailTheEncoder) {
-  const std::vector<FailureCase> cases = {
+  const std::vector<OptionFailureCase> cases = {
       {"LongPressTime 26", [](::DataImage& d) { d.Functions.Option.LongPressTime = 26; }},
       {"word 0 of 256", [](::DataImage& d) { d.Functions.Option.DisplayMode = 256; }},
       {"negative word", [](::DataImage& d) { d.Functions.Option.PdKey = -1; }},
@@ -160,11 +159,11 @@ TEST_F(OptionArea, ValuesThatDoNotFitFailTheEncoder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    DataImage = ::DataImage{};
-    c.spoil(DataImage);
-    const ::DataImage before = DataImage;
+    ModGlobeV::DataImage = ::DataImage{};
+    c.spoil(ModGlobeV::DataImage);
+    const ::DataImage before = ModGlobeV::DataImage;
     ExpectEncoderFails(ModComm::SetCommDataByOption, "SetCommDataByOptionError");
-    EXPECT_EQ(DataImage, before) << "the encoder works on copies";
+    EXPECT_EQ(ModGlobeV::DataImage, before) << "the encoder works on copies";
   }
 }
 
@@ -183,8 +182,8 @@ TEST_F(OptionArea, SendTimeAndPreSendDelaySurviveTheDtmfDecoding) {
   PutImage(0x0292, {3, 7});
   ModComm::GetCommDataByOption();
   ModComm::GetCommDataByDTMF();
-  EXPECT_EQ(DataImage.Functions.Dtmf.PreSendDelay, 3);
-  EXPECT_EQ(DataImage.Functions.Dtmf.SendTime, 7);
+  EXPECT_EQ(ModGlobeV::DataImage.Functions.Dtmf.PreSendDelay, 3);
+  EXPECT_EQ(ModGlobeV::DataImage.Functions.Dtmf.SendTime, 7);
 }
 
 // ---- Hyper blocks ----
@@ -201,7 +200,7 @@ TEST_F(OptionArea, HyperBlockLayout) {
   h.VfoRight = 5;
   h.VfoTrack = h.HyperAutoSave = h.AutoRepeaterSplit = h.AmAuto = h.MainSide = h.VfoBandEdge = 1;
   h.TvFunction = h.TvPriority = h.TvBackground = h.TvOpen = h.TvMode = 1;
-  DataImage.HyperSpeaker[1] = 2;
+  ModGlobeV::DataImage.HyperSpeaker[1] = 2;
   ModComm::SetCommDataByHyper(2);
   ASSERT_TRUE(ModGlobeV::WriteDataOk);
   EXPECT_EQ(ImageSlice(0x02C0, 16), (Bytes{1, 2, 3, 9, 0x02, 0x01, 0xFF, 0x7F, 0x00, 2, 3, 5, 0x00, 0x7E, 0x1F, 0x00}));
@@ -241,7 +240,7 @@ TEST_F(OptionArea, HyperReadKeepsTheWordsWithoutAPlace) {
 }
 
 TEST_F(OptionArea, NewestNoteGoesInTheBlockTheDisplayStyleSelects) {
-  DataImage.Notes.Newest = 9;
+  ModGlobeV::DataImage.Notes.Newest = 9;
   const std::vector<std::tuple<int, int, int>> cases = {{0, 9, 0}, {1, 0, 9}, {2, 0, 0}};
   for (const auto& [style, inBlock1, inBlock2] : cases) {
     SCOPED_TRACE(style);
@@ -259,18 +258,18 @@ TEST_F(OptionArea, NewestNoteGoesInTheBlockTheDisplayStyleSelects) {
   ModComm::GetCommDataByOption();
   ModComm::GetCommDataByHyper(1);
   ModComm::GetCommDataByHyper(2);
-  EXPECT_EQ(DataImage.Notes.Newest, 6);
+  EXPECT_EQ(ModGlobeV::DataImage.Notes.Newest, 6);
   PutImage(0x0283, {2});
   PutImage(0x02B8, {7});
   PutImage(0x02C8, {8});
   ModComm::GetCommDataByOption();
   ModComm::GetCommDataByHyper(1);
   ModComm::GetCommDataByHyper(2);
-  EXPECT_EQ(DataImage.Notes.Newest, 6) << "style 2: left as it was";
+  EXPECT_EQ(ModGlobeV::DataImage.Notes.Newest, 6) << "style 2: left as it was";
 }
 
 TEST_F(OptionArea, HyperValuesThatDoNotFitFailTheEncoder) {
-  const std::vector<FailureCase> cases = {
+  const std::vector<OptionFailureCase> cases = {
       {"check box of 2", [](::DataImage& d) { d.HyperSets[0].Options.VfoTrack = 2; }},
       {"main side of -1", [](::DataImage& d) { d.HyperSets[0].Options.MainSide = -1; }},
       {"display mode of 256", [](::DataImage& d) { d.HyperSets[0].Options.DisplayMode = 256; }},
@@ -279,8 +278,8 @@ TEST_F(OptionArea, HyperValuesThatDoNotFitFailTheEncoder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    DataImage = ::DataImage{};
-    c.spoil(DataImage);
+    ModGlobeV::DataImage = ::DataImage{};
+    c.spoil(ModGlobeV::DataImage);
     ExpectEncoderFails([] { ModComm::SetCommDataByHyper(1); }, "SetCommDataByHyperError");
   }
 }

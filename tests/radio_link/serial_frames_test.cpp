@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/language.h"
+#include "frame_bytes.h"
 #include "radio_link/comm_image.h"
 #include "radio_link/radio_password.h"
 #include "scripted_prompter.h"
@@ -13,7 +14,6 @@ namespace {
 
 using ModCommFun::Bytes;
 
-Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
 Bytes Cat(Bytes a, const Bytes& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;

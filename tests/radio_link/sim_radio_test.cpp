@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "fake_link.h"
+#include "frame_bytes.h"
 #include "radio_link/comm_image.h"
 #include "radio_link/radio_password.h"
 #include "radio_link/serial_frames.h"
@@ -14,8 +15,6 @@ namespace {
 
 using Bytes = SimRadio::Bytes;
 using Kind = SimRadio::FrameKind;
-
-Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
 struct Delivery {
   std::int64_t timeMs;

@@ -9,11 +9,10 @@ using namespace image_test;
 
 namespace {
 
-using ModGlobeV::DataImage;
 
 class TwoToneArea : public ImageTest {
  protected:
-  TwoToneSet& TwoTone() { return DataImage.Functions.TwoTone; }
+  TwoToneSet& TwoTone() { return ModGlobeV::DataImage.Functions.TwoTone; }
   void SetUp() override {
     ImageTest::SetUp();
     for (auto& e : TwoTone().Entries) e.Empty = 1;

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "stored_fields.h"
+
 namespace {
 
 using namespace DtmfRules;
-
-std::string WithNul(const std::string& s) { return s + std::string(1, '\0'); }
 
 TEST(DtmfRules, NumericTestTakesDigitsAndADigitExponentOnly) {
   const std::pair<const char*, bool> cases[] = {

@@ -15,16 +15,14 @@
 #include "scripted_prompter.h"
 #include "signalling/frm_dtmf_special_view.h"
 #include "signalling_fixture.h"
+#include "stored_fields.h"
 
 namespace {
 
-using ModGlobeV::DataImage;
-
-std::string WithNul(const std::string& s) { return s + std::string(1, '\0'); }
 
 class FrmDTMFViewTest : public ViewFixture {
  protected:
-  static DtmfSet& Live() { return DataImage.Functions.Dtmf; }
+  static DtmfSet& Live() { return ModGlobeV::DataImage.Functions.Dtmf; }
 
   ScriptedPrompter prompter;
 };

@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "core/language.h"
 #include "core/program_state.h"
+#include "stored_fields.h"
 #include "view_fixture.h"
 
 namespace {
@@ -17,8 +18,6 @@ class Frm2ToneViewTest : public ViewFixture {
  protected:
   static TwoToneSet& Live() { return ModGlobeV::DataImage.Functions.TwoTone; }
 };
-
-std::vector<int> Bytes(const Byte* p, int n) { return std::vector<int>(p, p + n); }
 
 }  // namespace
 

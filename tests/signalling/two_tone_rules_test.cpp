@@ -6,13 +6,13 @@
 
 #include <vector>
 
+#include "stored_fields.h"
 #include "undecodable_texts.h"
 
 namespace {
 
 using namespace TwoToneRules;
 
-std::vector<int> Bytes(const Byte* p, int n) { return std::vector<int>(p, p + n); }
 std::vector<int> Pair(const Byte (&p)[2]) { return {p[0], p[1]}; }
 
 TwoToneEntry Code(std::vector<int> dividerA, std::vector<int> dividerB, std::vector<int> toneA,

@@ -20,8 +20,8 @@ namespace {
 using ViewControls::NewControl;
 
 // A form with one control of each kind a view fills.
-struct Form : QDialog {
-  Form() {
+struct ViewForm : QDialog {
+  ViewForm() {
     setWindowTitle("Own caption");
     NewControl<QLabel>(this, "Label1", 0);
     NewControl<QComboBox>(this, "Combo1", 3)->addItems({"Old", "Items"});
@@ -54,7 +54,7 @@ DialogView FullView() {
 
 // Every control the view names shows its part of the view, and reads back as it.
 TEST(ViewControls, ShowViewFillsEachKindAndReadControlsGivesItBack) {
-  Form form;
+  ViewForm form;
   const DialogView view = FullView();
   ViewControls::ShowView(&form, view);
   const DialogView read = ViewControls::ReadControls(&form);
@@ -78,7 +78,7 @@ TEST(ViewControls, ShowViewFillsEachKindAndReadControlsGivesItBack) {
 // A view of some controls (a list refilled, the boxes OK rewrote) changes those only: the window
 // keeps its caption and every other control what it showed.
 TEST(ViewControls, AViewOfSomeControlsLeavesTheRestAndTheCaption) {
-  Form form;
+  ViewForm form;
   ViewControls::ShowView(&form, FullView());
   DialogView some;
   some.SetText("Text1(2)", "146");

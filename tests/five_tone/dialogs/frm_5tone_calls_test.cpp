@@ -243,7 +243,7 @@ TEST_F(Frm5ToneCallsTest, ComposerOverAnOpenCodeEditor) {
   ClickCell(8, 2);
   ASSERT_FALSE(Control("Text3")->isHidden());
   QTest::keyClicks(Focus(), "113");
-  WhenOpen<FrmSpecial>([this](FrmSpecial& s) {
+  WhenOpen<FrmSpecial>([](FrmSpecial& s) {
     EXPECT_EQ(CodeOf(Working().Codes[7]), "1E3") << "stored before the composer opened";
     EXPECT_EQ(ListOf(&s, "Combo1(0)")->currentText(), "7");
     EXPECT_EQ(ModGlobeV::SpecialCallMode, FrmSpecialData::kIntoList);
@@ -453,7 +453,7 @@ TEST_F(Frm5ToneCallsTest, UserStandardShowsTheOwnStandardAfterwards) {
   EXPECT_TRUE(Table().startsWith("User Defined\n"));
   EXPECT_EQ(Table().split('\n')[2], "0 2400.0");
 
-  WhenOpen<Frm5ToneDefTS>([this](Frm5ToneDefTS& s) {
+  WhenOpen<Frm5ToneDefTS>([](Frm5ToneDefTS& s) {
     QLineEdit* first = BoxOf(&s, "Text1(0)");
     first->setFocus();
     Retype(first, "1500");

@@ -23,7 +23,6 @@
 
 namespace {
 
-using ModGlobeV::DataImage;
 
 void Paste(QLineEdit* box, const QString& text) {
   QApplication::clipboard()->setText(text);
@@ -37,7 +36,7 @@ class DtmfDialog : public DialogFixture {
     Live().OwnId.Assign("456");
     Live().Separator = 10;  // "A"
   }
-  static DtmfSet& Live() { return DataImage.Functions.Dtmf; }
+  static DtmfSet& Live() { return ModGlobeV::DataImage.Functions.Dtmf; }
 
   FrmDTMF& OpenShown() { return DialogFixture::OpenShown<FrmDTMF>(); }
   QLineEdit* Box(int i) const { return Control<QLineEdit>("Text2", i); }
