@@ -32,13 +32,12 @@
 // field other than 0 shows ticked. With both reverse and talkaround stored, talkaround is ticked.
 // The receive and transmit value lists, the inverted boxes and the signalling code lists show
 // only for the tone type or signalling chosen; the others stay hidden with no item selected.
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/binding_table.h"
-#include <array>
-
 #include "core/dialog_view.h"
 #include "core/records.h"
 

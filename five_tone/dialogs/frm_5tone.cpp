@@ -545,8 +545,7 @@ QWidget* Frm5Tone::EditorOf(int col) const {
 
 void Frm5Tone::SaveGridCell(int row, int col) {
   if (row < 1 || row > kLastRow || col < 2 || col > 5) return;
-  std::array<std::string, 6> cells;
-  for (int c = 0; c < 6; ++c) cells[c] = S(Cell(row, c));
+  std::array<std::string, 6> cells = RowCells(row);
   std::string text;
   int position = -1;
   switch (col) {

@@ -29,8 +29,8 @@ constexpr int kControlHeight = 315;
 constexpr int kButtonHeight = 375;
 
 // ID boxes: digits and "A" ("a" arrives upper-cased); the message: digits and letters.
-bool IsIdChar(char32_t c) { return (c >= U'0' && c <= U'9') || c == U'A'; }
-bool IsMessageChar(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z'); }
+bool IsIdChar(char32_t c) { return TextKeys::IsDigit(c) || c == U'A'; }
+bool IsMessageChar(char32_t c) { return TextKeys::IsDigit(c) || (c >= U'A' && c <= U'Z'); }
 
 }  // namespace
 
