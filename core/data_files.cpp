@@ -29,17 +29,16 @@ bool IsChannelCount(int count) { return count >= 0 && count <= kMaxChannels; }
 
 // The line below "file error." that says what is wrong with a channel file.
 std::string ChannelFileProblem(const std::string& file, const ChannelFileRead& read, int count) {
-  const std::string en = "The channel file \"" + file + "\" ";
-  const std::string zh = "信道文件“" + file + "”";
   const std::string have = std::to_string(read.complete), need = std::to_string(count);
   using F = SafeFile::ReadFailure;
   switch (read.failure) {
     case F::Missing:
-      return ModFunLang::Current(
-          {"", en + "is missing: the data opened without memory channels.", zh + "不存在：数据已打开，但没有存储信道。"});
+      return FileProblems::AboutFile(file, FileKind::ChannelFile, "is missing: the data opened without memory channels.",
+                                     "不存在：数据已打开，但没有存储信道。");
     case F::Short:
-      return ModFunLang::Current({"", en + "is incomplete: it holds " + have + " of the " + need + " channels.",
-                                  zh + "不完整：只含 " + have + " 个信道，应有 " + need + " 个。"});
+      return FileProblems::AboutFile(file, FileKind::ChannelFile,
+                                     "is incomplete: it holds " + have + " of the " + need + " channels.",
+                                     "不完整：只含 " + have + " 个信道，应有 " + need + " 个。");
     case F::TooLarge: return FileProblems::ReadProblem(file, F::Unreadable, FileKind::ChannelFile);
     default: return FileProblems::ReadProblem(file, read.failure, FileKind::ChannelFile);
   }
@@ -199,10 +198,10 @@ bool ReadDataFile(const std::string& path) {
   }
   if (!IsChannelCount(data.image.ChannelCount)) {
     const std::string count = std::to_string(data.image.ChannelCount), most = std::to_string(kMaxChannels);
-    ShowFileError(ModFunLang::Current(
-        {"", "The data file \"" + path + "\" is damaged: its number of memory channels (" + count +
-                 ") is not between 0 and " + most + ".",
-         "数据文件“" + path + "”已损坏：其中的存储信道数（" + count + "）不在 0 到 " + most + " 之间。"}));
+    ShowFileError(FileProblems::AboutFile(
+        path, FileKind::DataFile,
+        "is damaged: its number of memory channels (" + count + ") is not between 0 and " + most + ".",
+        "已损坏：其中的存储信道数（" + count + "）不在 0 到 " + most + " 之间。"));
     return false;
   }
   // Only two band tables exist; an unknown variant would otherwise name a template and be saved.

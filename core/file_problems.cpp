@@ -37,6 +37,11 @@ std::string Say(const std::string& english, const std::string& chinese) {
 
 }  // namespace
 
+std::string AboutFile(const std::string& path, FileKind kind, const std::string& english, const std::string& chinese) {
+  const Named n = Name(path, kind);
+  return Say(n.en + " " + english, n.zh + chinese);
+}
+
 std::string ReadProblem(const std::string& path, ReadFailure failure, FileKind kind) {
   const Named n = Name(path, kind);
   switch (failure) {

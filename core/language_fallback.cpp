@@ -67,7 +67,7 @@ bool ReadAsItIs(const ProfileIni::FileCheck& check) {
 std::string Problem(const std::string& path, const ProfileIni::FileCheck& check) {
   if (check.failure != SafeFile::ReadFailure::None)
     return FileProblems::ReadProblem(path, check.failure, FileProblems::FileKind::LanguageFile);
-  return Current({"", "The language file \"" + path + "\" holds no texts.", "语言文件“" + path + "”中没有文字。"});
+  return FileProblems::AboutFile(path, FileProblems::FileKind::LanguageFile, "holds no texts.", "中没有文字。");
 }
 
 }  // namespace

@@ -15,11 +15,6 @@ namespace {
 // is no book file.
 constexpr std::size_t kLargestKeptFile = 64u << 20;
 
-template <std::size_t N>
-std::string Shown(const FixedText<N>& field) {
-  return ModShowFreFun::TrimAtNul(field.Value());
-}
-
 // The text followed by one NUL when it is shorter than the field, then spaces.
 template <std::size_t N>
 void StoreWithNul(FixedText<N>& field, const std::string& text) {
@@ -39,6 +34,8 @@ bool IsBookName(const CommBookEntry& e) {
 }
 
 }  // namespace
+
+using UneditedText::Shown;
 
 std::string ShownCallId(const CommBookEntry& entry) { return Shown(entry.CallId); }
 std::string ShownName(const CommBookEntry& entry) { return Shown(entry.Name); }

@@ -13,22 +13,23 @@ using FileProblems::FileKind;
 
 // The line below "file error." that says why a file gave no book.
 std::string BookFileProblem(const std::string& path, const BookFile::ReadResult& read) {
-  const std::string en = "The book file \"" + path + "\" ";
-  const std::string zh = "通讯录文件“" + path + "”";
   if (read.failure == SafeFile::ReadFailure::Short) {
     const std::string size = std::to_string(read.fileSize), need = std::to_string(BookFile::kRecordSize);
-    return ModFunLang::Current({"", en + "is too short for a book file: it holds " + size + " of the " + need + " bytes.",
-                                zh + "太短，不是通讯录文件：只有 " + size + " 个字节，应有 " + need + " 个。"});
+    return FileProblems::AboutFile(path, FileKind::BookFile,
+                                   "is too short for a book file: it holds " + size + " of the " + need + " bytes.",
+                                   "太短，不是通讯录文件：只有 " + size + " 个字节，应有 " + need + " 个。");
   }
   if (read.failure != SafeFile::ReadFailure::None) return FileProblems::ReadProblem(path, read.failure, FileKind::BookFile);
   if (read.badCallId >= 0) {
     const std::string at = std::to_string(read.badCallId);
-    return ModFunLang::Current({"", en + "is no book file: the call ID at position " + at + " is not a number.",
-                                zh + "不是通讯录文件：位置 " + at + " 的呼叫 ID 不是数字。"});
+    return FileProblems::AboutFile(path, FileKind::BookFile,
+                                   "is no book file: the call ID at position " + at + " is not a number.",
+                                   "不是通讯录文件：位置 " + at + " 的呼叫 ID 不是数字。");
   }
   const std::string at = std::to_string(read.badName);
-  return ModFunLang::Current({"", en + "is no book file: the name at position " + at + " holds characters the radio cannot take.",
-                              zh + "不是通讯录文件：位置 " + at + " 的名称含有对讲机无法接受的字符。"});
+  return FileProblems::AboutFile(path, FileKind::BookFile,
+                                 "is no book file: the name at position " + at + " holds characters the radio cannot take.",
+                                 "不是通讯录文件：位置 " + at + " 的名称含有对讲机无法接受的字符。");
 }
 
 }  // namespace

@@ -22,15 +22,19 @@ namespace ViewControls {
 
 namespace {
 
+// A list's items, to be added in one insertion: a list of 758 channel numbers added one by one
+// costs a model insertion and its signals per item.
+QStringList Items(const ControlView& c) {
+  QStringList items;
+  items.reserve(static_cast<qsizetype>(c.items.size()));
+  for (const auto& item : c.items) items.append(Q(item));
+  return items;
+}
+
 void ShowList(QComboBox* list, const ControlView& c) {
   if (ModPubFun::ItemTexts(list) != c.items) {
     list->clear();
-    // All items in one insertion: a list of 758 channel numbers added one by one costs a model
-    // insertion and its signals per item.
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(c.items.size()));
-    for (const auto& item : c.items) items.append(Q(item));
-    list->addItems(items);
+    list->addItems(Items(c));
   }
   list->setCurrentIndex(c.index >= 0 && c.index < list->count() ? c.index : -1);
 }
@@ -38,10 +42,7 @@ void ShowList(QComboBox* list, const ControlView& c) {
 // A list box: its lines, and the selected one (none for -1).
 void ShowLines(QListWidget* list, const ControlView& c) {
   list->clear();
-  QStringList items;
-  items.reserve(static_cast<qsizetype>(c.items.size()));
-  for (const auto& item : c.items) items.append(Q(item));
-  list->addItems(items);
+  list->addItems(Items(c));
   if (c.index >= 0 && c.index < list->count()) {
     list->setCurrentRow(c.index);
   } else {
