@@ -13,12 +13,14 @@
 #include "core/globals.h"
 #include "core/hyper_channel.h"
 #include "core/trim_at_nul.h"
+#include "channel_records.h"
 #include "scripted_prompter.h"
 #include "undecodable_texts.h"
 #include "view_fixture.h"
 
 namespace {
 
+using namespace ChannelRecords;
 using Items = std::vector<std::string>;
 
 class FrmCHEditViewTest : public ViewFixture {
@@ -158,9 +160,8 @@ TEST_F(FrmCHEditViewTest, OkKeepsTheBytesOfAnUneditedName) {
   DialogView shown = FrmCHEditView(FrmCHEditChannel(ChannelKinds::kMemory, unused, {}), ChannelKinds::kMemory);
   shown.SetText("Text1(0)", "145.00000");
   EXPECT_EQ(FrmCHEditStore(shown, unused), ChEditOk::Done);
-  const Integer p = ModPreFile::FindChannelIndex(unused);
-  ASSERT_GE(p, 0);
-  EXPECT_EQ(ModGlobeV::ChannelList[static_cast<std::size_t>(p)].Name.Raw(), std::string(7, ' ')) << "a new channel";
+  ASSERT_NE(Memory(unused), nullptr);
+  EXPECT_EQ(Memory(unused)->Name.Raw(), std::string(7, ' ')) << "a new channel";
 }
 
 }  // namespace
@@ -231,8 +232,7 @@ TEST_F(FrmCHEditViewTest, OpensOnTheChannelOfItsKindWithItsPowerInTheList) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ModMain::InitProgramState();
-    ModDataDefine::AddDefaultChannel(5, "145", 0, 0);
-    ChannelRecord& memory = ModGlobeV::ChannelList[static_cast<std::size_t>(ModGlobeV::DataImage.ChannelCount - 1)];
+    ChannelRecord& memory = AddChannel(5, "145");
     memory.Power = c.storedPower;
     ModGlobeV::DataImage.LimitChannels[0] = ModDataDefine::DefaultChannel(1, "146");
     ModGlobeV::DataImage.LimitChannels[0].Power = c.storedPower;

@@ -525,11 +525,6 @@ TEST_F(DataFilesTest, SaveKeepsPermissions) {
   dir.Write("radio.fre", "old");
   ::chmod(dir.File("radio.dat").c_str(), 0640);
   ::chmod(dir.File("radio.fre").c_str(), 0600);
-  const auto mode = [&](const char* name) {
-    struct stat st {};
-    ::stat(dir.File(name).c_str(), &st);
-    return st.st_mode & 07777;
-  };
   AddChannels({{2, "145"}});
   G::DataFileName = dir.File("radio.dat");
   const mode_t old = ::umask(027);
@@ -537,10 +532,10 @@ TEST_F(DataFilesTest, SaveKeepsPermissions) {
   G::DataFileName = dir.File("new.dat");
   EXPECT_TRUE(ModPreFile::WriteDataFile());
   ::umask(old);
-  EXPECT_EQ(mode("radio.dat"), 0640u);
-  EXPECT_EQ(mode("radio.fre"), 0600u);
-  EXPECT_EQ(mode("new.dat"), 0640u);
-  EXPECT_EQ(mode("new.fre"), 0640u);
+  EXPECT_EQ(dir.Mode("radio.dat"), 0640u);
+  EXPECT_EQ(dir.Mode("radio.fre"), 0600u);
+  EXPECT_EQ(dir.Mode("new.dat"), 0640u);
+  EXPECT_EQ(dir.Mode("new.fre"), 0640u);
   EXPECT_EQ(fs::file_size(dir.File("radio.dat")), 13239u);
 }
 

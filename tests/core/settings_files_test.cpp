@@ -158,9 +158,7 @@ TEST(SettingsFiles, ReadOnlyFilesAreLeftAsTheyAre) {
       ::chmod(dir.File(s.file).c_str(), mode);
       const std::string before = dir.Read(s.file);
       s.save();
-      struct stat st {};
-      ::stat(dir.File(s.file).c_str(), &st);
-      EXPECT_EQ(st.st_mode & 07777, mode);
+      EXPECT_EQ(dir.Mode(s.file), mode);
       EXPECT_EQ(dir.Read(s.file) == before, mode == 0444) << std::oct << mode;
     }
   }

@@ -65,13 +65,11 @@ TEST_F(FrmAboutTest, ShowsTitleVersionAndTextsInTheCurrentLanguage) {
 TEST(FrmAbout, EnterClosesIt) {
   ProgramDir dir;
   ModFunLang::SetLanguage(1);
-  for (Qt::Key key : {Qt::Key_Return}) {
-    frmAbout box;
-    box.show();
-    QApplication::processEvents();
-    QTest::keyClick(&box, key);
-    EXPECT_FALSE(box.isVisible()) << key;
-  }
+  frmAbout box;
+  box.show();
+  QApplication::processEvents();
+  QTest::keyClick(&box, Qt::Key_Return);
+  EXPECT_FALSE(box.isVisible());
 }
 
 TEST_F(FrmAboutTest, SystemInformationToolFromPathOrTheMessage) {

@@ -636,5 +636,4 @@ TEST_F(MainWindowTest, AnUnusableLanguageFileLeavesAUsableWindow) {
   EXPECT_EQ(Node("N4")->text(0), "Function Settings");
   EXPECT_TRUE(std::filesystem::is_fifo(english));
   EXPECT_EQ(std::filesystem::file_size(chinese), 0u);
-  ModFunLang::SetLanguage(1);
 }

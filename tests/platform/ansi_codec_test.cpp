@@ -2,14 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "code_page_scope.h"
 #include "platform/fixed_text.h"
 
 namespace {
-struct CodePageScope {
-  explicit CodePageScope(AnsiCodec::CodePage p) : old(AnsiCodec::Current()) { AnsiCodec::Select(p); }
-  ~CodePageScope() { AnsiCodec::Select(old); }
-  AnsiCodec::CodePage old;
-};
 std::string Raw(const FixedText<7>& t) { return t.Raw(); }
 }  // namespace
 

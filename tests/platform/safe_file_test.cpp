@@ -278,9 +278,7 @@ TEST(SafeFile, LeavesReadOnlyFilesAndKeepsPermissions) {
     }
     EXPECT_FALSE(fs::exists(dir.File("other.bin"))) << "a failed batch replaces nothing";
     EXPECT_EQ(dir.Read("f.bin"), "old");
-    struct stat st {};
-    ::stat(dir.File("f.bin").c_str(), &st);
-    EXPECT_EQ(st.st_mode & 07777, mode);
+    EXPECT_EQ(dir.Mode("f.bin"), mode);
     ::chmod(dir.File("f.bin").c_str(), 0600);
   }
   int entries = 0;
@@ -292,9 +290,7 @@ TEST(SafeFile, LeavesReadOnlyFilesAndKeepsPermissions) {
     dir.Write("f.bin", std::string("old"));
     ::chmod(dir.File("f.bin").c_str(), mode);
     ASSERT_TRUE(SafeFile::WriteAll(dir.File("f.bin"), std::string("new")));
-    struct stat st {};
-    ::stat(dir.File("f.bin").c_str(), &st);
-    EXPECT_EQ(st.st_mode & 07777, mode);
+    EXPECT_EQ(dir.Mode("f.bin"), mode);
     ::chmod(dir.File("f.bin").c_str(), 0600);
     EXPECT_EQ(dir.Read("f.bin"), "new");
   }
@@ -305,18 +301,15 @@ TEST(SafeFile, NewFilesFollowTheUmask) {
   TempDir dir;
   for (const mode_t mask : {022, 077, 002, 027}) {
     SCOPED_TRACE(std::to_string(mask));
-    const std::string path = dir.File("new" + std::to_string(mask));
+    const std::string name = "new" + std::to_string(mask);
+    const std::string path = dir.File(name);
     const mode_t old = ::umask(mask);
     const bool written = SafeFile::WriteAll(path, std::string("n"));
     SafeFile::Batch batch;
     const bool staged = batch.Stage(path + ".batch", {'n'}) && batch.Commit();
     ::umask(old);
     ASSERT_TRUE(written && staged);
-    for (const std::string& p : {path, path + ".batch"}) {
-      struct stat st {};
-      ::stat(p.c_str(), &st);
-      EXPECT_EQ(st.st_mode & 07777, 0666 & ~mask);
-    }
+    for (const std::string& file : {name, name + ".batch"}) EXPECT_EQ(dir.Mode(file), 0666 & ~mask) << file;
   }
 }
 

@@ -72,19 +72,9 @@ class ChannelPagesTest : public PrintFixture {
   }
   // The ten rows of the block with that title: the texts of each row, left to right.
   Rows Block(const std::string& title) const {
-    const auto& texts = surface->texts();
-    const std::string full = GetLangText(1751) + " " + title;
-    std::size_t i = 0;
-    while (i < texts.size() && texts[i].text != full) ++i;
-    Rows rows;
-    for (++i; i < texts.size(); ++i) {
-      if (rows.empty() || texts[i].y != texts[i - 1].y) {
-        if (rows.size() == 10) break;
-        rows.emplace_back();
-      }
-      rows.back().push_back(texts[i].text);
-    }
-    return rows;
+    const auto blocks = AllBlocks();
+    const auto found = blocks.find(title);
+    return found == blocks.end() ? Rows{} : found->second;
   }
 };
 

@@ -11,7 +11,6 @@
 namespace {
 
 using image_test::Bytes;
-using image_test::CodePageScope;
 using image_test::PutImage;
 namespace G = ModGlobeV;
 

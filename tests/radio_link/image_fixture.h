@@ -17,6 +17,7 @@
 #include "radio_link/channel_codec.h"
 #include "radio_link/comm_image.h"
 #include "radio_link/embedded_info.h"
+#include "code_page_scope.h"
 #include "scripted_prompter.h"
 
 namespace image_test {
@@ -49,12 +50,6 @@ inline std::string WithNul(std::string text) {
   text.push_back('\0');
   return text;
 }
-
-struct CodePageScope {
-  explicit CodePageScope(AnsiCodec::CodePage p) : old(AnsiCodec::Current()) { AnsiCodec::Select(p); }
-  ~CodePageScope() { AnsiCodec::Select(old); }
-  AnsiCodec::CodePage old;
-};
 
 // The state every image test starts from: an empty configuration, the image at its fill, the
 // write flag set as the write command sets it, the program's feature switches, windows-1252.

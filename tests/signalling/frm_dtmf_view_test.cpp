@@ -242,7 +242,6 @@ TEST_F(FrmDTMFViewTest, OkStoresTheCodeBoxesAsTheyStand) {
   auto apply = [](DialogView& shown, const DialogView& changed) {
     for (const auto& [name, control] : changed.Controls()) shown[name].text = control.text;
   };
-  auto code = [](const DtmfCode& c) { return ModShowFreFun::TrimAtNul(c.Code.Raw()).substr(0, static_cast<std::size_t>(c.Length)); };
 
   // New data: own ID 000 and separator A; codes that name another ID stay.
   DialogView shown = FrmDTMFView(Live());
@@ -252,9 +251,9 @@ TEST_F(FrmDTMFViewTest, OkStoresTheCodeBoxesAsTheyStand) {
   shown.SetText("Text2(5)", "A999");
   shown.SetText("Text2(16)", "A999");
   EXPECT_EQ(FrmDTMFStore(shown, Live()), "");
-  EXPECT_EQ(code(Live().Codes[4]), "123A999");
-  EXPECT_EQ(code(Live().Codes[5]), "A999");
-  EXPECT_EQ(code(Live().PttIdBegin), "A999");
+  EXPECT_EQ(DigitsOf(Live().Codes[4]), "123A999");
+  EXPECT_EQ(DigitsOf(Live().Codes[5]), "A999");
+  EXPECT_EQ(DigitsOf(Live().PttIdBegin), "A999");
   EXPECT_EQ(Live().OwnId.Raw(), "000");
 
   // Own ID 456 left as 789 under separator A, then separator B: a code of separator B keeps the old
@@ -272,15 +271,15 @@ TEST_F(FrmDTMFViewTest, OkStoresTheCodeBoxesAsTheyStand) {
   EXPECT_EQ(shown.Text("Text2(0)"), "123B456");
   EXPECT_EQ(shown.Text("Text2(1)"), "123B789");
   EXPECT_EQ(FrmDTMFStore(shown, Live()), "");
-  EXPECT_EQ(code(Live().Codes[0]), "123B456");
-  EXPECT_EQ(code(Live().Codes[1]), "123B789");
+  EXPECT_EQ(DigitsOf(Live().Codes[0]), "123B456");
+  EXPECT_EQ(DigitsOf(Live().Codes[1]), "123B789");
   EXPECT_EQ(Live().OwnId.Raw(), "789");
 
   // An own ID shorter than three characters is filled on the right; the codes stay.
   shown.SetText("Text3", "5");
   EXPECT_EQ(FrmDTMFStore(shown, Live()), "");
   EXPECT_EQ(Live().OwnId.Raw(), "500");
-  EXPECT_EQ(code(Live().Codes[1]), "123B789");
+  EXPECT_EQ(DigitsOf(Live().Codes[1]), "123B789");
   EXPECT_TRUE(prompter.shown().empty());
 }
 

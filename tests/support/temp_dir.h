@@ -1,5 +1,7 @@
 #pragma once
 // A temporary folder for one test, removed with everything in it when the test ends.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -32,6 +34,12 @@ class TempDir {
   std::string Read(const std::string& name) const {
     std::ifstream in(File(name), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // A file's permission bits, as chmod sets them.
+  mode_t Mode(const std::string& name) const {
+    struct stat st {};
+    ::stat(File(name).c_str(), &st);
+    return st.st_mode & 07777;
   }
 
  private:

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "code_page_scope.h"
 #include "platform/ansi_codec.h"
 
 struct StoredBytesCase {
@@ -28,15 +29,3 @@ inline std::vector<StoredBytesCase> StoredBytesCases() {
       {"text behind a NUL, windows-1252", CodePage::Windows1252, behindNul},
   };
 }
-
-// Selects a code page for a scope and puts the one before back.
-class CodePageScope {
- public:
-  explicit CodePageScope(AnsiCodec::CodePage page) : old_(AnsiCodec::Current()) { AnsiCodec::Select(page); }
-  ~CodePageScope() { AnsiCodec::Select(old_); }
-  CodePageScope(const CodePageScope&) = delete;
-  CodePageScope& operator=(const CodePageScope&) = delete;
-
- private:
-  AnsiCodec::CodePage old_;
-};

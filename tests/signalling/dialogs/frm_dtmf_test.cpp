@@ -15,10 +15,10 @@
 
 #include <functional>
 
-#include "core/trim_at_nul.h"
 #include "dialog_fixture.h"
 #include "signalling/dialogs/frm_dtmf_special.h"
 #include "signalling/frm_dtmf_view.h"
+#include "../stored_fields.h"
 #include "typed_keys.h"
 
 namespace {
@@ -254,7 +254,6 @@ TEST_F(DtmfDialog, OkStoresAtOnce) {
 // its rewrite runs once; from any other control nothing is rewritten, and a refused OK changes
 // no box.
 TEST_F(DtmfDialog, OkStoresTheCodeBoxesAsTheyStand) {
-  auto code = [](const DtmfCode& c) { return ModShowFreFun::TrimAtNul(c.Code.Raw()).substr(0, static_cast<std::size_t>(c.Length)); };
   auto clickOk = [this] {
     QTest::mouseClick(Control<QPushButton>("CommandOK"), Qt::LeftButton);
     QApplication::processEvents();
@@ -272,8 +271,8 @@ TEST_F(DtmfDialog, OkStoresTheCodeBoxesAsTheyStand) {
   Focus(Box(18));
   clickOk();
   ASSERT_EQ(form.result(), QDialog::Accepted);
-  EXPECT_EQ(code(Live().Codes[0]), "123B456");
-  EXPECT_EQ(code(Live().Codes[1]), "123B789");
+  EXPECT_EQ(DigitsOf(Live().Codes[0]), "123B456");
+  EXPECT_EQ(DigitsOf(Live().Codes[1]), "123B789");
   EXPECT_EQ(Live().OwnId.Raw(), "789");
 
   // OK straight from the own-ID box: its leave rewrites the codes to the typed ID.
@@ -283,7 +282,7 @@ TEST_F(DtmfDialog, OkStoresTheCodeBoxesAsTheyStand) {
   Type(fromOwnId.Text3(), "12");
   clickOk();
   ASSERT_EQ(fromOwnId.result(), QDialog::Accepted);
-  EXPECT_EQ(code(Live().Codes[4]), "123B120");
+  EXPECT_EQ(DigitsOf(Live().Codes[4]), "123B120");
   EXPECT_EQ(Live().OwnId.Raw(), "120");
 
   // A refused OK leaves every box as it was.
